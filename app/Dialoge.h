@@ -1,0 +1,63 @@
+#pragma once
+// Every message box and file dialog of the program goes through this one service, so that
+// tests can script the answers and read every text that was shown.
+
+#include <QString>
+
+class QWidget;
+
+// A file dialog of the window: its name, filter ("description|pattern|…") and default extension.
+struct TDateiDialogArt {
+  const char* name;
+  const char* filter;
+  const char* defaultExt;
+};
+
+namespace dateiDialoge {
+inline constexpr TDateiDialogArt OpenDialogLaby{"OpenDialogLaby",
+                                                "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*", "*.lab"};
+inline constexpr TDateiDialogArt SaveDialogLaby{"SaveDialogLaby",
+                                                "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*", "*.lab"};
+inline constexpr TDateiDialogArt OpenDialogGraphReise{"OpenDialogGraphReise", "Graph-Dateien|*.gph|Alle Dateien|*.*",
+                                                      "*.gph"};
+inline constexpr TDateiDialogArt SaveDialogGraphReise{"SaveDialogGraphReise", "Graph-Dateien|*.gph|Alle Dateien|*.*",
+                                                      "*.gph"};
+inline constexpr TDateiDialogArt OpenDialogSudoku{"OpenDialogSudoku",
+                                                  "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
+inline constexpr TDateiDialogArt SaveDialogSudoku{"SaveDialogSudoku",
+                                                  "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
+
+// The filter in Qt's form: "Description (patterns);;…".
+QString qtFilter(const TDateiDialogArt& art);
+// The default extension without "*." (for appending to a typed name).
+QString endung(const TDateiDialogArt& art);
+}  // namespace dateiDialoge
+
+class TDialoge {
+ public:
+  virtual ~TDialoge() = default;
+  // Information box with an OK button.
+  virtual void information(const QString& text) = 0;
+  // Error box with an OK button.
+  virtual void fehler(const QString& text) = 0;
+  // Yes/No question; true for Yes.
+  virtual bool frage(const QString& text) = 0;
+  // Name of an existing file to open, or empty when the user cancelled.
+  virtual QString dateiOeffnen(const TDateiDialogArt& art) = 0;
+  // Name to save under (overwriting confirmed), or empty when the user cancelled.
+  virtual QString dateiSpeichern(const TDateiDialogArt& art) = 0;
+};
+
+// The real boxes and dialogs, modal to the given window.
+class TQtDialoge : public TDialoge {
+ public:
+  explicit TQtDialoge(QWidget* fenster) : fenster(fenster) {}
+  void information(const QString& text) override;
+  void fehler(const QString& text) override;
+  bool frage(const QString& text) override;
+  QString dateiOeffnen(const TDateiDialogArt& art) override;
+  QString dateiSpeichern(const TDateiDialogArt& art) override;
+
+ private:
+  QWidget* fenster;
+};

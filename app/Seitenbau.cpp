@@ -1,0 +1,76 @@
+#include "app/Seitenbau.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/Steuerelemente.h"
+
+namespace seitenbau {
+
+namespace {
+template <typename T>
+T* benannt(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+}  // namespace
+
+QLineEdit* edit(QWidget* seite, const char* name, int x, int y, int breite, int hoehe) {
+  auto* e = benannt(new QLineEdit(seite), name);
+  e->setGeometry(x, y, breite, hoehe);
+  return e;
+}
+
+TBitBtn* bitBtn(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite, int hoehe) {
+  auto* b = benannt(new TBitBtn(caption, seite), name);
+  b->setGeometry(x, y, breite, hoehe);
+  return b;
+}
+
+TSpeedButton* speedButton(QWidget* seite, const char* name, const QString& hinweis, int x, int y, int breite,
+                          int hoehe) {
+  auto* b = benannt(new TSpeedButton(seite), name);
+  b->setToolTip(hinweis);
+  b->setGeometry(x, y, breite, hoehe);
+  return b;
+}
+
+QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite, int hoehe, const QStringList& z,
+                     bool nurLesen) {
+  auto* m = benannt(new QPlainTextEdit(seite), name);
+  m->setGeometry(x, y, breite, hoehe);
+  m->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m->setReadOnly(nurLesen);
+  for (const QString& zeile : z) m->appendPlainText(zeile);
+  return m;
+}
+
+QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite, int hoehe) {
+  auto* l = benannt(new QLabel(text, seite), name);
+  if (breite < 0) breite = l->sizeHint().width();
+  l->setGeometry(x, y, breite, hoehe);
+  return l;
+}
+
+QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite) {
+  auto* c = benannt(new QCheckBox(caption, seite), name);
+  c->setGeometry(x, y, breite, 17);
+  return c;
+}
+
+QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite) {
+  auto* r = benannt(new QRadioButton(caption, seite), name);
+  r->setGeometry(x, y, breite, 17);
+  return r;
+}
+
+QStringList zeilen(const QPlainTextEdit* memo) {
+  QStringList z = memo->toPlainText().split(QLatin1Char('\n'));
+  if (z.size() == 1 && z.first().isEmpty()) z.clear();
+  return z;
+}
+
+}  // namespace seitenbau

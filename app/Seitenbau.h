@@ -1,0 +1,34 @@
+#pragma once
+// Small builders for the controls of the pages: each control gets its name (objectName) and a
+// fixed place on its page, as the pages are laid out by pixel.
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QWidget;
+class TBitBtn;
+class TSpeedButton;
+
+namespace seitenbau {
+
+QLineEdit* edit(QWidget* seite, const char* name, int x, int y, int breite, int hoehe = 21);
+TBitBtn* bitBtn(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 121,
+                int hoehe = 25);
+TSpeedButton* speedButton(QWidget* seite, const char* name, const QString& hinweis, int x, int y, int breite = 25,
+                          int hoehe = 25);
+// A memo with the given lines; read-only when asked.
+QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite, int hoehe,
+                     const QStringList& zeilen = {}, bool nurLesen = false);
+QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite = -1, int hoehe = 16);
+QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
+QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
+
+// Memo text as the lines it holds.
+QStringList zeilen(const QPlainTextEdit* memo);
+
+}  // namespace seitenbau

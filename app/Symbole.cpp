@@ -1,0 +1,67 @@
+#include "app/Symbole.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace symbole {
+
+QIcon information() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0x1F, 0x5F, 0xBF));
+  p.setPen(QPen(QColor(0x10, 0x30, 0x70), 1.5));
+  p.drawEllipse(QRectF(2, 2, 28, 28));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(14, 7, 4.5, 4.5));
+  p.drawRoundedRect(QRectF(14, 13.5, 4.5, 12), 1.5, 1.5);
+  return QIcon(pm);
+}
+
+QIcon beenden() {
+  QPixmap pm(32, 32);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  // An open door with an arrow leaving it.
+  p.setPen(QPen(QColor(0x60, 0x40, 0x20), 1.5));
+  p.setBrush(QColor(0xC8, 0x96, 0x5A));
+  p.drawRect(QRectF(4, 3, 14, 26));
+  p.setBrush(QColor(0x8B, 0x5A, 0x2B));
+  p.drawPolygon(QPolygonF({QPointF(4, 3), QPointF(11, 6), QPointF(11, 31), QPointF(4, 29)}));
+  p.setPen(QPen(QColor(0xC0, 0x10, 0x10), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(QPointF(15, 16), QPointF(28, 16));
+  p.drawLine(QPointF(23, 11), QPointF(28, 16));
+  p.drawLine(QPointF(23, 21), QPointF(28, 16));
+  return QIcon(pm);
+}
+
+QPixmap programm() {
+  // A small board with a knight's path: the program's emblem.
+  QPixmap pm(121, 73);
+  pm.fill(QColor(0xF0, 0xF0, 0xF0));
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int feld = 14;
+  const int x0 = 4;
+  const int y0 = 4;
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      p.fillRect(x0 + c * feld, y0 + r * feld, feld, feld, (c + r) % 2 ? QColor(0x30, 0x30, 0x30) : Qt::white);
+  p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.5));
+  const QPointF weg[] = {{0.5, 0.5}, {2.5, 1.5}, {3.5, 3.5}, {1.5, 2.5}, {0.5, 0.5}};
+  for (int i = 0; i + 1 < 5; ++i)
+    p.drawLine(QPointF(x0 + weg[i].x() * feld, y0 + weg[i].y() * feld),
+               QPointF(x0 + weg[i + 1].x() * feld, y0 + weg[i + 1].y() * feld));
+  QFont f;
+  f.setPixelSize(40);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(QColor(0x1F, 0x5F, 0xBF));
+  p.drawText(QRect(62, 0, 59, 73), Qt::AlignCenter, QStringLiteral("K"));
+  return pm;
+}
+
+}  // namespace symbole

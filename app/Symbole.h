@@ -1,0 +1,11 @@
+#pragma once
+// The program's own small pictures (toolbar and info box), drawn here rather than shipped.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace symbole {
+QIcon information();
+QIcon beenden();
+QPixmap programm();
+}  // namespace symbole

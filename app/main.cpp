@@ -1,0 +1,333 @@
+#include "app/main.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/Symbole.h"
+#include "app/UnitAbout.h"
+#include "lib/meldung.h"
+#include "puzzles/ZahlSeite.h"
+
+namespace {
+const char* const tagEigenschaft = "Tag";
+
+QFont fensterSchrift() {
+  // A common sans font close to the classic 8-point dialog font.
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                 QStringLiteral("DejaVu Sans")});
+  f.setPixelSize(11);
+  return f;
+}
+
+QString panelText(TTabSheetAktiv t) {
+  switch (t) {
+    case TTabSheetAktiv::dameSp: return QStringLiteral("Aktive Registerkarte: Dame/Springer");
+    case TTabSheetAktiv::schlGut: return QStringLiteral("Aktive Registerkarte: Schlechte und Gute");
+    case TTabSheetAktiv::lab: return QStringLiteral("Aktive Registerkarte: Labyrinth");
+    case TTabSheetAktiv::pyth: return QStringLiteral("Aktive Registerkarte: Pythagoras");
+    case TTabSheetAktiv::ruck: return QStringLiteral("Aktive Registerkarte: Rucksack");
+    case TTabSheetAktiv::zahlen: return QStringLiteral("Aktive Registerkarte: Zahl");
+    case TTabSheetAktiv::weg: return QStringLiteral("Aktive Registerkarte: Reise (Matrix)");
+    case TTabSheetAktiv::weg2: return QStringLiteral("Aktive Registerkarte: Reise (Graphik) - Färbung");
+    case TTabSheetAktiv::china: return QStringLiteral("Aktive Registerkarte: Chinakisten");
+    case TTabSheetAktiv::verb: return QStringLiteral("Aktive Registerkarte: Verbund");
+    case TTabSheetAktiv::sudo: return QStringLiteral("Aktive Registerkarte: Sudoku");
+    case TTabSheetAktiv::puzz: return QStringLiteral("Aktive Registerkarte: Puzzle");
+    case TTabSheetAktiv::keins: break;
+  }
+  return QString();
+}
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge)) {
+  if (!dialogeObj) dialogeObj = std::make_unique<TQtDialoge>(this);
+  meldung::anzeigeSetzen([this](const std::string& text) { dialogeObj->information(QString::fromStdString(text)); });
+
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Knobelwerk"));
+  setWindowIcon(QIcon(symbole::programm()));
+  setFont(fensterSchrift());
+  resize(1111, 735);
+
+  // The fixed layout sits in a scroll area, which shows scroll bars when the window is smaller.
+  auto* rahmen = new QScrollArea(this);
+  rahmen->setFrameShape(QFrame::NoFrame);
+  auto* inhalt = new QWidget;
+  inhalt->setFixedSize(1111, 735);
+  rahmen->setWidget(inhalt);
+  setCentralWidget(rahmen);
+
+  auto* toolbar = new QFrame(inhalt);
+  toolbar->setObjectName(QStringLiteral("ToolBar1"));
+  toolbar->setGeometry(0, 0, 1111, 29);
+  SpeedButtonInfo = new TSpeedButton(toolbar);
+  SpeedButtonInfo->setObjectName(QStringLiteral("SpeedButtonInfo"));
+  SpeedButtonInfo->setToolTip(QStringLiteral("Information"));
+  SpeedButtonInfo->setIcon(symbole::information());
+  SpeedButtonInfo->setIconSize(QSize(20, 20));
+  SpeedButtonInfo->setGeometry(2, 2, 25, 25);
+  auto* trenner = new QFrame(toolbar);
+  trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+  trenner->setGeometry(31, 4, 2, 21);
+  SpeedButtonBeenden = new TSpeedButton(toolbar);
+  SpeedButtonBeenden->setObjectName(QStringLiteral("SpeedButtonBeenden"));
+  SpeedButtonBeenden->setToolTip(QStringLiteral("Beenden"));
+  SpeedButtonBeenden->setIcon(symbole::beenden());
+  SpeedButtonBeenden->setIconSize(QSize(20, 20));
+  SpeedButtonBeenden->setGeometry(37, 2, 25, 25);
+  connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
+  connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
+
+  auto laufButton = [&](const char* name, const QString& caption, QStyle::StandardPixmap bild, int x, int breite) {
+    auto* b = new TBitBtn(caption, inhalt, 1);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(style()->standardIcon(bild));
+    b->setGeometry(x, 32, breite, 25);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(false);
+    return b;
+  };
+  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), QStyle::SP_DialogOkButton, 8, 89);
+  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), QStyle::SP_DialogYesToAllButton, 104, 89);
+  BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"), QStyle::SP_DialogCancelButton, 200, 81);
+  connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
+  connect(BitBtnEnde, &QPushButton::clicked, this, &TForm1::BitBtnEndeClick);
+  connect(BitBtnAbbrechen, &QPushButton::clicked, this, &TForm1::BitBtnAbbrechenClick);
+  standardButtonHinzufuegen(BitBtnWeiter);
+
+  PageControl = new QTabWidget(inhalt);
+  PageControl->setObjectName(QStringLiteral("PageControl"));
+  PageControl->setGeometry(8, 64, 1073, 577);
+  PageControl->setFocusPolicy(Qt::NoFocus);
+  PageControl->tabBar()->setFocusPolicy(Qt::NoFocus);
+  PageControl->setUsesScrollButtons(false);
+  PageControl->setElideMode(Qt::ElideNone);
+  TabSheetDameSpringer = neueSeite("TabSheetDameSpringer", QStringLiteral("Damen/Springer"), 0);
+  TabSheetRucksack = neueSeite("TabSheetRucksack", QStringLiteral("Rucksack"), 1);
+  TabSheetZahl = neueSeite("TabSheetZahl", QStringLiteral("Zahl"), 0);
+  TabSheetLabyrinth = neueSeite("TabSheetLabyrinth", QStringLiteral("Labyrinth"), 0);
+  TabSheetPythagoras = neueSeite("TabSheetPythagoras", QStringLiteral("Pythagoras"), 0);
+  TabSheetSchlechtGut = neueSeite("TabSheetSchlechtGut", QStringLiteral("Schlechte und Gute"), 0);
+  TabSheetMatrixReise = neueSeite("TabSheetMatrixReise", QStringLiteral("Reise (Matrix)"), 2);
+  TabSheetGraphReise = neueSeite("TabSheetGraphReise", QStringLiteral("Reise (Graph) - Färbung "), 0);
+  TabSheetChina = neueSeite("TabSheetChina", QStringLiteral("Chinakisten"), 0);
+  TabSheetVerbund = neueSeite("TabSheetVerbund", QStringLiteral("Verbund"), 0);
+  TabSheetSudoku = neueSeite("TabSheetSudoku", QStringLiteral("Sudoku"), 3);
+  TabSheetPuzzle = neueSeite("TabSheetPuzzle", QStringLiteral("Puzzle"), 0);
+  // The "Puzzle" page has no show event of its own and does not take part in the shared one.
+  zeigenHandler[TabSheetPuzzle] = [] {};
+
+  PanelMeldung = new QLabel(inhalt);
+  PanelMeldung->setObjectName(QStringLiteral("PanelMeldung"));
+  PanelMeldung->setGeometry(8, 640, 1073, 33);
+  PanelMeldung->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelMeldung->setAlignment(Qt::AlignCenter);
+  QFont fett = fensterSchrift();
+  fett.setBold(true);
+  PanelMeldung->setFont(fett);
+
+  // FormCreate: the pages build their controls and long-lived objects, in start-up order.
+  seitenErzeugen();
+  demo = false;
+  weiter = false;
+  tabSheetAktiv = TTabSheetAktiv::keins;
+  buttonSorte = TButtonSorte::keinButton;
+
+  connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::seiteGezeigt);
+  PageControl->setCurrentWidget(TabSheetSudoku);
+  seiteGezeigt(PageControl->currentIndex());
+
+  aboutBox = new TAboutBox(this);
+}
+
+TForm1::~TForm1() {
+  // Pages own models that draw on this window's widgets: they go first.
+  seiten.clear();
+  meldung::anzeigeSetzen(nullptr);
+}
+
+void TForm1::seitenErzeugen() { seiten.push_back(std::make_unique<TZahlSeite>(*this)); }
+
+QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
+  auto* seite = new QWidget;
+  seite->setObjectName(QString::fromLatin1(name));
+  seite->setProperty(tagEigenschaft, tag);
+  PageControl->addTab(seite, caption);
+  return seite;
+}
+
+void TForm1::abbruchZielSetzen(TTabSheetAktiv seite, std::function<bool*()> ziel) {
+  abbruchZiele[seite] = std::move(ziel);
+}
+
+void TForm1::seiteZeigenSetzen(QWidget* seite, std::function<void()> handler) {
+  zeigenHandler[seite] = std::move(handler);
+}
+
+void TForm1::standardButtonHinzufuegen(QPushButton* knopf) { standardButtons.emplace_back(knopf); }
+
+void TForm1::seiteGezeigt(int index) {
+  QWidget* seite = PageControl->widget(index);
+  if (!seite) return;
+  auto it = zeigenHandler.find(seite);
+  if (it != zeigenHandler.end()) {
+    it->second();
+  } else {
+    TabSheetShow(seite);
+  }
+}
+
+void TForm1::TabSheetShow(QWidget* seite) {
+  meldungAnzeigen();
+  const char* gitter = nullptr;
+  switch (seite->property(tagEigenschaft).toInt()) {
+    case 1: gitter = "StringGridRucksack"; break;
+    case 2: gitter = "StringGridReise"; break;
+    case 3: gitter = "StringGridSudoku"; break;
+    default: return;
+  }
+  if (!seite->isEnabled()) return;
+  if (auto* w = seite->findChild<QWidget*>(QString::fromLatin1(gitter))) w->setFocus();
+}
+
+void TForm1::meldungAnzeigen() { PanelMeldung->setText(panelText(tabSheetAktiv)); }
+
+void TForm1::laufButtonsSetzen(bool aktiv) {
+  BitBtnWeiter->setEnabled(aktiv);
+  BitBtnEnde->setEnabled(aktiv);
+  BitBtnAbbrechen->setEnabled(aktiv);
+}
+
+void TForm1::steuerungUmschalten(bool laufEnde) {
+  weiter = false;
+  for (int i = 0; i < PageControl->count(); ++i) PageControl->widget(i)->setEnabled(laufEnde);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->window() != this) continue;  // message boxes, dialogs and the info box are not ours to lock
+    bool sperren = qobject_cast<QRadioButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                   qobject_cast<TUpDown*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<TSpeedButton*>(w);
+    if (auto* b = qobject_cast<TBitBtn*>(w)) sperren = b->tag() == 0;
+    if (sperren) w->setEnabled(laufEnde);
+  }
+  if (demo) buttonSorte = TButtonSorte::weiterEndeAbbrechen;
+  switch (buttonSorte) {
+    case TButtonSorte::weiterAbbrechen:
+      BitBtnWeiter->setEnabled(true);
+      BitBtnAbbrechen->setEnabled(true);
+      break;
+    case TButtonSorte::weiterEndeAbbrechen: laufButtonsSetzen(true); break;
+    case TButtonSorte::weiterEnde:
+      BitBtnWeiter->setEnabled(true);
+      BitBtnEnde->setEnabled(true);
+      break;
+    case TButtonSorte::abbrechen: BitBtnAbbrechen->setEnabled(true); break;
+    case TButtonSorte::keinButton: break;
+  }
+  if (laufEnde) {
+    demo = false;
+    tabSheetAktiv = TTabSheetAktiv::keins;
+    buttonSorte = TButtonSorte::keinButton;
+    laufButtonsSetzen(false);
+  }
+  meldungAnzeigen();
+  if (laufEnde && schliessenNachLauf) {
+    // The window was closed during the run: now that the search has unwound, close for real.
+    schliessenNachLauf = false;
+    QTimer::singleShot(0, this, &QWidget::close);
+  }
+}
+
+void TForm1::BitBtnWeiterClick() { weiter = true; }
+
+void TForm1::BitBtnEndeClick() {
+  demo = false;
+  weiter = true;
+  BitBtnWeiter->setEnabled(false);
+  BitBtnEnde->setEnabled(false);
+}
+
+void TForm1::BitBtnAbbrechenClick() {
+  auto it = abbruchZiele.find(tabSheetAktiv);
+  if (it == abbruchZiele.end()) return;
+  if (bool* abbruch = it->second()) *abbruch = true;
+}
+
+void TForm1::SpeedButtonInfoClick() {
+  aboutBox->show();
+  aboutBox->raise();
+  aboutBox->activateWindow();
+}
+
+void TForm1::SpeedButtonBeendenClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (laufAktiv()) {
+    // Never tear the window down under a running search: stop it, let its handler finish,
+    // and close when the run has ended.
+    schliessenNachLauf = true;
+    demo = false;
+    BitBtnAbbrechenClick();
+    event->ignore();
+    return;
+  }
+  aboutBox->close();
+  QMainWindow::closeEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    for (const auto& b : standardButtons) {
+      if (b && b->isVisible() && b->isEnabled()) {
+        b->click();
+        return;
+      }
+    }
+  } else if (event->key() == Qt::Key_Escape) {
+    if (BitBtnAbbrechen->isEnabled()) {
+      BitBtnAbbrechen->click();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::aufWeiterWarten(const bool& abbruch) {
+  emit pauseBegonnen();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Waiting for events rather than polling: a paused demonstration costs no processor time.
+  while (!weiter && !abbruch) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  weiter = false;
+}
+
+void TForm1::ereignisseVerarbeiten() {
+  if (++pumpZaehler < pumpSchritt) return;
+  pumpZaehler = 0;
+  using namespace std::chrono;
+  const auto jetzt = steady_clock::now();
+  const auto seitUhr = jetzt - letzteUhr;
+  if (seitUhr < microseconds(500) && pumpSchritt < (1u << 20)) {
+    pumpSchritt *= 2;
+  } else if (seitUhr > milliseconds(2) && pumpSchritt > 1) {
+    pumpSchritt /= 2;
+  }
+  letzteUhr = jetzt;
+  if (jetzt - letzterPump >= milliseconds(15)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    letzterPump = letzteUhr = steady_clock::now();
+  }
+}
+
+void TForm1::ereignisseSofortVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TForm1::meldung(const std::string& text) { PanelMeldung->setText(QString::fromStdString(text)); }

@@ -1,0 +1,122 @@
+#pragma once
+// The main window: the page control with one page per puzzle, the toolbar, the three run
+// buttons shared by all pages and the message panel. It is also the run control every search
+// talks to (demonstration pause, event pump, message panel) and owns the dialogs service.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
+#include "backtracking/laufSteuerung.h"
+
+class QLabel;
+class QTabWidget;
+class TAboutBox;
+
+// The page whose run is active.
+enum class TTabSheetAktiv { dameSp, schlGut, lab, pyth, ruck, zahlen, weg, weg2, china, verb, sudo, puzz, keins };
+
+// The run buttons a run arms.
+enum class TButtonSorte { weiterAbbrechen, weiterEndeAbbrechen, weiterEnde, abbrechen, keinButton };
+
+class TForm1 : public QMainWindow, public TLaufSteuerung {
+  Q_OBJECT
+ public:
+  // Without a dialogs service the real message boxes are used.
+  explicit TForm1(std::unique_ptr<TDialoge> dialoge = nullptr);
+  ~TForm1() override;
+
+  // --- run state ---
+  TTabSheetAktiv tabSheetAktiv = TTabSheetAktiv::keins;
+  TButtonSorte buttonSorte = TButtonSorte::keinButton;
+  bool demo = false;
+  bool weiter = false;
+  bool laufAktiv() const { return tabSheetAktiv != TTabSheetAktiv::keins; }
+
+  // Locks the window at the start of a run (false) and restores it at its end (true).
+  void steuerungUmschalten(bool laufEnde);
+  void laufButtonsSetzen(bool aktiv);
+  // The panel names the page whose run is active, or is empty.
+  void meldungAnzeigen();
+  // The shared show handler: panel, then the keyboard focus by the page's Tag.
+  void TabSheetShow(QWidget* seite);
+
+  // --- hooks for the pages ---
+  TDialoge& dialoge() { return *dialogeObj; }
+  // Where the cancel button finds the stop flag of a page's running solver (none: nothing to stop).
+  void abbruchZielSetzen(TTabSheetAktiv seite, std::function<bool*()> ziel);
+  // A page with a show event of its own replaces the shared one.
+  void seiteZeigenSetzen(QWidget* seite, std::function<void()> handler);
+  // Enter presses the first visible and enabled default button.
+  void standardButtonHinzufuegen(QPushButton* knopf);
+
+  // --- run control ---
+  bool demoAktiv() const override { return demo; }
+  void aufWeiterWarten(const bool& abbruch) override;
+  void ereignisseVerarbeiten() override;
+  void ereignisseSofortVerarbeiten() override;
+  void meldung(const std::string& text) override;
+
+  // --- controls ---
+  QTabWidget* PageControl;
+  QWidget* TabSheetDameSpringer;
+  QWidget* TabSheetRucksack;
+  QWidget* TabSheetZahl;
+  QWidget* TabSheetLabyrinth;
+  QWidget* TabSheetPythagoras;
+  QWidget* TabSheetSchlechtGut;
+  QWidget* TabSheetMatrixReise;
+  QWidget* TabSheetGraphReise;
+  QWidget* TabSheetChina;
+  QWidget* TabSheetVerbund;
+  QWidget* TabSheetSudoku;
+  QWidget* TabSheetPuzzle;
+  TBitBtn* BitBtnWeiter;
+  TBitBtn* BitBtnEnde;
+  TBitBtn* BitBtnAbbrechen;
+  TSpeedButton* SpeedButtonInfo;
+  TSpeedButton* SpeedButtonBeenden;
+  QLabel* PanelMeldung;
+
+ signals:
+  // A demonstration pause (or a result stepper) starts waiting for "Weiter".
+  void pauseBegonnen();
+
+ public slots:
+  void BitBtnWeiterClick();
+  void BitBtnEndeClick();
+  void BitBtnAbbrechenClick();
+  void SpeedButtonInfoClick();
+  void SpeedButtonBeendenClick();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QWidget* neueSeite(const char* name, const QString& caption, int tag);
+  void seiteGezeigt(int index);
+  void seitenErzeugen();
+
+  std::unique_ptr<TDialoge> dialogeObj;
+  std::map<TTabSheetAktiv, std::function<bool*()>> abbruchZiele;
+  std::map<QWidget*, std::function<void()>> zeigenHandler;
+  std::vector<QPointer<QPushButton>> standardButtons;
+  std::vector<std::unique_ptr<QObject>> seiten;
+  TAboutBox* aboutBox = nullptr;
+  bool schliessenNachLauf = false;
+
+  // Throttle of the per-move event pump: the clock is read only every `pumpSchritt` calls,
+  // and the stride adapts so that a clock read happens about once per millisecond.
+  uint32_t pumpZaehler = 0;
+  uint32_t pumpSchritt = 64;
+  std::chrono::steady_clock::time_point letzteUhr{};
+  std::chrono::steady_clock::time_point letzterPump{};
+};

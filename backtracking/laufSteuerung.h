@@ -1,0 +1,27 @@
+#pragma once
+// The seam between a running search and the window it runs in. A solver pauses, pumps events
+// and writes the message panel only through this interface; the main window implements it,
+// tests substitute a scripted one.
+
+#include <string>
+
+class TLaufSteuerung {
+ public:
+  virtual ~TLaufSteuerung() = default;
+
+  // A demonstration is running: steps are drawn and paused after.
+  virtual bool demoAktiv() const = 0;
+  // The demonstration pause: processes events at least once, then waits until "Weiter" was
+  // pressed (and consumes it) or the given stop flag is set.
+  virtual void aufWeiterWarten(const bool& abbruch) = 0;
+  // The per-move event pump of long plain searches: cheap enough to call for every move,
+  // it lets the window work only every few milliseconds.
+  virtual void ereignisseVerarbeiten() = 0;
+  // Processes all pending events once, now (e.g. to paint a text before a long search).
+  virtual void ereignisseSofortVerarbeiten() = 0;
+  // Writes the message panel.
+  virtual void meldung(const std::string& text) = 0;
+
+  // A run control for searches without a window: never a demonstration, no events.
+  static TLaufSteuerung& still();
+};

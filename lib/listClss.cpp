@@ -1,0 +1,188 @@
+#include "lib/listClss.h"
+
+#include "lib/meldung.h"
+
+TListe::TListe() = default;
+
+TListe::~TListe() { clear(); }
+
+TBase* TListe::getElemN(int32_t n) {
+  gotoN(n);
+  return getElem();
+}
+
+TBase* TListe::getElemFirst() {
+  reset();
+  return getElem();
+}
+
+TBase* TListe::getElemLast() { return getElemN(static_cast<int32_t>(number) - 1); }
+
+bool TListe::insert(std::unique_ptr<TBase>&& tb) {
+  if (number == maxAnzahl) {
+    meldung::info("Die Liste ist voll - maximal 65535 Elemente");
+    return false;
+  }
+  auto* knoten = new TListNode;
+  knoten->value = std::move(tb);
+  knoten->next = current->next;
+  knoten->prev = current;
+  if (knoten->next) {
+    knoten->next->prev = knoten;
+  } else {
+    tail = knoten;
+  }
+  current->next = knoten;
+  ++number;
+  return true;
+}
+
+bool TListe::insertFirst(std::unique_ptr<TBase>&& tb) {
+  reset();
+  return insert(std::move(tb));
+}
+
+bool TListe::insertLast(std::unique_ptr<TBase>&& tb) {
+  gotoEnd();
+  return insert(std::move(tb));
+}
+
+void TListe::deleteElem() {
+  TListNode* weg = current->next;
+  if (!weg) return;
+  current->next = weg->next;
+  if (weg->next) {
+    weg->next->prev = current;
+  } else {
+    tail = current;
+  }
+  --number;
+  delete weg;
+}
+
+void TListe::deleteLast() {
+  if (number == 0) return;
+  gotoN(number - 1);
+  deleteElem();
+}
+
+bool TListe::update(std::unique_ptr<TBase>&& tb) {
+  if (!current->next) return false;
+  current->next->value = std::move(tb);
+  return true;
+}
+
+void TListe::gotoEnd() {
+  current = tail;
+  position = number;
+}
+
+void TListe::gotoN(int32_t n) {
+  if (n < 0) n = 0;
+  if (n > number) n = number;
+  // Same place as "reset, then n times advance", reached from the nearest known node.
+  if (n == number) {
+    gotoEnd();
+  } else if (n == number - 1) {
+    current = tail->prev;
+    position = static_cast<uint16_t>(n);
+  } else {
+    if (n < position) reset();
+    while (position < n) advance();
+  }
+}
+
+void TListe::clear() {
+  reset();
+  while (!endpos()) deleteElem();
+}
+
+int32_t TListe::compare(TBase& tb) {
+  if (!gleicheKlasse(*this, tb)) return 2;
+  auto& andere = static_cast<TListe&>(tb);
+  reset();
+  andere.reset();
+  while (!endpos() && !andere.endpos()) {
+    if (getElem()->compare(*andere.getElem()) != 0) return 2;
+    advance();
+    andere.advance();
+  }
+  return (endpos() && andere.endpos()) ? 0 : 2;
+}
+
+void TListe::concat(std::unique_ptr<TListe>& l) {
+  if (!l) return;
+  gotoEnd();
+  if (l->number > 0) {
+    TListNode* erster = l->dummy.next;
+    tail->next = erster;
+    erster->prev = tail;
+    tail = l->tail;
+    number = static_cast<uint16_t>(number + l->number);
+    l->dummy.next = nullptr;
+    l->tail = &l->dummy;
+    l->number = 0;
+    l->reset();
+  }
+  l.reset();
+}
+
+void TListe::copyNodes(TListe& l) {
+  const uint16_t alt = position;
+  reset();
+  while (!endpos()) {
+    l.insert(getElem()->copy());
+    l.advance();
+    advance();
+  }
+  gotoN(alt);
+  l.gotoN(alt);
+}
+
+std::unique_ptr<TBase> TListe::copy() { return copyListe(); }
+
+std::unique_ptr<TListe> TListe::copyListe() {
+  auto kopie = std::make_unique<TListe>();
+  copyNodes(*kopie);
+  return kopie;
+}
+
+TBase* TListe::findElemFromCurrentPos(TBase& tb) {
+  while (!endpos()) {
+    if (getElem()->compare(tb) == 0) return getElem();
+    advance();
+  }
+  return nullptr;
+}
+
+TBase* TListe::findElem(TBase& tb) {
+  reset();
+  return findElemFromCurrentPos(tb);
+}
+
+TBase* TListe::lookUp(TBase& tb) {
+  const uint16_t alt = position;
+  TBase* gefunden = findElem(tb);
+  gotoN(alt);
+  return gefunden;
+}
+
+uint16_t TListe::elemPos(TBase& tb) {
+  findElem(tb);
+  return position;
+}
+
+int32_t TListe::numberOfEqualElements(TListe& l) {
+  int32_t anzahl = 0;
+  reset();
+  while (!endpos()) {
+    if (l.findElem(*getElem())) ++anzahl;
+    advance();
+  }
+  return anzahl;
+}
+
+bool TListe::onlyEqualElements(TListe& l) {
+  if (count() != l.count()) return false;
+  return numberOfEqualElements(l) == count();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The singly linked list with a built-in cursor that every part of the program uses.
+//
+// The cursor designates "the element under the cursor"; `current` is the node *before* it, so
+// inserting puts the new element under the cursor. Callers rely on these cursor rules exactly.
+// Internally the nodes also know their predecessor and the list knows its last node, so the
+// operations at the tail (used for every move of every search) cost constant time instead of
+// a walk; what callers can observe is unchanged.
+
+#include <cstdint>
+#include <memory>
+
+#include "lib/baseClss.h"
+
+class TListNode : public TBase {
+ public:
+  std::string className() const override { return "TListNode"; }
+  std::unique_ptr<TBase> value;  // owned: destroying the node destroys its element
+  TListNode* next = nullptr;
+  TListNode* prev = nullptr;  // bookkeeping for the fast tail operations only
+};
+
+class TListe : public TBase {
+ public:
+  static constexpr uint16_t maxAnzahl = 65535;
+
+  TListe();
+  ~TListe() override;
+  TListe(const TListe&) = delete;
+  TListe& operator=(const TListe&) = delete;
+
+  std::string className() const override { return "TListe"; }
+
+  bool empty() const { return number == 0; }
+  bool endpos() const { return current->next == nullptr; }
+  void reset() {
+    current = &dummy;
+    position = 0;
+  }
+  // Lent elements: owned by the list, valid until removed.
+  TBase* getElem() const { return current->next ? current->next->value.get() : nullptr; }
+  TBase* getElemN(int32_t n);
+  TBase* getElemFirst();
+  TBase* getElemLast();
+  uint16_t count() const { return number; }
+  void advance() {
+    if (current->next) {
+      current = current->next;
+      ++position;
+    }
+  }
+  // Takes the element over and returns true; on a full list shows the "full" message and
+  // returns false, and the element stays with the caller.
+  bool insert(std::unique_ptr<TBase>&& tb);
+  bool insertFirst(std::unique_ptr<TBase>&& tb);
+  bool insertLast(std::unique_ptr<TBase>&& tb);
+  void deleteElem();  // `delete` of the list: removes and frees the element under the cursor
+  void deleteLast();
+  // Replaces the element under the cursor; at the end nothing happens and tb stays with the caller.
+  bool update(std::unique_ptr<TBase>&& tb);
+  void gotoEnd();
+  void gotoN(int32_t n);
+  uint16_t currentPos() const { return position; }
+  void clear();
+
+  using TBase::compare;
+  // 0 when both lists hold pairwise equal elements, else 2: lists are never ordered.
+  int32_t compare(TBase& tb) override;
+  // Moves all of l's elements behind self's last one; l is destroyed.
+  void concat(std::unique_ptr<TListe>& l);
+  void copyNodes(TListe& l);
+  std::unique_ptr<TBase> copy() override;
+  std::unique_ptr<TListe> copyListe();
+
+  TBase* findElemFromCurrentPos(TBase& tb);
+  TBase* findElem(TBase& tb);
+  TBase* lookUp(TBase& tb);
+  uint16_t elemPos(TBase& tb);
+  int32_t numberOfEqualElements(TListe& l);
+  bool onlyEqualElements(TListe& l);
+
+ private:
+  TListNode dummy;
+  TListNode* current = &dummy;
+  TListNode* tail = &dummy;  // last node, or the head node when empty
+  uint16_t number = 0;
+  uint16_t position = 0;
+};

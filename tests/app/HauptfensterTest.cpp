@@ -1,0 +1,181 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "app/UnitAbout.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+using Fenster = GuiTest;
+
+TEST_F(Fenster, StartZustand) {
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk");
+  EXPECT_EQ(form->size(), QSize(1111, 735));
+  const QStringList erwartet = {"Damen/Springer",      "Rucksack",         "Zahl",           "Labyrinth",
+                                "Pythagoras",          "Schlechte und Gute", "Reise (Matrix)", "Reise (Graph) - Färbung ",
+                                "Chinakisten",         "Verbund",          "Sudoku",         "Puzzle"};
+  QStringList captions;
+  for (int i = 0; i < form->PageControl->count(); ++i) captions << form->PageControl->tabText(i);
+  EXPECT_EQ(captions, erwartet);
+  EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetSudoku);
+  EXPECT_EQ(form->PanelMeldung->text(), "");
+  for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
+  EXPECT_EQ(form->BitBtnWeiter->geometry(), QRect(8, 32, 89, 25));
+  EXPECT_EQ(form->BitBtnEnde->geometry().topLeft(), QPoint(104, 32));
+  EXPECT_EQ(form->BitBtnAbbrechen->geometry(), QRect(200, 32, 81, 25));
+  EXPECT_EQ(form->BitBtnAbbrechen->text(), "Abbrechen");
+  EXPECT_EQ(form->SpeedButtonInfo->toolTip(), "Information");
+  EXPECT_EQ(form->SpeedButtonBeenden->toolTip(), "Beenden");
+  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
+  EXPECT_FALSE(form->demo);
+  EXPECT_FALSE(form->weiter);
+}
+
+TEST_F(Fenster, AlleReiterPassenOhnePfeile) {
+  QTabBar* leiste = form->PageControl->tabBar();
+  int breite = 0;
+  for (int i = 0; i < leiste->count(); ++i) {
+    const QRect r = leiste->tabRect(i);
+    breite += r.width();
+    // Every caption is shown in full.
+    EXPECT_GE(r.width(), leiste->fontMetrics().horizontalAdvance(leiste->tabText(i))) << i;
+  }
+  EXPECT_LE(breite, form->PageControl->width());
+}
+
+TEST_F(Fenster, InfoBoxEinmalUndWiederOeffenbar) {
+  klick("SpeedButtonInfo");
+  klick("SpeedButtonInfo");
+  const auto boxen = form->findChildren<TAboutBox*>();
+  ASSERT_EQ(boxen.size(), 1);
+  TAboutBox* box = boxen.first();
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isModal());
+  EXPECT_EQ(box->windowTitle(), "Info");
+  EXPECT_EQ(box->findChild<QLabel*>("ProductName")->text(), "Knobelwerk");
+  EXPECT_EQ(box->findChild<QLabel*>("Version")->text(), "Version 8");
+  EXPECT_EQ(box->findChild<QLabel*>("Label1")->text(), "Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko");
+  EXPECT_TRUE(form->isEnabled());  // the main window stays usable
+  box->findChild<QPushButton*>("BitBtnSchliessen")->click();
+  EXPECT_FALSE(box->isVisible());
+  klick("SpeedButtonInfo");
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(form->findChildren<TAboutBox*>().size(), 1);
+}
+
+TEST_F(Fenster, PanelNenntDieLaufendeSeite) {
+  form->tabSheetAktiv = TTabSheetAktiv::weg2;
+  form->meldungAnzeigen();
+  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Reise (Graphik) - Färbung");
+  form->tabSheetAktiv = TTabSheetAktiv::dameSp;
+  form->meldungAnzeigen();
+  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Dame/Springer");
+  form->tabSheetAktiv = TTabSheetAktiv::keins;
+  form->meldungAnzeigen();
+  EXPECT_EQ(form->PanelMeldung->text(), "");
+}
+
+TEST_F(Fenster, LaufschalterSperrtUndGibtFrei) {
+  // A control of every locked kind, and some that stay alone, on a page.
+  QWidget* seite = form->TabSheetPuzzle;
+  auto* radio = new QRadioButton("r", seite);
+  auto* check = new QCheckBox("c", seite);
+  auto* tag0 = new TBitBtn("b0", seite, 0);
+  auto* tag1 = new TBitBtn("b1", seite, 1);
+  auto* speed = new TSpeedButton(seite);
+  auto* edit = new QLineEdit(seite);
+  check->setEnabled(false);  // whatever its state before, it is enabled after the run
+  tag1->setEnabled(false);
+
+  form->tabSheetAktiv = TTabSheetAktiv::puzz;
+  form->buttonSorte = TButtonSorte::abbrechen;
+  form->weiter = true;
+  form->steuerungUmschalten(false);
+  EXPECT_FALSE(form->weiter);
+  for (QWidget* w : std::initializer_list<QWidget*>{radio, check, tag0, speed, form->SpeedButtonInfo,
+                                                    form->SpeedButtonBeenden})
+    EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+  EXPECT_FALSE(seite->isEnabled());
+  EXPECT_TRUE(form->PageControl->isEnabled());
+  EXPECT_TRUE(edit->isEnabled() == false);  // edits are not touched, but their page is disabled
+  EXPECT_FALSE(tag1->isEnabled());
+  EXPECT_TRUE(form->BitBtnAbbrechen->isEnabled());
+  EXPECT_FALSE(form->BitBtnWeiter->isEnabled());
+  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Puzzle");
+
+  tag1->setEnabled(true);
+  form->steuerungUmschalten(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{radio, check, tag0, speed, seite, edit, form->SpeedButtonInfo,
+                                                    form->SpeedButtonBeenden})
+    EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+  EXPECT_TRUE(tag1->isEnabled());  // Tag-1 buttons keep their own state
+  for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
+  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
+  EXPECT_EQ(form->PanelMeldung->text(), "");
+}
+
+TEST_F(Fenster, KnopfsaetzeDerLaeufe) {
+  struct Fall {
+    TButtonSorte sorte;
+    bool demo;
+    bool weiter, ende, abbrechen;
+  };
+  const Fall faelle[] = {
+      {TButtonSorte::weiterAbbrechen, false, true, false, true},
+      {TButtonSorte::weiterEndeAbbrechen, false, true, true, true},
+      {TButtonSorte::weiterEnde, false, true, true, false},
+      {TButtonSorte::abbrechen, false, false, false, true},
+      {TButtonSorte::keinButton, false, false, false, false},
+      {TButtonSorte::abbrechen, true, true, true, true},  // a demonstration arms all three
+  };
+  for (const Fall& f : faelle) {
+    form->tabSheetAktiv = TTabSheetAktiv::zahlen;
+    form->buttonSorte = f.sorte;
+    form->demo = f.demo;
+    form->steuerungUmschalten(false);
+    EXPECT_EQ(aktiv("BitBtnWeiter"), f.weiter);
+    EXPECT_EQ(aktiv("BitBtnEnde"), f.ende);
+    EXPECT_EQ(aktiv("BitBtnAbbrechen"), f.abbrechen);
+    form->steuerungUmschalten(true);
+    EXPECT_FALSE(form->demo);
+  }
+}
+
+TEST_F(Fenster, WeiterKlickVorDerPauseBeendetDieNaechsteSofort) {
+  form->tabSheetAktiv = TTabSheetAktiv::zahlen;
+  form->demo = true;
+  form->steuerungUmschalten(false);
+  klick("BitBtnWeiter");
+  bool abbruch = false;
+  beiPause = [](int) {};
+  form->aufWeiterWarten(abbruch);  // returns after its first pass
+  EXPECT_FALSE(form->weiter);       // the click is consumed
+  EXPECT_EQ(pausen, 1);
+  form->steuerungUmschalten(true);
+}
+
+TEST_F(Fenster, ReiterZeigenSchreibtDasPanel) {
+  form->tabSheetAktiv = TTabSheetAktiv::zahlen;
+  seiteZeigen(form->TabSheetPythagoras);
+  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Zahl");
+  form->tabSheetAktiv = TTabSheetAktiv::keins;
+  seiteZeigen(form->TabSheetZahl);
+  EXPECT_EQ(form->PanelMeldung->text(), "");
+  // The "Puzzle" page has no show event: the panel stays as it was.
+  form->PanelMeldung->setText("bleibt");
+  seiteZeigen(form->TabSheetPuzzle);
+  EXPECT_EQ(form->PanelMeldung->text(), "bleibt");
+}
+
+TEST_F(Fenster, BeendenSchliesstDasFenster) {
+  klick("SpeedButtonBeenden");
+  EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The real main window on the offscreen platform, with scripted dialogs. Tests press the real
+// buttons; a demonstration pause calls `beiPause` with its number, where the test presses
+// "Weiter", "Ende" or cancel. A watchdog cancels a run that nobody steps, so no test hangs.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "app/main.h"
+#include "support/SkriptDialoge.h"
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  template <typename T = QWidget>
+  T* finde(const char* name) const {
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << "kein Steuerelement " << name;
+    return w;
+  }
+  // Clicks a push or tool button as a user would (nothing happens when it is disabled).
+  void klick(const char* name);
+  void seiteZeigen(QWidget* seite);
+  bool aktiv(const char* name) const;
+
+  TSkriptDialoge* dialoge = nullptr;  // owned by the window
+  std::unique_ptr<TForm1> form;
+  std::function<void(int)> beiPause;
+  int pausen = 0;
+};

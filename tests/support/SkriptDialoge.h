@@ -1,0 +1,52 @@
+#pragma once
+// A scripted dialogs service: records every box shown and answers as the test says.
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "app/Dialoge.h"
+
+class TSkriptDialoge : public TDialoge {
+ public:
+  enum class Art { information, fehler, frage, oeffnen, speichern };
+  struct Eintrag {
+    Art art;
+    QString text;  // message text, or the dialog's name for file dialogs
+  };
+
+  std::vector<Eintrag> gezeigt;
+  std::deque<bool> antworten;      // answers to questions (default: No)
+  std::deque<QString> dateinamen;  // answers to file dialogs (default: cancelled)
+
+  void information(const QString& text) override { gezeigt.push_back({Art::information, text}); }
+  void fehler(const QString& text) override { gezeigt.push_back({Art::fehler, text}); }
+  bool frage(const QString& text) override {
+    gezeigt.push_back({Art::frage, text});
+    if (antworten.empty()) return false;
+    const bool a = antworten.front();
+    antworten.pop_front();
+    return a;
+  }
+  QString dateiOeffnen(const TDateiDialogArt& art) override { return datei(Art::oeffnen, art); }
+  QString dateiSpeichern(const TDateiDialogArt& art) override { return datei(Art::speichern, art); }
+
+  // Texts of the boxes of one kind, in order.
+  QStringList texte(Art art) const {
+    QStringList t;
+    for (const auto& e : gezeigt)
+      if (e.art == art) t << e.text;
+    return t;
+  }
+  void leeren() { gezeigt.clear(); }
+
+ private:
+  QString datei(Art art, const TDateiDialogArt& d) {
+    gezeigt.push_back({art, QString::fromUtf8(d.name)});
+    if (dateinamen.empty()) return {};
+    const QString n = dateinamen.front();
+    dateinamen.pop_front();
+    return n;
+  }
+};

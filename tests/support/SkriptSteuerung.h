@@ -1,0 +1,28 @@
+#pragma once
+// A scripted run control for model tests: counts pauses and pumps and lets the test act at a
+// chosen pause as the user would ("Ende": demo off; cancel: the solver's abbruch).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "backtracking/laufSteuerung.h"
+
+class TSkriptSteuerung : public TLaufSteuerung {
+ public:
+  bool demo = false;
+  int pausen = 0;
+  long pumpen = 0;
+  std::vector<std::string> meldungen;
+  // Called at every pause with its number (1 for the first).
+  std::function<void(int)> beiPause;
+
+  bool demoAktiv() const override { return demo; }
+  void aufWeiterWarten(const bool&) override {
+    ++pausen;
+    if (beiPause) beiPause(pausen);
+  }
+  void ereignisseVerarbeiten() override { ++pumpen; }
+  void ereignisseSofortVerarbeiten() override {}
+  void meldung(const std::string& text) override { meldungen.push_back(text); }
+};
