@@ -38,6 +38,16 @@ QIcon beenden() {
   return QIcon(pm);
 }
 
+QIcon alle() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x10, 0x80, 0x20), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (double dx : {0.0, 5.0}) p.drawPolyline(QPolygonF({QPointF(1 + dx, 8), QPointF(4 + dx, 12), QPointF(10 + dx, 3)}));
+  return QIcon(pm);
+}
+
 QPixmap programm() {
   // A small board with a knight's path: the program's emblem.
   QPixmap pm(121, 73);

@@ -7,5 +7,7 @@
 namespace symbole {
 QIcon information();
 QIcon beenden();
+// Two check marks: "let everything run".
+QIcon alle();
 QPixmap programm();
 }  // namespace symbole

@@ -90,18 +90,19 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 
-  auto laufButton = [&](const char* name, const QString& caption, QStyle::StandardPixmap bild, int x, int breite) {
+  auto laufButton = [&](const char* name, const QString& caption, const QIcon& bild, int x, int breite) {
     auto* b = new TBitBtn(caption, inhalt, 1);
     b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(style()->standardIcon(bild));
+    b->setIcon(bild);
     b->setGeometry(x, 32, breite, 25);
     b->setFocusPolicy(Qt::NoFocus);
     b->setEnabled(false);
     return b;
   };
-  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), QStyle::SP_DialogOkButton, 8, 89);
-  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), QStyle::SP_DialogYesToAllButton, 104, 89);
-  BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"), QStyle::SP_DialogCancelButton, 200, 81);
+  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 8, 89);
+  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 104, 89);
+  BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"),
+                               style()->standardIcon(QStyle::SP_DialogCancelButton), 200, 81);
   connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
   connect(BitBtnEnde, &QPushButton::clicked, this, &TForm1::BitBtnEndeClick);
   connect(BitBtnAbbrechen, &QPushButton::clicked, this, &TForm1::BitBtnAbbrechenClick);
@@ -311,21 +312,9 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
 }
 
 void TForm1::ereignisseVerarbeiten() {
-  if (++pumpZaehler < pumpSchritt) return;
-  pumpZaehler = 0;
-  using namespace std::chrono;
-  const auto jetzt = steady_clock::now();
-  const auto seitUhr = jetzt - letzteUhr;
-  if (seitUhr < microseconds(500) && pumpSchritt < (1u << 20)) {
-    pumpSchritt *= 2;
-  } else if (seitUhr > milliseconds(2) && pumpSchritt > 1) {
-    pumpSchritt /= 2;
-  }
-  letzteUhr = jetzt;
-  if (jetzt - letzterPump >= milliseconds(15)) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    letzterPump = letzteUhr = steady_clock::now();
-  }
+  if (!pumpTakt.jetzt()) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  pumpTakt.verarbeitet();
 }
 
 void TForm1::ereignisseSofortVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +14,7 @@
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "backtracking/laufSteuerung.h"
+#include "backtracking/pumpTakt.h"
 
 class QLabel;
 class QTabWidget;
@@ -113,10 +113,5 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   TAboutBox* aboutBox = nullptr;
   bool schliessenNachLauf = false;
 
-  // Throttle of the per-move event pump: the clock is read only every `pumpSchritt` calls,
-  // and the stride adapts so that a clock read happens about once per millisecond.
-  uint32_t pumpZaehler = 0;
-  uint32_t pumpSchritt = 64;
-  std::chrono::steady_clock::time_point letzteUhr{};
-  std::chrono::steady_clock::time_point letzterPump{};
+  TPumpTakt pumpTakt;
 };

@@ -179,3 +179,17 @@ TEST_F(Fenster, BeendenSchliesstDasFenster) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateiDialoge, FilterUndEndungen) {
+  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::OpenDialogLaby),
+            "Labyrinth-Dateien (*.lab);;Alle Dateien (*.*)");
+  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::SaveDialogGraphReise), "Graph-Dateien (*.gph);;Alle Dateien (*.*)");
+  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::OpenDialogSudoku), "Sudoku-Dateien(*.sud);;Alle Dateien(*.*)");
+  EXPECT_EQ(dateiDialoge::endung(dateiDialoge::SaveDialogLaby), "lab");
+  EXPECT_EQ(dateiDialoge::endung(dateiDialoge::OpenDialogGraphReise), "gph");
+  EXPECT_EQ(dateiDialoge::endung(dateiDialoge::SaveDialogSudoku), "sud");
+}
+
+}  // namespace
