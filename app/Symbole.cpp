@@ -61,10 +61,12 @@ QPixmap programm() {
     for (int r = 0; r < 4; ++r)
       p.fillRect(x0 + c * feld, y0 + r * feld, feld, feld, (c + r) % 2 ? QColor(0x30, 0x30, 0x30) : Qt::white);
   p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2.5));
-  const QPointF weg[] = {{0.5, 0.5}, {2.5, 1.5}, {3.5, 3.5}, {1.5, 2.5}, {0.5, 0.5}};
+  const QPointF weg[] = {{0.5, 0.5}, {1.5, 2.5}, {3.5, 3.5}, {2.5, 1.5}, {0.5, 0.5}};
   for (int i = 0; i + 1 < 5; ++i)
     p.drawLine(QPointF(x0 + weg[i].x() * feld, y0 + weg[i].y() * feld),
                QPointF(x0 + weg[i + 1].x() * feld, y0 + weg[i + 1].y() * feld));
+  p.setBrush(QColor(0xD0, 0x20, 0x20));
+  for (int i = 0; i < 4; ++i) p.drawEllipse(QPointF(x0 + weg[i].x() * feld, y0 + weg[i].y() * feld), 2.5, 2.5);
   QFont f;
   f.setPixelSize(40);
   f.setBold(true);

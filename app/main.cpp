@@ -58,6 +58,8 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Knobelwerk"));
   setWindowIcon(QIcon(symbole::programm()));
+  // Message boxes and the info box use the window's font too.
+  QApplication::setFont(fensterSchrift());
   setFont(fensterSchrift());
   resize(1111, 735);
 
