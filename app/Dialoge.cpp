@@ -43,24 +43,24 @@ bool TQtDialoge::frage(const QString& text) {
   return QMessageBox::question(fenster, titel, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString TQtDialoge::dateiOeffnen(const TDateiDialogArt& art) {
+namespace {
+QString dateiWaehlen(QWidget* fenster, const TDateiDialogArt& art, QFileDialog::AcceptMode modus) {
   QFileDialog d(fenster, QString(), QString(), dateiDialoge::qtFilter(art));
   d.setObjectName(QString::fromUtf8(art.name));
-  d.setAcceptMode(QFileDialog::AcceptOpen);
-  d.setFileMode(QFileDialog::ExistingFile);
+  d.setAcceptMode(modus);
+  // Opening takes only existing files; saving asks before it overwrites (Qt's default).
+  d.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   d.setDefaultSuffix(dateiDialoge::endung(art));
   d.setSizeGripEnabled(true);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().first();
 }
+}  // namespace
+
+QString TQtDialoge::dateiOeffnen(const TDateiDialogArt& art) {
+  return dateiWaehlen(fenster, art, QFileDialog::AcceptOpen);
+}
 
 QString TQtDialoge::dateiSpeichern(const TDateiDialogArt& art) {
-  QFileDialog d(fenster, QString(), QString(), dateiDialoge::qtFilter(art));
-  d.setObjectName(QString::fromUtf8(art.name));
-  d.setAcceptMode(QFileDialog::AcceptSave);
-  d.setFileMode(QFileDialog::AnyFile);
-  d.setDefaultSuffix(dateiDialoge::endung(art));
-  d.setSizeGripEnabled(true);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-  return d.selectedFiles().first();
+  return dateiWaehlen(fenster, art, QFileDialog::AcceptSave);
 }
