@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/Arbeit.h"
+#include "bench/Vergleich.h"
 #include "puzzles/Pythagoras.h"
 
 namespace {
@@ -50,24 +51,20 @@ int pythagoras(const TArgumente& a) {
     nummern += (nummern.empty() ? "" : ",") + std::to_string(static_cast<TZug*>(l.getElem())->ziehen.zaehler);
   std::printf("%s\n", erfolgreich ? nummern.c_str() : "-");
 
-  constexpr int runden = 20000;
-  int laenge = 0;
-  const double zeitMotor = arbeiten::sekunden([&] {
-    for (int i = 0; i < runden; ++i) {
-      TPythBacktrack x(gegeben, static_cast<char16_t>(gesucht));
-      bool ok = false;
-      x.sucheBesteLoesung(ok);
-    }
-  });
-  const double zeitSchlicht = arbeiten::sekunden([&] {
-    for (int i = 0; i < runden; ++i) laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht);
-  });
+  // The plain search must agree before its time means anything.
+  int laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht);
   if (laenge != (erfolgreich ? static_cast<int>(l.count()) : -1)) {
     std::fprintf(stderr, "schlichte Suche weicht ab: Länge %d\n", laenge);
     return 1;
   }
-  std::fprintf(stderr, "pythagoras: %.2f us je Suche, schlicht %.2f us, Verhältnis %.1f\n", zeitMotor / runden * 1e6,
-               zeitSchlicht / runden * 1e6, zeitSchlicht > 0 ? zeitMotor / zeitSchlicht : 0.0);
+  arbeiten::zeitVergleich(
+      "pythagoras", 20000,
+      [&] {
+        TPythBacktrack x(gegeben, static_cast<char16_t>(gesucht));
+        bool ok = false;
+        x.sucheBesteLoesung(ok);
+      },
+      [&] { laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht); });
   return 0;
 }
 }  // namespace

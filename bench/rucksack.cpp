@@ -5,30 +5,40 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "bench/Arbeit.h"
+#include "bench/Vergleich.h"
 #include "puzzles/Rucksack.h"
 
 namespace {
+// The same selections without the engine: ascending gifts, complete when no higher one fits;
+// like the engine it keeps every solution and a copy of the best.
 struct TSchlicht {
-  int32_t loesungen = 0;
+  std::vector<std::vector<int8_t>> loesungen;
+  std::vector<int8_t> weg;
+  std::vector<int8_t> beste;
   int32_t besterWert = -2147483646;
 };
 
-// The same selections without the engine: ascending gifts, complete when no higher one fits.
 void schlichtSuchen(const TGeschenke& g, int32_t maxGewicht, int32_t ab, int32_t wert, int32_t gewicht, TSchlicht& s) {
   for (int32_t i = ab; i < anzahlGeschenke; ++i) {
     if (gewicht + g[i].gewicht > maxGewicht) continue;
     const int32_t w = wert + g[i].wert;
     const int32_t gw = gewicht + g[i].gewicht;
+    s.weg.push_back(static_cast<int8_t>(i));
     bool passtNoch = false;
     for (int32_t k = i + 1; k < anzahlGeschenke && !passtNoch; ++k) passtNoch = gw + g[k].gewicht <= maxGewicht;
     if (passtNoch) {
       schlichtSuchen(g, maxGewicht, i + 1, w, gw, s);
     } else {
-      ++s.loesungen;
-      if (w > s.besterWert) s.besterWert = w;
+      s.loesungen.push_back(s.weg);
+      if (w > s.besterWert) {
+        s.besterWert = w;
+        s.beste = s.weg;
+      }
     }
+    s.weg.pop_back();
   }
 }
 
@@ -49,38 +59,39 @@ int rucksack(const TArgumente& a) {
   TRucksackAll r(e.maxGewicht, e.geschenke);
   bool erfolgreich = false;
   r.sucheAlleLoesungen(erfolgreich);
+  std::vector<int8_t> beste;
+  std::string nummern;
+  TListe& l = *r.besteLoesung;
+  for (l.reset(); !l.endpos(); l.advance()) {
+    beste.push_back(static_cast<int8_t>(static_cast<TZug*>(l.getElem())->ziehen.zaehler));
+    nummern += (nummern.empty() ? "" : ",") + std::to_string(beste.back() + 1);
+  }
   if (erfolgreich) {
-    std::string nummern;
-    TListe& l = *r.besteLoesung;
-    for (l.reset(); !l.endpos(); l.advance())
-      nummern += (nummern.empty() ? "" : ",") + std::to_string(static_cast<TZug*>(l.getElem())->ziehen.zaehler + 1);
     const TRucksackSumme s = r.summe(l);
     std::printf("%s %d %d %d\n", nummern.c_str(), s.wert, s.gewicht, r.loesungen->count());
   } else {
     std::printf("- 0 0 0\n");
   }
 
-  constexpr int runden = 2000;
+  // The plain search must agree before its time means anything.
   TSchlicht schlicht;
-  const double zeitMotor = arbeiten::sekunden([&] {
-    for (int i = 0; i < runden; ++i) {
-      TRucksackAll x(e.maxGewicht, e.geschenke);
-      bool ok = false;
-      x.sucheAlleLoesungen(ok);
-    }
-  });
-  const double zeitSchlicht = arbeiten::sekunden([&] {
-    for (int i = 0; i < runden; ++i) {
-      schlicht = TSchlicht{};
-      schlichtSuchen(e.geschenke, e.maxGewicht, 0, 0, 0, schlicht);
-    }
-  });
-  if (schlicht.loesungen != r.loesungen->count() || (erfolgreich && schlicht.besterWert != r.aktuellBesterWert)) {
-    std::fprintf(stderr, "schlichte Suche weicht ab: %d Lösungen, Wert %d\n", schlicht.loesungen, schlicht.besterWert);
+  schlichtSuchen(e.geschenke, e.maxGewicht, 0, 0, 0, schlicht);
+  if (static_cast<int32_t>(schlicht.loesungen.size()) != r.loesungen->count() || schlicht.beste != beste) {
+    std::fprintf(stderr, "schlichte Suche weicht ab: %zu Lösungen, Wert %d\n", schlicht.loesungen.size(),
+                 schlicht.besterWert);
     return 1;
   }
-  std::fprintf(stderr, "rucksack: %.2f us je Suche, schlicht %.2f us, Verhältnis %.1f\n", zeitMotor / runden * 1e6,
-               zeitSchlicht / runden * 1e6, zeitSchlicht > 0 ? zeitMotor / zeitSchlicht : 0.0);
+  arbeiten::zeitVergleich(
+      "rucksack", 2000,
+      [&] {
+        TRucksackAll x(e.maxGewicht, e.geschenke);
+        bool ok = false;
+        x.sucheAlleLoesungen(ok);
+      },
+      [&] {
+        schlicht = TSchlicht{};
+        schlichtSuchen(e.geschenke, e.maxGewicht, 0, 0, 0, schlicht);
+      });
   return 0;
 }
 }  // namespace

@@ -24,12 +24,14 @@ TGeschenke rucksackStarttabelle() {
 
 TRucksackAll::TRucksackAll(int32_t m, const TGeschenke& g) : TBackAll(false), geschenke(g), maxGewicht(m) {}
 
-bool TRucksackAll::zugMoeglich(int32_t zaehler, int32_t) {
-  // Ascending gift numbers only: each selection is visited once.
-  if (!aktuelleLoesung->empty() && static_cast<TZug*>(aktuelleLoesung->getElemLast())->ziehen.zaehler >= zaehler)
-    return false;
+bool TRucksackAll::passt(int32_t zaehler) const {
   const TGeschenk& g = geschenke[zaehler];
   return !g.gewaehlt && aktuellesGewicht + g.gewicht <= maxGewicht;
+}
+
+bool TRucksackAll::zugMoeglich(int32_t zaehler, int32_t) {
+  // Ascending gift numbers only: each selection is visited once.
+  return letztesGeschenk < zaehler && passt(zaehler);
 }
 
 void TRucksackAll::ziehen(int32_t zaehler, int32_t) {
@@ -37,6 +39,7 @@ void TRucksackAll::ziehen(int32_t zaehler, int32_t) {
   aktuellerWert += g.wert;
   aktuellesGewicht += g.gewicht;
   g.gewaehlt = true;
+  letztesGeschenk = zaehler;
   demoSchritt();
 }
 
@@ -45,14 +48,16 @@ void TRucksackAll::zugZurueck(int32_t zaehler, int32_t) {
   aktuellerWert -= g.wert;
   aktuellesGewicht -= g.gewicht;
   g.gewaehlt = false;
+  // The engine has already removed the move: the list's last move is the one before it.
+  letztesGeschenk = aktuelleLoesung->empty() ? -1 : static_cast<TZug*>(aktuelleLoesung->getElemLast())->ziehen.zaehler;
   demoSchritt();
 }
 
 bool TRucksackAll::zielErreicht(int32_t zaehler) {
-  // A selection is complete when no higher-numbered gift fits any more.
-  const int32_t versuchNr = aktuelleLoesung->count();
+  // A selection is complete when no higher-numbered gift can be taken any more. zaehler is the
+  // gift just taken, so the order rule of zugMoeglich holds for every higher one.
   for (int32_t hoeher = zaehler + 1; hoeher < anzahlGeschenke; ++hoeher)
-    if (zugMoeglich(hoeher, versuchNr)) return false;
+    if (passt(hoeher)) return false;
   return true;
 }
 

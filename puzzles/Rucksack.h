@@ -61,6 +61,11 @@ class TRucksackAll : public TBackAll {
   int32_t maxGewicht;
 
  private:
+  // The gift is not in the knapsack and its weight still fits.
+  bool passt(int32_t zaehler) const;
+  // zaehler of the last move on aktuelleLoesung (-1: none), asked for every candidate; kept
+  // here so that the check need not look the move up each time.
+  int32_t letztesGeschenk = -1;
   void demoSchritt();
 };
 
