@@ -17,6 +17,8 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "puzzles/PythagorasSeite.h"
+#include "puzzles/RucksackSeite.h"
 #include "puzzles/ZahlSeite.h"
 
 namespace {
@@ -161,7 +163,11 @@ TForm1::~TForm1() {
   meldung::anzeigeSetzen(nullptr);
 }
 
-void TForm1::seitenErzeugen() { seiten.push_back(std::make_unique<TZahlSeite>(*this)); }
+void TForm1::seitenErzeugen() {
+  seiten.push_back(std::make_unique<TRucksackSeite>(*this));
+  seiten.push_back(std::make_unique<TZahlSeite>(*this));
+  seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
+}
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
   auto* seite = new QWidget;

@@ -1,0 +1,72 @@
+// pythagoras GIVEN SOUGHT (e.g. "pythagoras ah q"): the relation numbers of the shortest chain
+// joined by commas, or "-". Standard error gets the time per search against a plain
+// breadth-first search over the known pieces.
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bench/Arbeit.h"
+#include "bench/Vergleich.h"
+#include "puzzles/Pythagoras.h"
+
+namespace {
+bool stueck(char c) { return std::string("abchpq").find(c) != std::string::npos; }
+
+// Fewest relations from the given pieces to the sought one, or -1.
+int schlichtKuerzeste(const TRegelFeld& regeln, const Tset& gegeben, char gesucht) {
+  std::vector<Tset> stufe = {gegeben};
+  for (int laenge = 0; laenge <= anzahlRegeln && !stufe.empty(); ++laenge) {
+    std::vector<Tset> naechste;
+    for (const Tset& bekannt : stufe) {
+      if (bekannt.test(static_cast<unsigned char>(gesucht))) return laenge;
+      for (const Tset& r : regeln)
+        if ((r & bekannt).count() == 2) naechste.push_back(bekannt | r);
+    }
+    stufe = std::move(naechste);
+  }
+  return -1;
+}
+
+int pythagoras(const TArgumente& a) {
+  if (a.size() != 2 || a[1].size() != 1 || !stueck(a[1][0])) return 2;
+  if (a[0].size() != 2 || !stueck(a[0][0]) || !stueck(a[0][1]) || a[0][0] == a[0][1]) {
+    std::fprintf(stderr, "Es müssen genau zwei Stücke gegeben sein\n");
+    return 2;
+  }
+  if (a[0].find(a[1][0]) != std::string::npos) {
+    std::fprintf(stderr, "Ein gegebenes Stück muss nicht gesucht werden\n");
+    return 2;
+  }
+  const Tset gegeben = pythMenge(a[0]);
+  const char gesucht = a[1][0];
+
+  TPythBacktrack p(gegeben, static_cast<char16_t>(gesucht));
+  bool erfolgreich = false;
+  p.sucheBesteLoesung(erfolgreich);
+  std::string nummern;
+  TListe& l = *p.besteLoesung;
+  for (l.reset(); !l.endpos(); l.advance())
+    nummern += (nummern.empty() ? "" : ",") + std::to_string(static_cast<TZug*>(l.getElem())->ziehen.zaehler);
+  std::printf("%s\n", erfolgreich ? nummern.c_str() : "-");
+
+  // The plain search must agree before its time means anything.
+  int laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht);
+  if (laenge != (erfolgreich ? static_cast<int>(l.count()) : -1)) {
+    std::fprintf(stderr, "schlichte Suche weicht ab: Länge %d\n", laenge);
+    return 1;
+  }
+  arbeiten::zeitVergleich(
+      "pythagoras", 20000,
+      [&] {
+        TPythBacktrack x(gegeben, static_cast<char16_t>(gesucht));
+        bool ok = false;
+        x.sucheBesteLoesung(ok);
+      },
+      [&] { laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht); });
+  return 0;
+}
+}  // namespace
+
+KNOBELWERK_ARBEIT("pythagoras", "pythagoras GIVEN SOUGHT", pythagoras);

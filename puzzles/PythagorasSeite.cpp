@@ -1,0 +1,135 @@
+#include "puzzles/PythagorasSeite.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/Seitenbau.h"
+#include "app/main.h"
+
+namespace {
+void memoSchreiben(QPlainTextEdit* memo, const std::vector<std::string>& text) {
+  memo->clear();
+  for (const std::string& zeile : text) memo->appendPlainText(QString::fromStdString(zeile));
+}
+
+QStringList erklaerung() {
+  QStringList z = {QStringLiteral("Ein gesuchtes Stück wird durch "), QStringLiteral("sukzessives Lösen"),
+                   QStringLiteral("von Gleichungen mit einer "), QStringLiteral("Unbekannten bestimmt.")};
+  for (int32_t i = 0; i < anzahlRegeln; ++i)
+    z << QString::fromLatin1(pythRegelText[i]) + (i + 1 < anzahlRegeln ? QStringLiteral(";") : QString());
+  return z;
+}
+}  // namespace
+
+TPythagorasSeite::TPythagorasSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetPythagoras;
+
+  GroupBoxPyth = new QGroupBox(QStringLiteral("Zwei gegebene Stücke markieren"), seite);
+  GroupBoxPyth->setObjectName(QStringLiteral("GroupBoxPyth"));
+  GroupBoxPyth->setGeometry(24, 16, 209, 177);
+  RadioGroupPyth = new QGroupBox(QStringLiteral("Ein gesuchtes Stück markieren"), seite);
+  RadioGroupPyth->setObjectName(QStringLiteral("RadioGroupPyth"));
+  RadioGroupPyth->setGeometry(256, 16, 209, 177);
+
+  const auto box = [this](const char* name, const QString& caption, int i) {
+    return seitenbau::checkBox(GroupBoxPyth, name, caption, 16, 24 + 24 * i);
+  };
+  const auto knopf = [this](const char* name, const QString& caption, int i) {
+    return seitenbau::radioButton(RadioGroupPyth, name, caption, 16, 24 + 24 * i);
+  };
+  const QString kathA = QStringLiteral("Kathete a"), kathB = QStringLiteral("Kathete b"),
+                hypC = QStringLiteral("Hypotenuse c"), hoeheH = QStringLiteral("Höhe h"),
+                abschnP = QStringLiteral("Hypotenusenabschnitt p"), abschnQ = QStringLiteral("Hypotenusenabschnitt q");
+  CheckBoxA = box("CheckBoxA", kathA, 0);
+  CheckBoxB = box("CheckBoxB", kathB, 1);
+  CheckBoxC = box("CheckBoxC", hypC, 2);
+  CheckBoxH = box("CheckBoxH", hoeheH, 3);
+  CheckBoxP = box("CheckBoxP", abschnP, 4);
+  CheckBoxQ = box("CheckBoxQ", abschnQ, 5);
+  RadioButtonA = knopf("RadioButtonA", kathA, 0);
+  RadioButtonB = knopf("RadioButtonB", kathB, 1);
+  RadioButtonC = knopf("RadioButtonC", hypC, 2);
+  RadioButtonH = knopf("RadioButtonH", hoeheH, 3);
+  RadioButtonP = knopf("RadioButtonP", abschnP, 4);
+  RadioButtonQ = knopf("RadioButtonQ", abschnQ, 5);
+  RadioButtonA->setChecked(true);
+
+  BitBtnPythBest = seitenbau::bitBtn(seite, "BitBtnPythBest", QStringLiteral("Beste Lösung"), 24, 208);
+  BitBtnPythBest->setDefault(true);
+  BitBtnDemoPythBest = seitenbau::bitBtn(seite, "BitBtnDemoPythBest", QStringLiteral("Demonstration"), 24, 240);
+  MemoPyth = seitenbau::memo(seite, "MemoPyth", 24, 280, 441, 241, {}, true);
+  MemoPyth->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoPyth->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoPyth2 = seitenbau::memo(seite, "MemoPyth2", 496, 24, 233, 169, erklaerung());
+  MemoPyth2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoPyth2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(BitBtnPythBest, &QPushButton::clicked, this, &TPythagorasSeite::BitBtnPythBestClick);
+  connect(BitBtnDemoPythBest, &QPushButton::clicked, this, &TPythagorasSeite::BitBtnDemoPythBestClick);
+  form.standardButtonHinzufuegen(BitBtnPythBest);
+  form.abbruchZielSetzen(TTabSheetAktiv::pyth, [this] { return pythBacktrack ? &pythBacktrack->abbruch : nullptr; });
+}
+
+TPythagorasSeite::~TPythagorasSeite() = default;
+
+void TPythagorasSeite::BitBtnPythBestClick() { pythSuchen(); }
+
+void TPythagorasSeite::BitBtnDemoPythBestClick() {
+  form.demo = true;
+  pythSuchen();
+}
+
+bool TPythagorasSeite::pythGegebeneStueckeLesen(Tset& geg) {
+  geg.reset();
+  const std::pair<QCheckBox*, char> boxen[] = {{CheckBoxA, 'a'}, {CheckBoxB, 'b'}, {CheckBoxC, 'c'},
+                                               {CheckBoxH, 'h'}, {CheckBoxP, 'p'}, {CheckBoxQ, 'q'}};
+  for (const auto& [b, buchstabe] : boxen)
+    if (b->isChecked()) geg.set(static_cast<unsigned char>(buchstabe));
+  if (geg.count() != 2) {
+    form.dialoge().information(QStringLiteral("Es müssen genau zwei Stücke gegeben sein"));
+    return false;
+  }
+  return true;
+}
+
+char16_t TPythagorasSeite::pythGesuchtesStueckLesen() const {
+  if (RadioButtonA->isChecked()) return u'a';
+  if (RadioButtonB->isChecked()) return u'b';
+  if (RadioButtonC->isChecked()) return u'c';
+  if (RadioButtonH->isChecked()) return u'h';
+  if (RadioButtonP->isChecked()) return u'p';
+  return u'q';
+}
+
+void TPythagorasSeite::pythSuchen() {
+  // A refused run leaves no trace, not even the demonstration flag.
+  Tset geg;
+  if (!pythGegebeneStueckeLesen(geg)) {
+    form.demo = false;
+    return;
+  }
+  const char16_t ges = pythGesuchtesStueckLesen();
+  if (geg.test(ges)) {
+    form.dialoge().information(QStringLiteral("Ein gegebenes Stück muss nicht gesucht werden"));
+    form.demo = false;
+    return;
+  }
+  form.tabSheetAktiv = TTabSheetAktiv::pyth;
+  form.steuerungUmschalten(false);
+  pythBacktrack = std::make_unique<TPythBacktrack>(geg, ges);
+  pythBacktrack->laufSteuerungSetzen(form);
+  pythBacktrack->anzeige = [this](const std::vector<std::string>& z) { memoSchreiben(MemoPyth, z); };
+  bool erfolgreich = false;
+  pythBacktrack->sucheBesteLoesung(erfolgreich);
+  if (pythBacktrack->abbruch) {
+    MemoPyth->clear();
+  } else if (erfolgreich) {
+    memoSchreiben(MemoPyth, pythBacktrack->pythListenAusgabe(*pythBacktrack->besteLoesung));
+  } else {
+    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+  }
+  pythBacktrack.reset();
+  form.steuerungUmschalten(true);
+}

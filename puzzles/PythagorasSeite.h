@@ -1,0 +1,52 @@
+#pragma once
+// The "Pythagoras" page: two given pieces and one sought piece of a right triangle; the
+// shortest chain of relations at once or as a demonstration.
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+#include "puzzles/Pythagoras.h"
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QRadioButton;
+class TBitBtn;
+class TForm1;
+
+class TPythagorasSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TPythagorasSeite(TForm1& form);
+  ~TPythagorasSeite() override;
+
+  void BitBtnPythBestClick();
+  void BitBtnDemoPythBestClick();
+
+ private:
+  bool pythGegebeneStueckeLesen(Tset& geg);
+  char16_t pythGesuchtesStueckLesen() const;
+  void pythSuchen();
+
+  TForm1& form;
+  QGroupBox* GroupBoxPyth;
+  QCheckBox* CheckBoxA;
+  QCheckBox* CheckBoxB;
+  QCheckBox* CheckBoxC;
+  QCheckBox* CheckBoxH;
+  QCheckBox* CheckBoxP;
+  QCheckBox* CheckBoxQ;
+  QGroupBox* RadioGroupPyth;
+  QRadioButton* RadioButtonA;
+  QRadioButton* RadioButtonB;
+  QRadioButton* RadioButtonC;
+  QRadioButton* RadioButtonH;
+  QRadioButton* RadioButtonP;
+  QRadioButton* RadioButtonQ;
+  TBitBtn* BitBtnPythBest;
+  TBitBtn* BitBtnDemoPythBest;
+  QPlainTextEdit* MemoPyth;
+  QPlainTextEdit* MemoPyth2;
+  std::unique_ptr<TPythBacktrack> pythBacktrack;  // the solver of the running search, for the cancel button
+};

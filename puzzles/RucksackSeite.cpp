@@ -1,0 +1,229 @@
+#include "puzzles/RucksackSeite.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "app/Seitenbau.h"
+#include "app/main.h"
+
+namespace {
+constexpr int spalten = anzahlGeschenke + 1;
+constexpr int zeilen = 3;
+constexpr int spaltenBreite = 43;
+constexpr int zeilenHoehe = 24;
+
+// The cell editor's key events pass the delegate's filter first; the page's key handler
+// runs there, before the delegate's own Tab/Enter/Escape handling.
+class TZellDelegate : public QStyledItemDelegate {
+ public:
+  TZellDelegate(QObject* eltern, std::function<bool(QObject*, QKeyEvent*)> tasten)
+      : QStyledItemDelegate(eltern), tasten(std::move(tasten)) {}
+
+  // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
+  // narrowed rather than cut when a word is wider than its 43-pixel column.
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.flags() & Qt::ItemIsSelectable) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    const QRect feld = option.rect.adjusted(2, 0, -1, 0);
+    const QString text = index.data().toString();
+    QFont schrift = option.font;
+    const int breite = QFontMetrics(schrift).horizontalAdvance(text);
+    if (breite > feld.width()) schrift.setStretch(std::max(50, feld.width() * 100 / breite));
+    maler->save();
+    maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    maler->setFont(schrift);
+    maler->setPen(option.palette.color(QPalette::ButtonText));
+    maler->drawText(feld, Qt::AlignLeft | Qt::AlignVCenter, text);
+    maler->restore();
+  }
+
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::KeyPress && tasten(objekt, static_cast<QKeyEvent*>(ereignis))) return true;
+    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+  }
+
+ private:
+  std::function<bool(QObject*, QKeyEvent*)> tasten;
+};
+
+// A key that types into the cell (digits, letters, Backspace, Ctrl+V …), as opposed to one
+// that would move, commit or cancel.
+bool getippt(const QKeyEvent* taste) {
+  const QString text = taste->text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.front();
+  return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
+}
+
+void memoSchreiben(QPlainTextEdit* memo, const std::vector<std::string>& text) {
+  memo->clear();
+  for (const std::string& zeile : text) memo->appendPlainText(QString::fromStdString(zeile));
+}
+
+QTableWidgetItem* festeZelle(const QString& text, const QBrush& hintergrund) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);  // headings: neither editable nor selectable
+  item->setBackground(hintergrund);
+  return item;
+}
+}  // namespace
+
+TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetRucksack;
+
+  StringGridRucksack = new QTableWidget(zeilen, spalten, seite);
+  StringGridRucksack->setObjectName(QStringLiteral("StringGridRucksack"));
+  StringGridRucksack->horizontalHeader()->hide();
+  StringGridRucksack->verticalHeader()->hide();
+  StringGridRucksack->horizontalHeader()->setMinimumSectionSize(1);
+  StringGridRucksack->horizontalHeader()->setDefaultSectionSize(spaltenBreite);
+  StringGridRucksack->verticalHeader()->setDefaultSectionSize(zeilenHoehe);
+  StringGridRucksack->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGridRucksack->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  StringGridRucksack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGridRucksack->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StringGridRucksack->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGridRucksack->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+  StringGridRucksack->setTabKeyNavigation(false);
+  StringGridRucksack->setWordWrap(false);
+  const int rand = 2 * StringGridRucksack->frameWidth();
+  StringGridRucksack->setGeometry(24, 24, spalten * spaltenBreite + rand, zeilen * zeilenHoehe + rand);
+  StringGridRucksack->setItemDelegate(
+      new TZellDelegate(StringGridRucksack, [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); }));
+  StringGridRucksack->installEventFilter(this);
+  // The headings cannot become the current cell: a click there keeps to the gift table.
+  connect(StringGridRucksack, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    if (r >= 1 && c >= 1) return;
+    StringGridRucksack->setCurrentCell(std::max(r, 1), std::max(c, 1));
+  });
+
+  LabelRucksack = seitenbau::label(seite, "LabelRucksack", QStringLiteral("Höchstgewicht"), 24, 126);
+  EditRucksack = seitenbau::edit(seite, "EditRucksack", 104, 123, 57);
+  EditRucksack->setText(QStringLiteral("80"));
+  BitBtnRucksackBest = seitenbau::bitBtn(seite, "BitBtnRucksackBest", QStringLiteral("Beste Lösung"), 24, 160);
+  BitBtnDemoRucksackBest =
+      seitenbau::bitBtn(seite, "BitBtnDemoRucksackBest", QStringLiteral("Demonstration"), 24, 192);
+
+  MemoRucksack = seitenbau::memo(seite, "MemoRucksack", 24, 240, 321, 281);
+  MemoRucksack2 = seitenbau::memo(seite, "MemoRucksack2", 360, 240, 321, 281, {}, true);
+  for (QPlainTextEdit* m : {MemoRucksack, MemoRucksack2}) {
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  MemoRucksack3 = seitenbau::memo(seite, "MemoRucksack3", 536, 24, 265, 97,
+                                  {QStringLiteral("Es soll ein möglichst wertvoller Rucksack "),
+                                   QStringLiteral("gepackt werden, ohne das "),
+                                   QStringLiteral("Höchstgewicht zu überschreiten. Kein "),
+                                   QStringLiteral("Geschenk darf mehr als einmal benutzt "), QStringLiteral("werden.")});
+  MemoRucksack3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoRucksack3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(BitBtnRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnRucksackBestClick);
+  connect(BitBtnDemoRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnDemoRucksackBestClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::ruck, [this] { return rucksackAll ? &rucksackAll->abbruch : nullptr; });
+  rucksackInitialisieren();
+}
+
+TRucksackSeite::~TRucksackSeite() = default;
+
+void TRucksackSeite::rucksackInitialisieren() {
+  const QBrush kopf = StringGridRucksack->palette().button();
+  const TGeschenke start = rucksackStarttabelle();
+  StringGridRucksack->setItem(0, 0, festeZelle(QStringLiteral("Nummer"), kopf));
+  StringGridRucksack->setItem(1, 0, festeZelle(QStringLiteral("Wert"), kopf));
+  StringGridRucksack->setItem(2, 0, festeZelle(QStringLiteral("Gewicht"), kopf));
+  for (int c = 1; c < spalten; ++c) {
+    StringGridRucksack->setItem(0, c, festeZelle(QString::number(c), kopf));
+    StringGridRucksack->setItem(1, c, new QTableWidgetItem(QString::number(start[c - 1].wert)));
+    StringGridRucksack->setItem(2, c, new QTableWidgetItem(QString::number(start[c - 1].gewicht)));
+  }
+  StringGridRucksack->setCurrentCell(1, 1);
+}
+
+void TRucksackSeite::BitBtnRucksackBestClick() { rucksackSuchen(); }
+
+void TRucksackSeite::BitBtnDemoRucksackBestClick() {
+  form.demo = true;
+  rucksackSuchen();
+}
+
+void TRucksackSeite::rucksackSuchen() {
+  form.tabSheetAktiv = TTabSheetAktiv::ruck;
+  form.steuerungUmschalten(false);
+  int32_t maxGewicht = 0;
+  TGeschenke geschenke;
+  if (rucksackDatenLesen(maxGewicht, geschenke)) {
+    rucksackAll = std::make_unique<TRucksackAll>(maxGewicht, geschenke);
+    rucksackAll->laufSteuerungSetzen(form);
+    rucksackAll->anzeige = [this](const std::vector<std::string>& z) { memoSchreiben(MemoRucksack, z); };
+    rucksackAll->anzeigeBeste = [this](const std::vector<std::string>& z) { memoSchreiben(MemoRucksack2, z); };
+    bool erfolgreich = false;
+    rucksackAll->sucheAlleLoesungen(erfolgreich);
+    MemoRucksack->clear();
+    MemoRucksack2->clear();
+    if (!rucksackAll->abbruch) {
+      if (erfolgreich) {
+        memoSchreiben(MemoRucksack, rucksackAll->zeigeRucksackLoesung(*rucksackAll->besteLoesung, false));
+      } else {
+        form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+      }
+    }
+    rucksackAll.reset();
+  }
+  form.steuerungUmschalten(true);
+}
+
+bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschenke) {
+  std::array<std::string, anzahlGeschenke> werte;
+  std::array<std::string, anzahlGeschenke> gewichte;
+  const auto zelle = [this](int r, int c) {
+    const QTableWidgetItem* item = StringGridRucksack->item(r, c);
+    return item ? item->text().toStdString() : std::string();
+  };
+  for (int c = 1; c < spalten; ++c) {
+    werte[c - 1] = zelle(1, c);
+    gewichte[c - 1] = zelle(2, c);
+  }
+  const TRucksackEingabe e = ::rucksackDatenLesen(EditRucksack->text().toStdString(), werte, gewichte);
+  if (!e.fehler.empty()) {
+    form.dialoge().information(QString::fromStdString(e.fehler));
+    return false;
+  }
+  maxGewicht = e.maxGewicht;
+  geschenke = e.geschenke;
+  return true;
+}
+
+bool TRucksackSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == StringGridRucksack && ereignis->type() == QEvent::KeyPress)
+    return StringGridRucksackKeyDown(objekt, static_cast<QKeyEvent*>(ereignis));
+  return QObject::eventFilter(objekt, ereignis);
+}
+
+bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste) {
+  const int c = StringGridRucksack->currentColumn();
+  const int r = StringGridRucksack->currentRow();
+  // Moving wraps around within the gift table (columns 1..10, rows 1..2).
+  const auto gehe = [this](int zeile, int spalte) { StringGridRucksack->setCurrentCell(zeile, spalte); };
+  switch (taste->key()) {
+    case Qt::Key_Left: gehe(r, c <= 1 ? spalten - 1 : c - 1); return true;
+    case Qt::Key_Right: gehe(r, c >= spalten - 1 ? 1 : c + 1); return true;
+    case Qt::Key_Up: gehe(r <= 1 ? zeilen - 1 : r - 1, c); return true;
+    case Qt::Key_Down: gehe(r >= zeilen - 1 ? 1 : r + 1, c); return true;
+    case Qt::Key_Delete:
+      if (QTableWidgetItem* item = StringGridRucksack->currentItem()) item->setText(QString());
+      // An open editor would write its text back: it is emptied as well.
+      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
+      return true;
+    default: return !getippt(taste);
+  }
+}
