@@ -26,12 +26,6 @@ struct TErgebnis {
 
 std::string ausgabe(const TErgebnis& e) { return e.anzahl == 0 ? "0 -" : std::to_string(e.anzahl) + " " + e.weg; }
 
-std::string richtungen(TListe& l) {
-  std::string s;
-  for (l.reset(); l.getElem(); l.advance()) s += static_cast<char>('0' + static_cast<TZug*>(l.getElem())->getValue().zaehler);
-  return s;
-}
-
 // Counts the ways as they are reached: the solution list stops at 65535, the ways do not.
 class TZaehlendesLabyrinth : public TLabyBacktrack {
  public:
@@ -50,11 +44,11 @@ TErgebnis mitEngine(const TLabyfeld& f, TArt art) {
   switch (art) {
     case TArt::eine:
       laby.sucheEineLoesung(erfolgreich);
-      if (erfolgreich) e = {laby.aktuelleLoesung->count(), richtungen(*laby.aktuelleLoesung)};
+      if (erfolgreich) e = {laby.aktuelleLoesung->count(), labyRichtungen(*laby.aktuelleLoesung)};
       break;
     case TArt::beste:
       laby.sucheBesteLoesung(erfolgreich);
-      if (erfolgreich) e = {laby.besteLoesung->count(), richtungen(*laby.besteLoesung)};
+      if (erfolgreich) e = {laby.besteLoesung->count(), labyRichtungen(*laby.besteLoesung)};
       break;
     case TArt::alle:
       laby.sucheAlleLoesungen(erfolgreich);

@@ -11,6 +11,13 @@ TLabyfeld leeresLabyrinth() {
   return f;
 }
 
+std::string labyRichtungen(TListe& l) {
+  std::string s;
+  for (l.reset(); l.getElem(); l.advance())
+    s += static_cast<char>('0' + static_cast<TZug*>(l.getElem())->getValue().zaehler);
+  return s;
+}
+
 namespace {
 bool imLabyrinth(int32_t x, int32_t y) { return x >= 0 && x < labySeite && y >= 0 && y < labySeite; }
 }  // namespace
@@ -109,6 +116,8 @@ void TGraphikLabyBacktrack::labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand
       if (personenGeladen) {
         dg.bildStrecken(zelle, mann ? mannPic : frauPic);
       } else {
+        // The cell may still show a picture from before the first run: the letter replaces it.
+        dg.rechteckFuellen(zelle, Qt::white);
         dg.text(zelle.x(), zelle.y(), mann ? QStringLiteral("M") : QStringLiteral("F"), font, Qt::black, Qt::white);
       }
       break;

@@ -41,6 +41,9 @@ struct TLabyEntwurf {
   bool frauVorhanden = false;
 };
 
+// The directions of a way as the digits 0-3 of its move counters, e.g. "230".
+std::string labyRichtungen(TListe& l);
+
 class TLabyBacktrack : public TBacktrack {
  public:
   // Copies the maze; the man found last in array order is the start.

@@ -273,7 +273,8 @@ void TLabySeite::SpeedButtonSpeichernLabyClick() {
 
 bool TLabySeite::labyPersonenPruefen() {
   if (entwurf.mannVorhanden && entwurf.frauVorhanden) return true;
-  form.dialoge().fehler(entwurf.mannVorhanden ? QStringLiteral("Es fehlt die Frau") : QStringLiteral("Es fehlt der Mann"));
+  form.dialoge().fehler(entwurf.mannVorhanden ? QStringLiteral("Es fehlt die Frau")
+                                              : QStringLiteral("Es fehlt der Mann"));
   graphikLaby->zeichneLabyrinth();
   return false;
 }

@@ -32,14 +32,6 @@ inline TLabyfeld labyAusBild(const TLabyBild& bild) {
   return f;
 }
 
-// The directions of a move list as digits 0-3.
-inline std::string labyRichtungen(TListe& l) {
-  std::string s;
-  for (l.reset(); l.getElem(); l.advance())
-    s += static_cast<char>('0' + static_cast<TZug*>(l.getElem())->getValue().zaehler);
-  return s;
-}
-
 // Reads a drawn grid back by comparing every cell with the drawing of each state (persons as
 // pictures and as letters); '?' marks a cell that looks like none of them.
 class TLabyLeser {
