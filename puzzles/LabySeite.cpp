@@ -213,6 +213,19 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
     zelle = z;
     graphikLaby->labyZelleZeichnen(c, r, z);
   };
+  // Man and woman: a click on the person removes it, a click on a corridor places the only one.
+  auto person = [&](bool& vorhanden, const QString& setzenText, const QString& entfernenText) {
+    if (zelle == labyZustand) {
+      setzen(TLabyzustand::gang);
+      vorhanden = false;
+      meldung(setzenText);
+    } else if (zelle == TLabyzustand::gang && !vorhanden) {
+      setzen(labyZustand);
+      vorhanden = true;
+      if (labyZustand == TLabyzustand::mann) graphikLaby->mannPos = {c, r};
+      meldung(entfernenText);
+    }
+  };
   switch (labyZustand) {
     case TLabyzustand::wand:
       if (zelle == TLabyzustand::gang) {
@@ -223,27 +236,12 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
       }
       break;
     case TLabyzustand::mann:
-      if (zelle == TLabyzustand::mann) {
-        setzen(TLabyzustand::gang);
-        entwurf.mannVorhanden = false;
-        meldung(QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"));
-      } else if (zelle == TLabyzustand::gang && !entwurf.mannVorhanden) {
-        setzen(TLabyzustand::mann);
-        entwurf.mannVorhanden = true;
-        graphikLaby->mannPos = {c, r};
-        meldung(QStringLiteral("Durch Anklicken Mann (M) entfernen"));
-      }
+      person(entwurf.mannVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"),
+             QStringLiteral("Durch Anklicken Mann (M) entfernen"));
       break;
     case TLabyzustand::frau:
-      if (zelle == TLabyzustand::frau) {
-        setzen(TLabyzustand::gang);
-        entwurf.frauVorhanden = false;
-        meldung(QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"));
-      } else if (zelle == TLabyzustand::gang && !entwurf.frauVorhanden) {
-        setzen(TLabyzustand::frau);
-        entwurf.frauVorhanden = true;
-        meldung(QStringLiteral("Durch Anklicken Frau (F) entfernen"));
-      }
+      person(entwurf.frauVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"),
+             QStringLiteral("Durch Anklicken Frau (F) entfernen"));
       break;
     default: break;
   }
