@@ -17,6 +17,7 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RucksackSeite.h"
 #include "puzzles/ZahlSeite.h"
@@ -164,6 +165,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::seitenErzeugen() {
+  seiten.push_back(std::make_unique<TLabySeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));

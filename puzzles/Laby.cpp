@@ -1,0 +1,199 @@
+#include "puzzles/Laby.h"
+
+#include <QFile>
+#include <thread>
+
+#include "lib/meldung.h"
+
+TLabyfeld leeresLabyrinth() {
+  TLabyfeld f;
+  f.fill(TLabyzustand::gang);
+  return f;
+}
+
+std::string labyRichtungen(TListe& l) {
+  std::string s;
+  for (l.reset(); l.getElem(); l.advance())
+    s += static_cast<char>('0' + static_cast<TZug*>(l.getElem())->getValue().zaehler);
+  return s;
+}
+
+namespace {
+bool imLabyrinth(int32_t x, int32_t y) { return x >= 0 && x < labySeite && y >= 0 && y < labySeite; }
+}  // namespace
+
+TLabyBacktrack::TLabyBacktrack(const TLabyfeld& f) : TBacktrack(true), feld(f) {
+  for (int32_t c = 0; c < labySeite; ++c)
+    for (int32_t r = 0; r < labySeite; ++r)
+      if (feld[labyIndex(c, r)] == TLabyzustand::mann) mannPos = aktPos = {c, r};
+}
+
+bool TLabyBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  const int32_t x = aktPos.x + d.x;
+  const int32_t y = aktPos.y + d.y;
+  if (!imLabyrinth(x, y)) return false;
+  // Anything but the woman and a corridor blocks, unknown bytes from a foreign file included.
+  const TLabyzustand z = feld[labyIndex(x, y)];
+  return z == TLabyzustand::frau || z == TLabyzustand::gang;
+}
+
+void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  aktPos = {aktPos.x + d.x, aktPos.y + d.y};
+  TLabyzustand& zelle = feld[labyIndex(aktPos.x, aktPos.y)];
+  if (zelle == TLabyzustand::frau) {
+    gefunden = true;
+    textZeigen("Länge des (bisher) kürzesten Weges: " + std::to_string(aktuelleLoesung->count()));
+  } else {
+    zelle = TLabyzustand::besucht;
+  }
+  if (laufSteuerung().demoAktiv()) {
+    // A step onto the woman pauses without drawing.
+    schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht);
+  } else {
+    // An open maze keeps the plain searches busy for hours: the window must stay usable.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
+}
+
+void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
+  if (gefunden) {
+    gefunden = false;
+  } else {
+    feld[labyIndex(aktPos.x, aktPos.y)] = TLabyzustand::gang;
+    if (laufSteuerung().demoAktiv()) schrittZeigen(TLabyzustand::gang);
+  }
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  aktPos = {aktPos.x - d.x, aktPos.y - d.y};
+}
+
+bool TLabyBacktrack::zielErreicht(int32_t) { return gefunden; }
+
+bool TLabyBacktrack::allesVersucht(int32_t zaehler) { return zaehler == 3; }
+
+int32_t TLabyBacktrack::bewerteLoesung(TListe& l) { return l.count(); }
+
+void TLabyBacktrack::labyZelleZeichnen(int32_t, int32_t, TLabyzustand) {}
+
+void TLabyBacktrack::textZeigen(const std::string&) {}
+
+void TLabyBacktrack::schrittZeigen(TLabyzustand zustand) {
+  if (zustand != TLabyzustand::frau) labyZelleZeichnen(aktPos.x, aktPos.y, zustand);
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+TGraphikLabyBacktrack::TGraphikLabyBacktrack(TLabyEntwurf& e, TLeinwand& leinwand, TTextAusgabe text, bool pers)
+    : TLabyBacktrack(e.labyrinth), entwurf(e), dg(leinwand), ed(std::move(text)), font(labyFont()) {
+  if (!pers) return;
+  const QString mannDatei = QStringLiteral("mann.bmp");
+  const QString frauDatei = QStringLiteral("frau.bmp");
+  // A picture that is there but cannot be read counts as missing: the letters stand in.
+  if (QFile::exists(mannDatei) && QFile::exists(frauDatei) && mannPic.load(mannDatei) && frauPic.load(frauDatei)) {
+    personenGeladen = true;
+  } else {
+    mannPic = QImage();
+    frauPic = QImage();
+    meldung::info("Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden");
+  }
+}
+
+QFont TGraphikLabyBacktrack::labyFont() {
+  QFont f;
+  f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                 QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  f.setPixelSize(13);  // 10 points on a 96-dpi screen
+  f.setBold(true);
+  return f;
+}
+
+void TGraphikLabyBacktrack::labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand) {
+  const QRect zelle = dg.zellRechteck(c, r);
+  switch (zustand) {
+    case TLabyzustand::mann:
+    case TLabyzustand::frau: {
+      const bool mann = zustand == TLabyzustand::mann;
+      if (personenGeladen) {
+        dg.bildStrecken(zelle, mann ? mannPic : frauPic);
+      } else {
+        // The cell may still show a picture from before the first run: the letter replaces it.
+        dg.rechteckFuellen(zelle, Qt::white);
+        dg.text(zelle.x(), zelle.y(), mann ? QStringLiteral("M") : QStringLiteral("F"), font, Qt::black, Qt::white);
+      }
+      break;
+    }
+    case TLabyzustand::besucht:
+      dg.rechteckFuellen(zelle, Qt::white);
+      dg.text(zelle.x(), zelle.y(), QStringLiteral("*"), font, Qt::black, Qt::white);
+      break;
+    case TLabyzustand::gang: dg.rechteckFuellen(zelle, Qt::white); break;
+    case TLabyzustand::wand:
+    default:
+      // A byte no state stands for blocks like a wall, so it looks like one.
+      dg.rechteckFuellen(zelle, Qt::red);
+      break;
+  }
+}
+
+void TGraphikLabyBacktrack::zeichneLabyrinth() {
+  textZeigen(std::string());
+  entwurf.mannVorhanden = false;
+  entwurf.frauVorhanden = false;
+  for (int32_t c = 0; c < labySeite; ++c) {
+    for (int32_t r = 0; r < labySeite; ++r) {
+      const TLabyzustand z = entwurf.labyrinth[labyIndex(c, r)];
+      labyZelleZeichnen(c, r, z);
+      if (z == TLabyzustand::mann) {
+        entwurf.mannVorhanden = true;
+        mannPos = {c, r};
+      } else if (z == TLabyzustand::frau) {
+        entwurf.frauVorhanden = true;
+      }
+    }
+  }
+  // Last statement on purpose: the events may start a run that replaces this object.
+  laufSteuerung().ereignisseSofortVerarbeiten();
+}
+
+void TGraphikLabyBacktrack::zeigeEineLabyLoesung() {
+  zeichneLabyrinth();
+  labyWegZeichnen(*aktuelleLoesung);
+}
+
+void TGraphikLabyBacktrack::zeigeBesteLabyLoesung() {
+  zeichneLabyrinth();
+  labyWegZeichnen(*besteLoesung);
+}
+
+void TGraphikLabyBacktrack::zeigeAlleLabyLoesungen() { labyLoesungenZeigen(*loesungen, abbruch); }
+
+void TGraphikLabyBacktrack::textZeigen(const std::string& text) {
+  if (ed) ed(text);
+}
+
+void TGraphikLabyBacktrack::labyWegZeichnen(TListe& l) {
+  TLabyKoordinaten p = mannPos;
+  for (l.reset(); l.getElem(); l.advance()) {
+    const TLabyKoordinaten d = labyRichtung(static_cast<TZug*>(l.getElem())->getValue().zaehler);
+    p = {p.x + d.x, p.y + d.y};
+    const TLabyzustand z = feld[labyIndex(p.x, p.y)];
+    if (z == TLabyzustand::mann || z == TLabyzustand::frau) continue;
+    labyZelleZeichnen(p.x, p.y, TLabyzustand::besucht);
+    // The window paints only from its event loop; without this the way would appear at once.
+    laufSteuerung().ereignisseSofortVerarbeiten();
+    if (wegPause.count() > 0) std::this_thread::sleep_for(wegPause);
+  }
+}
+
+void TGraphikLabyBacktrack::labyLoesungenZeigen(TListe& liste, const bool& stop) {
+  const std::string anzahl = std::to_string(liste.count());
+  int32_t i = 0;
+  for (liste.reset(); liste.getElem() && !stop; liste.advance()) {
+    ++i;
+    labyWegZeichnen(*static_cast<TListe*>(liste.getElem()));
+    textZeigen("Lösung " + std::to_string(i) + " von " + anzahl);
+    laufSteuerung().aufWeiterWarten(stop);
+    textZeigen(std::string());
+    zeichneLabyrinth();
+  }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The way of a man to a woman through a 10 × 10 maze: one move is one step left, up, right or
+// down into a free cell that is not yet on the way. TLabyBacktrack is the search; its drawing
+// subclass TGraphikLabyBacktrack shows the maze, the steps of a demonstration and found ways.
+
+#include <QFont>
+#include <QImage>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "backtracking/backclss.h"
+#include "grafik/Leinwand.h"
+
+// The state of a cell; the numbers are the bytes of the maze file. A file may hold other bytes:
+// the search never enters such a cell and the drawing shows it as a wall.
+enum class TLabyzustand : uint8_t { wand = 0, mann = 1, frau = 2, besucht = 3, gang = 4 };
+
+constexpr int32_t labySeite = 10;
+constexpr int32_t labyZellen = labySeite * labySeite;
+
+// Column by column, each column from top to bottom: cell (c, r) is element c·10 + r.
+using TLabyfeld = std::array<TLabyzustand, labyZellen>;
+
+struct TLabyKoordinaten {
+  int32_t x;  // column
+  int32_t y;  // row
+};
+
+constexpr int32_t labyIndex(int32_t c, int32_t r) { return c * labySeite + r; }
+
+// A maze of corridors only.
+TLabyfeld leeresLabyrinth();
+
+// The maze as the page edits it: the one that is saved, loaded and handed to each new solver.
+struct TLabyEntwurf {
+  TLabyfeld labyrinth = leeresLabyrinth();
+  bool mannVorhanden = false;
+  bool frauVorhanden = false;
+};
+
+// The directions of a way as the digits 0-3 of its move counters, e.g. "230".
+std::string labyRichtungen(TListe& l);
+
+class TLabyBacktrack : public TBacktrack {
+ public:
+  // Copies the maze; the man found last in array order is the start.
+  explicit TLabyBacktrack(const TLabyfeld& f);
+
+  // zaehler 0..3: left, up, right, down.
+  void ziehen(int32_t zaehler, int32_t versuchNr) override;
+  void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
+  bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
+  bool zielErreicht(int32_t zaehler) override;
+  bool allesVersucht(int32_t zaehler) override;
+  int32_t bewerteLoesung(TListe& l) override;
+
+  // Draws one cell; the plain solver has nothing to draw on.
+  virtual void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand);
+
+  TLabyfeld feld;  // the solver's own copy: the search marks the way here
+  TLabyKoordinaten mannPos{0, 0};
+  bool gefunden = false;
+  TLabyKoordinaten aktPos{0, 0};
+
+ protected:
+  // Writes the one-line text field of the page; the plain solver has none.
+  virtual void textZeigen(const std::string& text);
+  // The demonstration pause after a drawn step.
+  void schrittZeigen(TLabyzustand zustand);
+};
+
+// The direction of move counter zaehler as a step (dx, dy): left, up, right, down.
+inline TLabyKoordinaten labyRichtung(int32_t zaehler) {
+  static constexpr TLabyKoordinaten schritte[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+  return schritte[zaehler];
+}
+
+class TGraphikLabyBacktrack : public TLabyBacktrack {
+ public:
+  using TTextAusgabe = std::function<void(const std::string&)>;
+
+  // Draws on dg, writes into ed, and reads the maze to draw from the page's entwurf. With pers
+  // the pictures "mann.bmp" and "frau.bmp" are loaded from the working directory.
+  TGraphikLabyBacktrack(TLabyEntwurf& entwurf, TLeinwand& dg, TTextAusgabe ed, bool pers);
+
+  void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand) override;
+  // Draws the page's maze (not feld), finds man and woman in it, and lets the window paint.
+  void zeichneLabyrinth();
+  void zeigeEineLabyLoesung();
+  void zeigeBesteLabyLoesung();
+  void zeigeAlleLabyLoesungen();
+
+  // The font of the grid: bold, black, 10 points.
+  static QFont labyFont();
+
+  QImage mannPic;
+  QImage frauPic;
+  bool personenGeladen = false;
+  // Pause between the cells of a replayed way.
+  std::chrono::milliseconds wegPause{100};
+
+ protected:
+  void textZeigen(const std::string& text) override;
+
+ private:
+  void labyWegZeichnen(TListe& l);
+  void labyLoesungenZeigen(TListe& liste, const bool& abbruch);
+
+  TLabyEntwurf& entwurf;
+  TLeinwand& dg;
+  TTextAusgabe ed;
+  QFont font;
+};

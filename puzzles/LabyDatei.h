@@ -1,0 +1,22 @@
+#pragma once
+// Maze files (.lab): the mark 31679 as a little-endian 32-bit number, then the 100 cell bytes
+// in array order (column by column). Reading checks the mark only; the cell bytes are taken as
+// they are. Every failure leaves the maze untouched and comes back as a German text for the
+// user.
+
+#include <optional>
+#include <string>
+
+#include "puzzles/Laby.h"
+
+namespace labyDatei {
+
+constexpr int32_t marke = 31679;
+constexpr int groesse = 4 + labyZellen;
+
+// Reads the maze from the file; nothing on success, else the reason.
+std::optional<std::string> labyrinthLesen(const std::string& dateiname, TLabyfeld& labyrinth);
+// Creates or replaces the file; nothing on success, else the reason (with the system's own).
+std::optional<std::string> labyrinthSchreiben(const std::string& dateiname, const TLabyfeld& labyrinth);
+
+}  // namespace labyDatei

@@ -1,0 +1,352 @@
+#include "puzzles/LabySeite.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+#include "app/LeinwandWidget.h"
+#include "app/Seitenbau.h"
+#include "app/main.h"
+#include "puzzles/LabyDatei.h"
+
+namespace {
+const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder markierte Wand entfernen");
+const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
+
+// The tool button pictures: a blank sheet, a folder, a disk, a brick wall and the two letters.
+QIcon symbol(const std::function<void(QPainter&)>& malen) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  malen(p);
+  return QIcon(pm);
+}
+
+QIcon neuSymbol() {
+  return symbol([](QPainter& p) {
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(15, 2), QPointF(20, 7), QPointF(20, 22), QPointF(5, 22)}));
+    p.drawPolyline(QPolygonF({QPointF(15, 2), QPointF(15, 7), QPointF(20, 7)}));
+  });
+}
+
+QIcon ladenSymbol() {
+  return symbol([](QPainter& p) {
+    p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1));
+    p.setBrush(QColor(0xF0, 0xC8, 0x50));
+    p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(21, 8), QPointF(21, 20),
+                             QPointF(2, 20)}));
+    p.setBrush(QColor(0xFF, 0xE0, 0x80));
+    p.drawPolygon(QPolygonF({QPointF(2, 20), QPointF(6, 11), QPointF(23, 11), QPointF(21, 20)}));
+  });
+}
+
+QIcon speichernSymbol() {
+  return symbol([](QPainter& p) {
+    p.setPen(QPen(QColor(0x10, 0x20, 0x50), 1));
+    p.setBrush(QColor(0x30, 0x50, 0xA0));
+    p.drawRect(QRectF(3, 3, 18, 18));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(7, 3, 10, 7));
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
+    p.drawRect(QRectF(6, 14, 12, 7));
+  });
+}
+
+QIcon wandSymbol() {
+  return symbol([](QPainter& p) {
+    p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));
+    p.setPen(QPen(QColor(0xF0, 0xE0, 0xD0), 1));
+    for (int y : {9, 15}) p.drawLine(QPointF(2, y), QPointF(22, y));
+    for (int x : {8, 16}) p.drawLine(QPointF(x, 3), QPointF(x, 9));
+    for (int x : {4, 12, 20}) p.drawLine(QPointF(x, 9), QPointF(x, 15));
+    for (int x : {8, 16}) p.drawLine(QPointF(x, 15), QPointF(x, 21));
+  });
+}
+
+QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
+  return symbol([&](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawEllipse(QRectF(2, 2, 20, 20));
+    QFont f = TGraphikLabyBacktrack::labyFont();
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, buchstabe);
+  });
+}
+}  // namespace
+
+TLabySeite::TLabySeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetLabyrinth;
+  // Reachable by name from the window, so that a test can shorten the replay.
+  setObjectName(QStringLiteral("LabySeite"));
+  setParent(seite);
+
+  auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
+    TSpeedButton* b = seitenbau::speedButton(seite, name, hinweis, x, 16, 28, 28);
+    b->setIcon(bild);
+    b->setIconSize(QSize(24, 24));
+    return b;
+  };
+  SpeedBtnLabyNeu = werkzeug("SpeedBtnLabyNeu", QStringLiteral("Neues Labyrinth"), neuSymbol(), 24);
+  SpeedButtonLabyLaden = werkzeug("SpeedButtonLabyLaden", QStringLiteral("Labyrinth Laden"), ladenSymbol(), 54);
+  SpeedButtonSpeichernLaby =
+      werkzeug("SpeedButtonSpeichernLaby", QStringLiteral("Labyrinth Speichern Unter"), speichernSymbol(), 84);
+  SpeedButtonLabyWand =
+      werkzeug("SpeedButtonLabyWand", QStringLiteral("Wand setzen oder entfernen"), wandSymbol(), 132);
+  SpeedButtonLabyMann = werkzeug("SpeedButtonLabyMann", QStringLiteral("Mann setzen oder entfernen"),
+                                 personSymbol(QStringLiteral("M"), QColor(0x20, 0x50, 0xB0)), 162);
+  SpeedButtonLabyFrau = werkzeug("SpeedButtonLabyFrau", QStringLiteral("Frau setzen oder entfernen"),
+                                 personSymbol(QStringLiteral("F"), QColor(0xC0, 0x30, 0x80)), 192);
+  // The three editing modes show which one is on.
+  for (TSpeedButton* b : {SpeedButtonLabyWand, SpeedButtonLabyMann, SpeedButtonLabyFrau}) {
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+  }
+
+  DrawGridLaby = new TLeinwandWidget(10, 10, seite);
+  DrawGridLaby->setObjectName(QStringLiteral("DrawGridLaby"));
+  DrawGridLaby->move(24, 52);
+
+  EditLaby = seitenbau::edit(seite, "EditLaby", 368, 52, 289);
+  EditLaby->setReadOnly(true);
+  BitBtnLabyOne = seitenbau::bitBtn(seite, "BitBtnLabyOne", QStringLiteral("Eine Lösung"), 368, 92, 140);
+  BitBtnLabyDemoOne = seitenbau::bitBtn(seite, "BitBtnLabyDemoOne", QStringLiteral("Demonstration"), 517, 92, 140);
+  BitBtnLabyDemoOne->setToolTip(QStringLiteral("Demonstration einer Lösung"));
+  BitBtnLabyBest = seitenbau::bitBtn(seite, "BitBtnLabyBest", QStringLiteral("Beste Lösung"), 368, 124, 140);
+  BitBtnLabyDemoBest = seitenbau::bitBtn(seite, "BitBtnLabyDemoBest", QStringLiteral("Demonstration"), 517, 124, 140);
+  BitBtnLabyDemoBest->setToolTip(QStringLiteral("Demonstration der besten Lösung"));
+  BitBtnLabyAlle = seitenbau::bitBtn(seite, "BitBtnLabyAlle", QStringLiteral("Alle Lösungen"), 368, 156, 140);
+  MemoLaby = seitenbau::memo(seite, "MemoLaby", 368, 200, 289, 64,
+                             {QStringLiteral("Bester Weg: Ein Weg wird nicht "),
+                              QStringLiteral("weiter verfolgt, wenn er länger ist als "),
+                              QStringLiteral("der bisher kürzeste Weg.")});
+
+  connect(SpeedBtnLabyNeu, &QToolButton::clicked, this, &TLabySeite::SpeedBtnLabyNeuClick);
+  connect(SpeedButtonLabyLaden, &QToolButton::clicked, this, &TLabySeite::SpeedButtonLabyLadenClick);
+  connect(SpeedButtonSpeichernLaby, &QToolButton::clicked, this, &TLabySeite::SpeedButtonSpeichernLabyClick);
+  connect(SpeedButtonLabyWand, &QToolButton::clicked, this, &TLabySeite::SpeedButtonLabyWandClick);
+  connect(SpeedButtonLabyMann, &QToolButton::clicked, this, &TLabySeite::SpeedButtonLabyMannClick);
+  connect(SpeedButtonLabyFrau, &QToolButton::clicked, this, &TLabySeite::SpeedButtonLabyFrauClick);
+  connect(DrawGridLaby, &TLeinwandWidget::zelleGewaehlt, this, &TLabySeite::DrawGridLabySelectCell);
+  connect(BitBtnLabyOne, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyOneClick);
+  connect(BitBtnLabyDemoOne, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyDemoOneClick);
+  connect(BitBtnLabyBest, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyBestClick);
+  connect(BitBtnLabyDemoBest, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyDemoBestClick);
+  connect(BitBtnLabyAlle, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyAlleClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::lab, [this] { return graphikLaby ? &graphikLaby->abbruch : nullptr; });
+  form.seiteZeigenSetzen(seite, [this] { TabSheetLabyrinthShow(); });
+
+  labyrinthInitialisieren();
+  // The pictures are looked for once, at start-up.
+  graphikLabyErneuern(true);
+}
+
+TLabySeite::~TLabySeite() = default;
+
+void TLabySeite::labyrinthInitialisieren() {
+  modusSetzen(TLabyzustand::wand);
+  entwurf = TLabyEntwurf();
+  DrawGridLaby->leinwand().gitterSetzen(labySeite, labySeite, 30, 30);
+  DrawGridLaby->anBildAnpassen();
+}
+
+void TLabySeite::graphikLabyErneuern(bool pers) {
+  graphikLaby.reset();
+  graphikLaby = std::make_unique<TGraphikLabyBacktrack>(
+      entwurf, DrawGridLaby->leinwand(), [this](const std::string& t) { EditLaby->setText(QString::fromStdString(t)); },
+      pers);
+  graphikLaby->laufSteuerungSetzen(form);
+  graphikLaby->wegPause = wegPause;
+}
+
+void TLabySeite::modusSetzen(TLabyzustand zustand) {
+  labyZustand = zustand;
+  TSpeedButton* knopf = zustand == TLabyzustand::mann   ? SpeedButtonLabyMann
+                        : zustand == TLabyzustand::frau ? SpeedButtonLabyFrau
+                                                        : SpeedButtonLabyWand;
+  knopf->setChecked(true);
+}
+
+void TLabySeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
+
+void TLabySeite::TabSheetLabyrinthShow() {
+  graphikLaby->zeichneLabyrinth();
+  form.meldungAnzeigen();
+  if (!form.laufAktiv()) meldung(wandHinweis);
+}
+
+void TLabySeite::SpeedBtnLabyNeuClick() {
+  entwurf = TLabyEntwurf();
+  for (int c = 0; c < labySeite; ++c)
+    for (int r = 0; r < labySeite; ++r) DrawGridLaby->leinwand().zelleFuellen(c, r, Qt::white);
+  modusSetzen(TLabyzustand::wand);
+  meldung(wandHinweis);
+}
+
+void TLabySeite::SpeedButtonLabyWandClick() {
+  modusSetzen(TLabyzustand::wand);
+  meldung(wandHinweis);
+}
+
+void TLabySeite::SpeedButtonLabyMannClick() {
+  modusSetzen(TLabyzustand::mann);
+  meldung(entwurf.mannVorhanden ? QStringLiteral("Durch Anklicken Mann entfernen")
+                                : QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann setzen"));
+}
+
+void TLabySeite::SpeedButtonLabyFrauClick() {
+  modusSetzen(TLabyzustand::frau);
+  meldung(entwurf.frauVorhanden ? QStringLiteral("Durch Anklicken Frau entfernen")
+                                : QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau setzen"));
+}
+
+void TLabySeite::DrawGridLabySelectCell(int c, int r) {
+  TLabyzustand& zelle = entwurf.labyrinth[labyIndex(c, r)];
+  auto setzen = [&](TLabyzustand z) {
+    zelle = z;
+    graphikLaby->labyZelleZeichnen(c, r, z);
+  };
+  // Man and woman: a click on the person removes it, a click on a corridor places the only one.
+  auto person = [&](bool& vorhanden, const QString& setzenText, const QString& entfernenText) {
+    if (zelle == labyZustand) {
+      setzen(TLabyzustand::gang);
+      vorhanden = false;
+      meldung(setzenText);
+    } else if (zelle == TLabyzustand::gang && !vorhanden) {
+      setzen(labyZustand);
+      vorhanden = true;
+      if (labyZustand == TLabyzustand::mann) graphikLaby->mannPos = {c, r};
+      meldung(entfernenText);
+    }
+  };
+  switch (labyZustand) {
+    case TLabyzustand::wand:
+      if (zelle == TLabyzustand::gang) {
+        setzen(TLabyzustand::wand);
+      } else if (zelle != TLabyzustand::mann && zelle != TLabyzustand::frau && zelle != TLabyzustand::besucht) {
+        // A wall, or a byte of a foreign file that is drawn and searched as one.
+        setzen(TLabyzustand::gang);
+      }
+      break;
+    case TLabyzustand::mann:
+      person(entwurf.mannVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"),
+             QStringLiteral("Durch Anklicken Mann (M) entfernen"));
+      break;
+    case TLabyzustand::frau:
+      person(entwurf.frauVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"),
+             QStringLiteral("Durch Anklicken Frau (F) entfernen"));
+      break;
+    default: break;
+  }
+}
+
+void TLabySeite::SpeedButtonLabyLadenClick() {
+  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogLaby);
+  if (name.isEmpty()) return;
+  if (auto fehler = labyDatei::labyrinthLesen(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
+    form.dialoge().fehler(QString::fromStdString(*fehler));
+    return;
+  }
+  graphikLaby->zeichneLabyrinth();
+  modusSetzen(TLabyzustand::wand);
+  meldung(wandHinweis);
+}
+
+void TLabySeite::SpeedButtonSpeichernLabyClick() {
+  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogLaby);
+  if (name.isEmpty()) return;
+  if (auto fehler = labyDatei::labyrinthSchreiben(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
+    form.dialoge().fehler(QString::fromStdString(*fehler));
+    return;
+  }
+  graphikLaby->zeichneLabyrinth();
+}
+
+bool TLabySeite::labyPersonenPruefen() {
+  if (entwurf.mannVorhanden && entwurf.frauVorhanden) return true;
+  form.dialoge().fehler(entwurf.mannVorhanden ? QStringLiteral("Es fehlt die Frau")
+                                              : QStringLiteral("Es fehlt der Mann"));
+  graphikLaby->zeichneLabyrinth();
+  return false;
+}
+
+void TLabySeite::BitBtnLabyOneClick() { labyEineLoesungSuchen(); }
+
+void TLabySeite::BitBtnLabyDemoOneClick() {
+  form.demo = true;
+  labyEineLoesungSuchen();
+}
+
+void TLabySeite::BitBtnLabyBestClick() { labyBesteLoesungSuchen(); }
+
+void TLabySeite::BitBtnLabyDemoBestClick() {
+  form.demo = true;
+  labyBesteLoesungSuchen();
+}
+
+void TLabySeite::BitBtnLabyAlleClick() { labyAlleLoesungenSuchen(); }
+
+void TLabySeite::labyEineLoesungSuchen() { labyWegSuchen(false); }
+
+void TLabySeite::labyBesteLoesungSuchen() { labyWegSuchen(true); }
+
+void TLabySeite::labyWegSuchen(bool beste) {
+  DrawGridLaby->setEnabled(false);
+  form.tabSheetAktiv = TTabSheetAktiv::lab;
+  // On an open maze the search takes hours: it must be possible to stop it.
+  form.buttonSorte = TButtonSorte::abbrechen;
+  form.steuerungUmschalten(false);
+  if (labyPersonenPruefen()) {
+    graphikLabyErneuern(false);
+    graphikLaby->zeichneLabyrinth();
+    bool erfolgreich = false;
+    if (beste) {
+      graphikLaby->sucheBesteLoesung(erfolgreich);
+    } else {
+      graphikLaby->sucheEineLoesung(erfolgreich);
+    }
+    if (!graphikLaby->abbruch) {
+      if (!erfolgreich) {
+        form.dialoge().information(keineLoesung);
+      } else if (beste) {
+        graphikLaby->zeigeBesteLabyLoesung();
+      } else {
+        graphikLaby->zeigeEineLabyLoesung();
+      }
+    }
+  }
+  form.steuerungUmschalten(true);
+  DrawGridLaby->setEnabled(true);
+}
+
+void TLabySeite::labyAlleLoesungenSuchen() {
+  DrawGridLaby->setEnabled(false);
+  form.tabSheetAktiv = TTabSheetAktiv::lab;
+  if (labyPersonenPruefen()) {
+    form.buttonSorte = TButtonSorte::weiterAbbrechen;
+    form.steuerungUmschalten(false);
+    graphikLabyErneuern(false);
+    graphikLaby->zeichneLabyrinth();
+    bool erfolgreich = false;
+    graphikLaby->sucheAlleLoesungen(erfolgreich);
+    // A search stopped before its first way has nothing to say.
+    if (!graphikLaby->abbruch) {
+      if (erfolgreich) {
+        graphikLaby->zeigeAlleLabyLoesungen();
+      } else {
+        form.dialoge().information(keineLoesung);
+      }
+    }
+    form.steuerungUmschalten(true);
+  } else {
+    form.tabSheetAktiv = TTabSheetAktiv::keins;
+  }
+  DrawGridLaby->setEnabled(true);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The "Labyrinth" page: draw a maze, place a man and a woman, save and load it, and search the
+// man's way to the woman (first, shortest, all), the first two also as a demonstration.
+
+#include <QObject>
+#include <chrono>
+#include <memory>
+
+#include "puzzles/Laby.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class TBitBtn;
+class TForm1;
+class TLeinwandWidget;
+class TSpeedButton;
+
+class TLabySeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TLabySeite(TForm1& form);
+  ~TLabySeite() override;
+
+  void TabSheetLabyrinthShow();
+  void SpeedBtnLabyNeuClick();
+  void SpeedButtonLabyWandClick();
+  void SpeedButtonLabyMannClick();
+  void SpeedButtonLabyFrauClick();
+  void SpeedButtonLabyLadenClick();
+  void SpeedButtonSpeichernLabyClick();
+  void DrawGridLabySelectCell(int c, int r);
+  void BitBtnLabyOneClick();
+  void BitBtnLabyDemoOneClick();
+  void BitBtnLabyBestClick();
+  void BitBtnLabyDemoBestClick();
+  void BitBtnLabyAlleClick();
+
+  // The maze as edited, with its man and woman; and what a click on a cell sets.
+  TLabyEntwurf entwurf;
+  TLabyzustand labyZustand = TLabyzustand::wand;
+  // Pause between the cells of a replayed way, handed to every new drawing object.
+  std::chrono::milliseconds wegPause{100};
+
+ private:
+  void labyrinthInitialisieren();
+  bool labyPersonenPruefen();
+  void labyEineLoesungSuchen();
+  void labyBesteLoesungSuchen();
+  void labyAlleLoesungenSuchen();
+  // "Eine Lösung" and "Beste Lösung" differ only in the search and the way shown.
+  void labyWegSuchen(bool beste);
+  // Replaces the drawing object by a fresh one for a run, built from the edited maze.
+  void graphikLabyErneuern(bool pers);
+  void modusSetzen(TLabyzustand zustand);
+  void meldung(const QString& text);
+
+  TForm1& form;
+  TSpeedButton* SpeedBtnLabyNeu;
+  TSpeedButton* SpeedButtonLabyLaden;
+  TSpeedButton* SpeedButtonSpeichernLaby;
+  TSpeedButton* SpeedButtonLabyWand;
+  TSpeedButton* SpeedButtonLabyMann;
+  TSpeedButton* SpeedButtonLabyFrau;
+  TLeinwandWidget* DrawGridLaby;
+  QLineEdit* EditLaby;
+  TBitBtn* BitBtnLabyOne;
+  TBitBtn* BitBtnLabyDemoOne;
+  TBitBtn* BitBtnLabyBest;
+  TBitBtn* BitBtnLabyDemoBest;
+  TBitBtn* BitBtnLabyAlle;
+  QPlainTextEdit* MemoLaby;
+  std::unique_ptr<TGraphikLabyBacktrack> graphikLaby;  // drawing object and solver of the last run
+};

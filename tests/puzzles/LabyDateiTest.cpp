@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "puzzles/LabyBild.h"
+#include "puzzles/LabyDatei.h"
+
+namespace {
+
+class LabyDatei : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
+  std::string pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)).toStdString(); }
+  static std::string lesen(const std::string& datei) {
+    std::ifstream f(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  static void schreiben(const std::string& datei, const std::string& bytes) {
+    std::ofstream(datei, std::ios::binary) << bytes;
+  }
+  QTemporaryDir ordner;
+  // A maze that no failed read may touch.
+  const TLabyfeld vorher = labyAusBild({"M.#", "..F"});
+};
+
+TEST_F(LabyDatei, LeeresLabyrinth) {
+  const std::string datei = pfad("leer.lab");
+  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei, leeresLabyrinth()), std::nullopt);
+  EXPECT_EQ(lesen(datei), std::string("\xBF\x7B\x00\x00", 4) + std::string(100, '\x04'));
+}
+
+TEST_F(LabyDatei, HinUndZurueckSpaltenweise) {
+  TLabyfeld f = labyAusBild({"M.#*", "x.F."});
+  f[99] = static_cast<TLabyzustand>(255);
+  const std::string datei = pfad("hin.lab");
+  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei, f), std::nullopt);
+  const std::string bytes = lesen(datei);
+  ASSERT_EQ(bytes.size(), 104u);
+  // Column 0 first: the man at row 0, then the unknown byte at row 1.
+  EXPECT_EQ(bytes.substr(4, 3), std::string("\x01\xC8\x00", 3));
+  EXPECT_EQ(bytes[4 + labyIndex(2, 1)], '\x02');
+
+  TLabyfeld gelesen = vorher;
+  EXPECT_EQ(labyDatei::labyrinthLesen(datei, gelesen), std::nullopt);
+  EXPECT_EQ(gelesen, f);
+
+  // Bytes behind the maze are not read.
+  schreiben(datei, bytes + "Rest");
+  gelesen = vorher;
+  EXPECT_EQ(labyDatei::labyrinthLesen(datei, gelesen), std::nullopt);
+  EXPECT_EQ(gelesen, f);
+}
+
+TEST_F(LabyDatei, SchlechteDateienAendernNichts) {
+  const std::string marke("\xBF\x7B\x00\x00", 4);
+  const std::string kurz = "Die Datei ist zu kurz";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string fehler;  // start of the message
+  } faelle[] = {
+      {"leer", "", kurz},
+      {"dreiBytes", marke.substr(0, 3), kurz},
+      {"nurMarke", marke, kurz},
+      {"einByteZuWenig", marke + std::string(99, '\x04'), kurz},
+      {"falscheMarke", std::string("\xBF\x7B\x00\x01", 4) + std::string(100, '\x04'),
+       "Die Datei wurde nicht mit diesem Programm erstellt"},
+      {"andereDatei", "Dies ist kein Labyrinth", "Die Datei wurde nicht mit diesem Programm erstellt"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    const std::string datei = pfad(fall.name);
+    schreiben(datei, fall.bytes);
+    TLabyfeld f = vorher;
+    const auto fehler = labyDatei::labyrinthLesen(datei, f);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->substr(0, fall.fehler.size()), fall.fehler);
+    EXPECT_EQ(f, vorher);
+  }
+  TLabyfeld f = vorher;
+  EXPECT_EQ(labyDatei::labyrinthLesen(pfad("einByteZuWenig"), f),
+            "Die Datei ist zu kurz (103 statt 104 Bytes) und enthält kein vollständiges Labyrinth");
+  for (const std::string& datei : {pfad("fehlt.lab"), ordner.path().toStdString()}) {
+    EXPECT_EQ(labyDatei::labyrinthLesen(datei, f), "Datei kann nicht geöffnet werden") << datei;
+  }
+  EXPECT_EQ(f, vorher);
+}
+
+TEST_F(LabyDatei, SchreibfehlerNenntDenGrund) {
+  // A folder in the path that is a file, and a device that is always full: both fail for root too.
+  const std::string datei = pfad("datei");
+  schreiben(datei, "x");
+  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei + "/laby.lab", leeresLabyrinth()),
+            "Die Datei kann nicht gespeichert werden: " + std::string(std::strerror(ENOTDIR)));
+  EXPECT_EQ(labyDatei::labyrinthSchreiben("/dev/full", leeresLabyrinth()),
+            "Die Datei kann nicht gespeichert werden: " + std::string(std::strerror(ENOSPC)));
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "app/LeinwandWidget.h"
+#include "app/Seitenbau.h"
+#include "puzzles/LabyBild.h"
+#include "puzzles/LabyDatei.h"
+#include "puzzles/LabySeite.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder markierte Wand entfernen");
+const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
+const TLabyBild schleife = {"M...######", ".##.######", ".F..######"};
+
+TLabyBild vollesBild(TLabyBild b) {
+  b.resize(labySeite, "##########");
+  return b;
+}
+
+// An open maze with the man and the woman at opposite corners: the shortest and all ways
+// take hours there.
+TLabyBild offen() {
+  TLabyBild b(labySeite, "..........");
+  b[0][0] = 'M';
+  b[9][9] = 'F';
+  return b;
+}
+
+class LabySeite : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ASSERT_TRUE(ordner.isValid());
+    seite = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+    ASSERT_NE(seite, nullptr);
+    seite->wegPause = std::chrono::milliseconds(0);
+    seiteZeigen(form->TabSheetLabyrinth);
+    grid = finde<TLeinwandWidget>("DrawGridLaby");
+    edit = finde<QLineEdit>("EditLaby");
+  }
+
+  TLabyBild gezeichnet() const { return leser.lesen(grid->leinwand()); }
+  QString panel() const { return form->PanelMeldung->text(); }
+
+  // A click as the user makes it, in the middle of the cell.
+  void zelleKlicken(int c, int r) {
+    const QPoint p = grid->leinwand().zellRechteck(c, r).center() + QPoint(grid->frameWidth(), grid->frameWidth());
+    QMouseEvent druck(QEvent::MouseButtonPress, p, grid->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(grid, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, grid->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(grid, &los);
+  }
+
+  std::string pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)).toStdString(); }
+
+  // Loads a file through the open dialog.
+  void ladenAus(const std::string& datei) {
+    dialoge->dateinamen.push_back(QString::fromStdString(datei));
+    klick("SpeedButtonLabyLaden");
+  }
+  void laden(const TLabyBild& bild) {
+    const std::string datei = pfad("laden.lab");
+    ASSERT_EQ(labyDatei::labyrinthSchreiben(datei, labyAusBild(bild)), std::nullopt);
+    ladenAus(datei);
+    // Only what comes after the loading counts.
+    dialoge->leeren();
+  }
+  std::string speichern(const char* name) {
+    const std::string datei = pfad(name);
+    dialoge->dateinamen.push_back(QString::fromStdString(datei));
+    klick("SpeedButtonSpeichernLaby");
+    std::ifstream f(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+
+  void erwarteRuhezustand() {
+    EXPECT_TRUE(form->TabSheetLabyrinth->isEnabled());
+    EXPECT_TRUE(grid->isEnabled());
+    for (const char* name : {"BitBtnLabyOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle", "SpeedBtnLabyNeu",
+                             "SpeedButtonLabyLaden", "SpeedButtonLabyMann"})
+      EXPECT_TRUE(aktiv(name)) << name;
+    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
+    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+    EXPECT_FALSE(form->demo);
+  }
+
+  TLabySeite* seite = nullptr;
+  TLeinwandWidget* grid = nullptr;
+  QLineEdit* edit = nullptr;
+  QTemporaryDir ordner;
+  TLabyLeser leser;
+};
+
+TEST_F(LabySeite, Steuerelemente) {
+  const struct {
+    const char* name;
+    const char* hinweis;
+  } werkzeuge[] = {{"SpeedBtnLabyNeu", "Neues Labyrinth"},
+                   {"SpeedButtonLabyWand", "Wand setzen oder entfernen"},
+                   {"SpeedButtonLabyMann", "Mann setzen oder entfernen"},
+                   {"SpeedButtonLabyFrau", "Frau setzen oder entfernen"},
+                   {"SpeedButtonLabyLaden", "Labyrinth Laden"},
+                   {"SpeedButtonSpeichernLaby", "Labyrinth Speichern Unter"}};
+  for (const auto& w : werkzeuge) EXPECT_EQ(finde<QWidget>(w.name)->toolTip(), QString::fromUtf8(w.hinweis));
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyOne")->text(), "Eine Lösung");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoOne")->text(), "Demonstration");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoOne")->toolTip(), "Demonstration einer Lösung");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyBest")->text(), "Beste Lösung");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoBest")->text(), "Demonstration");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoBest")->toolTip(), "Demonstration der besten Lösung");
+  EXPECT_EQ(finde<QPushButton>("BitBtnLabyAlle")->text(), "Alle Lösungen");
+  EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoLaby")),
+            (QStringList{"Bester Weg: Ein Weg wird nicht ", "weiter verfolgt, wenn er länger ist als ",
+                         "der bisher kürzeste Weg."}));
+  EXPECT_TRUE(edit->isReadOnly());
+  // Ten by ten cells of 30 × 30 pixels, all free at start; the page hint on showing it.
+  EXPECT_EQ(grid->leinwand().zellRechteck(9, 9), QRect(279, 279, 30, 30));
+  EXPECT_EQ(grid->leinwand().bild().size(), QSize(310, 310));
+  EXPECT_EQ(gezeichnet(), TLabyBild(labySeite, ".........."));
+  EXPECT_EQ(panel(), wandHinweis);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+}
+
+TEST_F(LabySeite, BearbeitenNachModus) {
+  zelleKlicken(1, 0);
+  zelleKlicken(2, 0);
+  zelleKlicken(2, 0);
+  EXPECT_EQ(gezeichnet()[0], ".#........");
+  EXPECT_EQ(panel(), wandHinweis);
+
+  // Each step: button or cell, then the cells of row 0 and the panel.
+  const struct {
+    const char* knopf;
+    int spalte;
+    const char* reihe;
+    const char* meldung;
+  } schritte[] = {
+      {"SpeedButtonLabyMann", -1, ".#........", "Durch Anklicken eines nicht markierten Feldes Mann setzen"},
+      {nullptr, 1, ".#........", "Durch Anklicken eines nicht markierten Feldes Mann setzen"},  // a wall: nothing
+      {nullptr, 0, "M#........", "Durch Anklicken Mann (M) entfernen"},
+      {nullptr, 3, "M#........", "Durch Anklicken Mann (M) entfernen"},  // one man only
+      {"SpeedButtonLabyFrau", -1, "M#........", "Durch Anklicken eines nicht markierten Feldes Frau setzen"},
+      {nullptr, 0, "M#........", "Durch Anklicken eines nicht markierten Feldes Frau setzen"},  // the man: nothing
+      {nullptr, 4, "M#..F.....", "Durch Anklicken Frau (F) entfernen"},
+      {"SpeedButtonLabyMann", -1, "M#..F.....", "Durch Anklicken Mann entfernen"},
+      {"SpeedButtonLabyFrau", -1, "M#..F.....", "Durch Anklicken Frau entfernen"},
+      {nullptr, 4, "M#........", "Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"},
+      {"SpeedButtonLabyWand", -1, "M#........", "Durch Anklicken Wand markieren oder markierte Wand entfernen"},
+      {nullptr, 0, "M#........", "Durch Anklicken Wand markieren oder markierte Wand entfernen"},  // the man: nothing
+      {"SpeedButtonLabyMann", -1, "M#........", "Durch Anklicken Mann entfernen"},
+      {nullptr, 0, ".#........", "Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"},
+  };
+  int i = 0;
+  for (const auto& s : schritte) {
+    SCOPED_TRACE(i++);
+    if (s.knopf) {
+      klick(s.knopf);
+    } else {
+      zelleKlicken(s.spalte, 0);
+    }
+    // Before the first run the persons are drawn as pictures.
+    std::string bild = s.reihe;
+    for (char& z : bild) z = z == 'M' ? 'm' : z == 'F' ? 'f' : z;
+    EXPECT_EQ(gezeichnet()[0], bild);
+    EXPECT_EQ(panel(), QString::fromUtf8(s.meldung));
+    const TLabyfeld erwartet = labyAusBild({s.reihe});
+    for (int c = 0; c < labySeite; ++c)
+      EXPECT_EQ(seite->entwurf.labyrinth[labyIndex(c, 0)], erwartet[labyIndex(c, 0)]) << c;
+  }
+}
+
+TEST_F(LabySeite, NeuesLabyrinth) {
+  laden(schleife);
+  klick("SpeedButtonLabyFrau");
+  klick("SpeedBtnLabyNeu");
+  EXPECT_EQ(gezeichnet(), TLabyBild(labySeite, ".........."));
+  EXPECT_EQ(seite->entwurf.labyrinth, leeresLabyrinth());
+  EXPECT_EQ(seite->labyZustand, TLabyzustand::wand);
+  EXPECT_EQ(panel(), wandHinweis);
+  klick("BitBtnLabyOne");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler), QStringList{"Es fehlt der Mann"});
+}
+
+TEST_F(LabySeite, SpeichernUndLaden) {
+  EXPECT_EQ(speichern("leer.lab"), std::string("\xBF\x7B\x00\x00", 4) + std::string(100, '\x04'));
+  zelleKlicken(0, 1);
+  klick("SpeedButtonLabyMann");
+  zelleKlicken(1, 0);
+  const std::string bytes = speichern("eins.lab");
+  ASSERT_EQ(bytes.size(), 104u);
+  EXPECT_EQ(bytes.substr(4, 2), std::string("\x04\x00", 2));       // column 0: row 0 free, row 1 wall
+  EXPECT_EQ(bytes.substr(14, 2), std::string("\x01\x04", 2));      // column 1: the man in row 0
+  EXPECT_EQ(seite->labyZustand, TLabyzustand::mann);
+
+  klick("SpeedBtnLabyNeu");
+  ladenAus(pfad("eins.lab"));
+  // The persons are drawn as pictures until the first run.
+  EXPECT_EQ(gezeichnet(), TLabyBild({".m........", "#.........", "..........", "..........", "..........",
+                                     "..........", "..........", "..........", "..........", ".........."}));
+  EXPECT_TRUE(seite->entwurf.mannVorhanden);
+  EXPECT_FALSE(seite->entwurf.frauVorhanden);
+  EXPECT_EQ(seite->labyZustand, TLabyzustand::wand);
+  EXPECT_EQ(panel(), wandHinweis);
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler), QStringList());
+
+  // Cancelled dialogs change nothing.
+  klick("SpeedButtonLabyLaden");
+  klick("SpeedButtonSpeichernLaby");
+  EXPECT_TRUE(seite->entwurf.mannVorhanden);
+}
+
+TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
+  laden(schleife);
+  const TLabyBild vorher = gezeichnet();
+  const auto schreiben = [&](const char* name, const std::string& inhalt) {
+    std::ofstream(pfad(name), std::ios::binary) << inhalt;
+    return pfad(name);
+  };
+  ladenAus(schreiben("fremd.lab", std::string(104, '\x04')));
+  ladenAus(schreiben("kurz.lab", std::string("\xBF\x7B\x00\x00", 4) + std::string(60, '\x00')));
+  ladenAus(pfad("fehlt.lab"));
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
+            (QStringList{"Die Datei wurde nicht mit diesem Programm erstellt",
+                         "Die Datei ist zu kurz (64 statt 104 Bytes) und enthält kein vollständiges Labyrinth",
+                         "Datei kann nicht geöffnet werden"}));
+  EXPECT_EQ(gezeichnet(), vorher);
+  EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));
+
+  dialoge->leeren();
+  dialoge->dateinamen.push_back(QString::fromStdString(pfad("fremd.lab") + "/x.lab"));
+  klick("SpeedButtonSpeichernLaby");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
+            QStringList{"Die Datei kann nicht gespeichert werden: " + QString::fromLocal8Bit(std::strerror(ENOTDIR))});
+}
+
+TEST_F(LabySeite, PersonenFehlen) {
+  const struct {
+    TLabyBild bild;
+    const char* fehler;
+  } faelle[] = {{{"..."}, "Es fehlt der Mann"}, {{".F."}, "Es fehlt der Mann"}, {{"M.."}, "Es fehlt die Frau"}};
+  for (const auto& fall : faelle) {
+    for (const char* knopf : {"BitBtnLabyOne", "BitBtnLabyDemoOne", "BitBtnLabyBest", "BitBtnLabyAlle"}) {
+      SCOPED_TRACE(knopf);
+      laden(fall.bild);
+      klick(knopf);
+      EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler), QStringList{QString::fromUtf8(fall.fehler)});
+      EXPECT_EQ(dialoge->gezeigt.size(), 1u);
+      EXPECT_EQ(pausen, 0);
+      erwarteRuhezustand();
+    }
+  }
+}
+
+TEST_F(LabySeite, EineUndBesteLoesung) {
+  laden(schleife);
+  klick("BitBtnLabyOne");
+  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  klick("BitBtnLabyBest");
+  EXPECT_EQ(gezeichnet(), vollesBild({"M...######", "*##.######", "*F..######"}));
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(pausen, 0);
+  EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));  // the search works on its own copy
+  erwarteRuhezustand();
+}
+
+TEST_F(LabySeite, KeineLoesung) {
+  laden({"M..#######", "...#######", "####F#####"});
+  for (const char* knopf : {"BitBtnLabyOne", "BitBtnLabyBest", "BitBtnLabyAlle"}) klick(knopf);
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::information), QStringList({keineLoesung, keineLoesung, keineLoesung}));
+  erwarteRuhezustand();
+}
+
+TEST_F(LabySeite, AlleLoesungenNacheinander) {
+  laden(schleife);
+  QStringList texte;
+  std::vector<TLabyBild> bilder;
+  beiPause = [&](int) {
+    texte << edit->text();
+    bilder.push_back(gezeichnet());
+    EXPECT_TRUE(aktiv("BitBtnWeiter"));
+    EXPECT_FALSE(aktiv("BitBtnEnde"));
+    EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+    EXPECT_FALSE(grid->isEnabled());
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnLabyAlle");
+  EXPECT_EQ(texte, (QStringList{"Lösung 1 von 2", "Lösung 2 von 2"}));
+  ASSERT_EQ(bilder.size(), 2u);
+  EXPECT_EQ(bilder[1], vollesBild({"M...######", "*##.######", "*F..######"}));
+  EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteRuhezustand();
+}
+
+TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
+  laden({"M.########", "F.########"});
+  beiPause = [&](int n) {
+    if (n == 1) {
+      EXPECT_EQ(gezeichnet()[0], "M*########");
+      EXPECT_FALSE(grid->isEnabled());
+      EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
+      for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_TRUE(aktiv(name)) << name;
+    }
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnLabyDemoOne");
+  EXPECT_EQ(pausen, 3);
+  EXPECT_EQ(gezeichnet(), vollesBild({"M*########", "F*########"}));
+  erwarteRuhezustand();
+
+  // "Ende" at the second pause: the search finishes without pauses and shows the shortest way.
+  pausen = 0;
+  beiPause = [&](int n) { klick(n == 2 ? "BitBtnEnde" : "BitBtnWeiter"); };
+  klick("BitBtnLabyDemoBest");
+  EXPECT_EQ(pausen, 2);
+  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+
+  // Cancel: the steps are taken back, nothing is shown, no message.
+  pausen = 0;
+  beiPause = [&](int n) {
+    if (n == 2) klick("BitBtnAbbrechen");
+    else klick("BitBtnWeiter");
+  };
+  klick("BitBtnLabyDemoBest");
+  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteRuhezustand();
+}
+
+TEST_F(LabySeite, LangeSucheLaesstSichAbbrechen) {
+  TLabyBild eingemauert = offen();
+  eingemauert[8] = ".........#";
+  eingemauert[9] = "........#F";
+  const struct {
+    const char* knopf;
+    TLabyBild bild;
+    bool wegGefunden;  // cancel only after the search has reached the woman once
+  } faelle[] = {{"BitBtnLabyBest", offen(), true},
+                {"BitBtnLabyAlle", offen(), true},
+                // No way at all, and hours to find that out: cancel shows no "no solution" box.
+                {"BitBtnLabyAlle", eingemauert, false}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.knopf);
+    laden(fall.bild);
+    QString waehrend;
+    int aufrufe = 0;
+    // Runs from the window's event processing. The first call comes from drawing the maze
+    // before the search; later ones from the search's event pump.
+    std::function<void()> abbrechen = [&] {
+      ++aufrufe;
+      if ((aufrufe < 2 || (fall.wegGefunden && edit->text().isEmpty())) && aufrufe < 100000) {
+        QTimer::singleShot(0, form.get(), abbrechen);
+        return;
+      }
+      waehrend = edit->text();
+      EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
+      EXPECT_FALSE(aktiv("BitBtnLabyOne"));
+      EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+      klick("BitBtnAbbrechen");
+      if (!aktiv("BitBtnAbbrechen")) form->BitBtnAbbrechenClick();  // no endless test
+    };
+    QTimer::singleShot(0, form.get(), abbrechen);
+    klick(fall.knopf);
+    if (fall.wegGefunden) {
+      EXPECT_TRUE(waehrend.startsWith("Länge des (bisher) kürzesten Weges: ")) << waehrend.toStdString();
+    }
+    EXPECT_GE(aufrufe, 2);
+    EXPECT_EQ(gezeichnet(), fall.bild);
+    EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(fall.bild));
+    EXPECT_TRUE(dialoge->gezeigt.empty());
+    EXPECT_EQ(pausen, 0);
+    erwarteRuhezustand();
+  }
+}
+
+TEST(LabySeiteOhneBilder, MeldungBeimStartUndBuchstaben) {
+  QTemporaryDir leer;
+  ASSERT_TRUE(leer.isValid());
+  const QString start = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(leer.path()));
+  auto d = std::make_unique<TSkriptDialoge>();
+  TSkriptDialoge* dialoge = d.get();
+  auto form = std::make_unique<TForm1>(std::move(d));
+  QDir::setCurrent(start);
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::information),
+            QStringList{"Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden"});
+  // The persons are drawn as letters instead.
+  form->PageControl->setCurrentWidget(form->TabSheetLabyrinth);
+  form->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonLabyMann"))->click();
+  auto* seite = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+  seite->DrawGridLabySelectCell(2, 3);
+  auto* grid = form->findChild<TLeinwandWidget*>(QStringLiteral("DrawGridLaby"));
+  EXPECT_EQ(TLabyLeser().lesen(grid->leinwand())[3], "..M.......");
+  EXPECT_EQ(dialoge->gezeigt.size(), 1u);
+}
+
+}  // namespace
