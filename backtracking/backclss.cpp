@@ -1,34 +1,11 @@
 #include "backtracking/backclss.h"
 
+#include "lib/blockVorrat.h"
 #include "lib/meldung.h"
 
-namespace {
-// Free list of TZug blocks: the searches make and drop one per move, millions of times.
-struct TFreiBlock {
-  TFreiBlock* next;
-};
-TFreiBlock* freiListe = nullptr;
-}  // namespace
+void* TZug::operator new(std::size_t groesse) { return TBlockVorrat<TZug>::holen(groesse); }
 
-void* TZug::operator new(std::size_t groesse) {
-  if (groesse == sizeof(TZug) && freiListe) {
-    TFreiBlock* b = freiListe;
-    freiListe = b->next;
-    return b;
-  }
-  return ::operator new(groesse);
-}
-
-void TZug::operator delete(void* p, std::size_t groesse) noexcept {
-  if (!p) return;
-  if (groesse == sizeof(TZug)) {
-    auto* b = static_cast<TFreiBlock*>(p);
-    b->next = freiListe;
-    freiListe = b;
-    return;
-  }
-  ::operator delete(p);
-}
+void TZug::operator delete(void* p, std::size_t groesse) noexcept { TBlockVorrat<TZug>::zurueck(p, groesse); }
 
 TBackOne::TBackOne() : aktuelleLoesung(std::make_unique<TListe>()), lauf(&TLaufSteuerung::still()) {}
 

@@ -1,6 +1,13 @@
 #include "lib/listClss.h"
 
+#include "lib/blockVorrat.h"
 #include "lib/meldung.h"
+
+void* TListNode::operator new(std::size_t groesse) { return TBlockVorrat<TListNode>::holen(groesse); }
+
+void TListNode::operator delete(void* p, std::size_t groesse) noexcept {
+  TBlockVorrat<TListNode>::zurueck(p, groesse);
+}
 
 TListe::TListe() = default;
 

@@ -18,6 +18,10 @@ class TListNode : public TBase {
   std::unique_ptr<TBase> value;  // owned: destroying the node destroys its element
   TListNode* next = nullptr;
   TListNode* prev = nullptr;  // bookkeeping for the fast tail operations only
+
+  // Every move and every copied solution makes nodes; a free list keeps that cheap.
+  static void* operator new(std::size_t groesse);
+  static void operator delete(void* p, std::size_t groesse) noexcept;
 };
 
 class TListe : public TBase {
