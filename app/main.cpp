@@ -63,6 +63,13 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   setWindowIcon(QIcon(symbole::programm()));
   // Message boxes and the info box use the window's font too.
   QApplication::setFont(fensterSchrift());
+  // A run disables its page, but what the page shows (the number, the memos, the grids) is
+  // what the pupil watches: those keep their normal colours while disabled.
+  QPalette anzeige = QApplication::palette();
+  for (const auto rolle : {QPalette::Text, QPalette::WindowText, QPalette::Base})
+    anzeige.setColor(QPalette::Disabled, rolle, anzeige.color(QPalette::Active, rolle));
+  for (const char* klasse : {"QLineEdit", "QPlainTextEdit", "QAbstractItemView", "QLabel"})
+    QApplication::setPalette(anzeige, klasse);
   setFont(fensterSchrift());
   resize(1111, 735);
 
