@@ -17,6 +17,7 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "puzzles/DameSpringerSeite.h"
 #include "puzzles/ZahlSeite.h"
 
 namespace {
@@ -158,7 +159,10 @@ TForm1::~TForm1() {
   meldung::anzeigeSetzen(nullptr);
 }
 
-void TForm1::seitenErzeugen() { seiten.push_back(std::make_unique<TZahlSeite>(*this)); }
+void TForm1::seitenErzeugen() {
+  seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
+  seiten.push_back(std::make_unique<TZahlSeite>(*this));
+}
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
   auto* seite = new QWidget;
