@@ -21,9 +21,9 @@ TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
 
   DrawGridDS = new TLeinwandWidget(gitterPixel(brettGroesse), gitterPixel(brettGroesse), seite);
   DrawGridDS->setObjectName(QStringLiteral("DrawGridDS"));
-  DrawGridDS->move(232, 16);
+  DrawGridDS->move(272, 16);
   DrawGridDS->setEnabled(false);  // shows only, takes no input
-  EditDS = seitenbau::edit(seite, "EditDS", 24, 160, 153);
+  EditDS = seitenbau::edit(seite, "EditDS", 24, 148, 153);
   EditDS->setReadOnly(true);
   // First of all pages: a missing queen picture is the first thing said at start-up.
   graphikDameSpringer = std::make_unique<TGraphikDameSpringer>(
@@ -37,20 +37,18 @@ TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
   RadioButtonSpringer =
       seitenbau::radioButton(PanelDS, "RadioButtonSpringer", QStringLiteral("Springer-Reise"), 12, 31, 160);
   RadioButtonDame->setChecked(true);
-  LabelDS = seitenbau::label(seite, "LabelDS", QStringLiteral("Startfeld bei der Springer-Reise: oben links"), 24, 84,
-                             200, 32);
-  LabelDS->setWordWrap(true);
-  EditDameBrettGroesse = seitenbau::edit(seite, "EditDameBrettGroesse", 24, 124, 33);
+  LabelDS = seitenbau::label(seite, "LabelDS", QStringLiteral("Startfeld bei der Springer-Reise: oben links"), 24, 84);
+  EditDameBrettGroesse = seitenbau::edit(seite, "EditDameBrettGroesse", 24, 112, 33);
   EditDameBrettGroesse->setReadOnly(true);
   UpDownDSBrettGroesse = new TUpDown(3, 8, brettGroesse, seite, EditDameBrettGroesse);
   UpDownDSBrettGroesse->setObjectName(QStringLiteral("UpDownDSBrettGroesse"));
-  UpDownDSBrettGroesse->setGeometry(57, 124, 16, 21);
+  UpDownDSBrettGroesse->setGeometry(57, 112, 16, 21);
 
-  BitBtnDSOne = seitenbau::bitBtn(seite, "BitBtnDSOne", QStringLiteral("Eine Lösung"), 24, 204);
-  BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", QStringLiteral("Alle Lösungen"), 24, 236);
-  BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", QStringLiteral("Demonstration"), 24, 268);
+  BitBtnDSOne = seitenbau::bitBtn(seite, "BitBtnDSOne", QStringLiteral("Eine Lösung"), 24, 188);
+  BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", QStringLiteral("Alle Lösungen"), 24, 220);
+  BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", QStringLiteral("Demonstration"), 24, 252);
   BitBtnDSDemo->setToolTip(QStringLiteral("Demonstration einer Lösung"));
-  MemoDS = seitenbau::memo(seite, "MemoDS", 600, 16, 265, 121,
+  MemoDS = seitenbau::memo(seite, "MemoDS", 640, 16, 265, 121,
                            {QStringLiteral("n Damen sollen auf einem n*n-"),
                             QStringLiteral("Schachbrett so positioniert werden, "),
                             QStringLiteral("dass sie sich gegenseitig nicht "), QStringLiteral("bedrohen."),
