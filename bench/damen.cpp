@@ -11,7 +11,7 @@ namespace {
 int damen(const TArgumente& argumente) {
   if (argumente.size() != 2) return 2;
   const int n = std::atoi(argumente[0].c_str());
-  if (n < 1 || n > 8) return 2;
+  if (n < 3 || n > 8) return 2;
   TDameAll dameAll(n);
   bool erfolgreich = false;
   if (argumente[1] == "eine") {
@@ -35,4 +35,4 @@ int damen(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("damen", "damen N eine|alle   (N = 1…8)", damen);
+KNOBELWERK_ARBEIT("damen", "damen N eine|alle   (N = 3…8)", damen);

@@ -17,23 +17,11 @@ namespace {
 // jumps in the same order, the board as a flat array.
 class TSchlichteReise {
  public:
-  explicit TSchlichteReise(int n) : n(n) { brett[0] = 1; }
+  TSchlichteReise(int n, bool nurEine) : n(n), nurEine(nurEine) { brett[0] = 1; }
 
-  bool eine(int x, int y, int schritt) {
-    if (schritt == n * n) return true;
-    for (const auto& s : spruenge) {
-      const int nx = x + s[0];
-      const int ny = y + s[1];
-      if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[nx * 8 + ny] != 0) continue;
-      ++zuege;
-      brett[nx * 8 + ny] = schritt + 1;
-      if (eine(nx, ny, schritt + 1)) return true;
-      brett[nx * 8 + ny] = 0;
-    }
-    return false;
-  }
-
-  long alle(int x, int y, int schritt) {
+  // Counts the tours from (x, y) at step `schritt`; when only one is wanted it stops at the
+  // first and leaves it on the board.
+  long suchen(int x, int y, int schritt) {
     if (schritt == n * n) return 1;
     long anzahl = 0;
     for (const auto& s : spruenge) {
@@ -42,13 +30,15 @@ class TSchlichteReise {
       if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[nx * 8 + ny] != 0) continue;
       ++zuege;
       brett[nx * 8 + ny] = schritt + 1;
-      anzahl += alle(nx, ny, schritt + 1);
+      anzahl += suchen(nx, ny, schritt + 1);
+      if (nurEine && anzahl > 0) return anzahl;
       brett[nx * 8 + ny] = 0;
     }
     return anzahl;
   }
 
   int n;
+  bool nurEine;
   int brett[64] = {};
   long zuege = 0;
 
@@ -72,13 +62,12 @@ void zeitenMelden(double maschine, double schlicht, long zuege) {
 int springer(const TArgumente& argumente) {
   if (argumente.size() != 2) return 2;
   const int n = std::atoi(argumente[0].c_str());
-  if (n < 1 || n > 8) return 2;
+  if (n < 3 || n > 8) return 2;
   const bool eine = argumente[1] == "eine";
   if (!eine && argumente[1] != "alle") return 2;
   std::unique_ptr<TSpringerAll> springerAll;
   std::unique_ptr<TSchlichteReise> schlicht;
   bool erfolgreich = false;
-  bool gefunden = false;
   long anzahl = 0;
   const double tMaschine = schnellsteZeit([&] {
     springerAll = std::make_unique<TSpringerAll>(n);
@@ -89,12 +78,8 @@ int springer(const TArgumente& argumente) {
     }
   });
   const double tSchlicht = schnellsteZeit([&] {
-    schlicht = std::make_unique<TSchlichteReise>(n);
-    if (eine) {
-      gefunden = schlicht->eine(0, 0, 1);
-    } else {
-      anzahl = schlicht->alle(0, 0, 1);
-    }
+    schlicht = std::make_unique<TSchlichteReise>(n, eine);
+    anzahl = schlicht->suchen(0, 0, 1);
   });
   zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
 
@@ -106,7 +91,7 @@ int springer(const TArgumente& argumente) {
   }
   if (!erfolgreich) {
     std::printf("-\n");
-    return gefunden ? 1 : 0;
+    return anzahl > 0 ? 1 : 0;
   }
   for (int r = 0; r < n; ++r) {
     std::string zeile;
@@ -124,4 +109,4 @@ int springer(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("springer", "springer N eine|alle   (N = 1…8; alle dauert ab N = 6 sehr lange)", springer);
+KNOBELWERK_ARBEIT("springer", "springer N eine|alle   (N = 3…8; alle dauert ab N = 6 sehr lange)", springer);

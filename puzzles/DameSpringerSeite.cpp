@@ -117,6 +117,21 @@ void TDameSpringerSeite::keineLoesungMelden(bool dame) {
                                   : QStringLiteral("Es gibt keine Lösung des Springerproblems"));
 }
 
+TBackAll& TDameSpringerSeite::loeserErneuern(bool dame) {
+  TBackAll* loeser = nullptr;
+  if (dame) {
+    dameAll.reset();
+    dameAll = std::make_unique<TDameAll>(brettGroesse, graphikDameSpringer.get());
+    loeser = dameAll.get();
+  } else {
+    springerAll.reset();
+    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get());  // draws the 1
+    loeser = springerAll.get();
+  }
+  loeser->laufSteuerungSetzen(form);
+  return *loeser;
+}
+
 void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
   const bool dame = dameGewaehlt();
   EditDS->clear();
@@ -124,28 +139,18 @@ void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
   form.tabSheetAktiv = TTabSheetAktiv::dameSp;
   if (!dame && brettGroesse == 8) form.buttonSorte = TButtonSorte::abbrechen;
   form.steuerungUmschalten(false);
+  if (!dame && brettGroesse == 8) warteText("Bitte warten - es dauert lange");
+  TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
-  bool abgebrochen = false;
-  if (dame) {
-    dameAll.reset();
-    dameAll = std::make_unique<TDameAll>(brettGroesse, graphikDameSpringer.get());
-    dameAll->laufSteuerungSetzen(form);
-    dameAll->sucheEineLoesung(erfolgreich);
-    abgebrochen = dameAll->abbruch;
-    if (!abgebrochen && erfolgreich) graphikDameSpringer->zeigeEineDamenLoesung(*dameAll);
-  } else {
-    if (brettGroesse == 8) warteText("Bitte warten - es dauert lange");
-    springerAll.reset();
-    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get());
-    springerAll->laufSteuerungSetzen(form);
-    springerAll->sucheEineLoesung(erfolgreich);
-    abgebrochen = springerAll->abbruch;
-    if (!abgebrochen && erfolgreich) graphikDameSpringer->zeigeEineSpringerLoesung(*springerAll);
-  }
-  if (abgebrochen) {
+  loeser.sucheEineLoesung(erfolgreich);
+  if (loeser.abbruch) {
     graphikDameSpringer->brettLoeschen();  // a cancelled search leaves nothing behind
   } else if (!erfolgreich) {
     keineLoesungMelden(dame);
+  } else if (dame) {
+    graphikDameSpringer->zeigeEineDamenLoesung(*dameAll);
+  } else {
+    graphikDameSpringer->zeigeEineSpringerLoesung(*springerAll);
   }
   EditDS->clear();
   form.steuerungUmschalten(true);
@@ -162,31 +167,21 @@ void TDameSpringerSeite::dameSpringerAlleLoesungenSuchen() {
   form.tabSheetAktiv = TTabSheetAktiv::dameSp;
   form.buttonSorte = TButtonSorte::abbrechen;
   form.steuerungUmschalten(false);
-  TBackAll* loeser = nullptr;
+  if (!dame) warteText("Bitte warten - es dauert");
+  TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
-  if (dame) {
-    dameAll.reset();
-    dameAll = std::make_unique<TDameAll>(brettGroesse, graphikDameSpringer.get());
-    loeser = dameAll.get();
-  } else {
-    warteText("Bitte warten - es dauert");
-    springerAll.reset();
-    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get());
-    loeser = springerAll.get();
-  }
-  loeser->laufSteuerungSetzen(form);
-  loeser->sucheAlleLoesungen(erfolgreich);
-  if (loeser->abbruch) {
+  loeser.sucheAlleLoesungen(erfolgreich);
+  if (loeser.abbruch) {
     graphikDameSpringer->brettLoeschen();
-  } else if (erfolgreich) {
+  } else if (!erfolgreich) {
+    keineLoesungMelden(dame);
+  } else {
     form.BitBtnWeiter->setEnabled(true);
     if (dame) {
       graphikDameSpringer->zeigeAlleDamenLoesungen(*dameAll);
     } else {
       graphikDameSpringer->zeigeAlleSpringerLoesungen(*springerAll);
     }
-  } else {
-    keineLoesungMelden(dame);
   }
   form.steuerungUmschalten(true);
   EditDS->clear();

@@ -36,6 +36,8 @@ class TDameSpringerSeite : public QObject {
   void dameSpringerEineLoesungSuchen();
   void dameSpringerAlleLoesungenSuchen();
   bool dameGewaehlt() const;
+  // Replaces the selected puzzle's solver by a new one for this run.
+  TBackAll& loeserErneuern(bool dame);
   void keineLoesungMelden(bool dame);
   // The knight's searches take long: say so and paint it before they start.
   void warteText(const char* text);
