@@ -54,6 +54,9 @@ class TListe : public TBase {
       ++position;
     }
   }
+  // The insert and delete operations below run for every move of every search; they are
+  // defined here so that they inline into the engine's loops.
+  //
   // Takes the element over and returns true; on a full list shows the "full" message and
   // returns false, and the element stays with the caller.
   bool insert(std::unique_ptr<TBase>&& tb) {

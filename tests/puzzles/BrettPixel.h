@@ -38,7 +38,9 @@ inline std::string besetzteSpalten(const TLeinwand& l) {
 }
 
 // Brightness of the cell's centre: where a queen picture has its body.
-inline int mitteHelligkeit(const TLeinwand& l, int c, int r) { return qGray(l.bild().pixel(l.zellRechteck(c, r).center())); }
+inline int mitteHelligkeit(const TLeinwand& l, int c, int r) {
+  return qGray(l.bild().pixel(l.zellRechteck(c, r).center()));
+}
 
 // The cell's pixels are the same on both canvases.
 inline bool gleicheZelle(const TLeinwand& a, const TLeinwand& b, int c, int r) {

@@ -47,8 +47,8 @@ TEST(Dame, EineUndAlleLoesungen) {
     const char* erste;  // nullptr: any valid one
     int anzahl;
   };
-  const Fall faelle[] = {{3, "", 0},        {4, "1302", 2},       {5, nullptr, 10},
-                         {6, nullptr, 4},   {7, nullptr, 40},     {8, "04752613", 92}};
+  const Fall faelle[] = {{3, nullptr, 0}, {4, "1302", 2},  {5, nullptr, 10},
+                         {6, nullptr, 4}, {7, nullptr, 40}, {8, "04752613", 92}};
   for (const Fall& f : faelle) {
     TDameAll eine(f.n);
     bool erfolgreich = false;
@@ -69,7 +69,8 @@ TEST(Dame, EineUndAlleLoesungen) {
     EXPECT_EQ(alle.loesungen->count(), f.anzahl) << f.n;
     std::set<std::string> verschieden;
     TListe& l = *alle.loesungen;
-    for (l.reset(); !l.endpos(); l.advance()) verschieden.insert(pruefeLoesung(*static_cast<TListe*>(l.getElem()), f.n));
+    for (l.reset(); !l.endpos(); l.advance())
+      verschieden.insert(pruefeLoesung(*static_cast<TListe*>(l.getElem()), f.n));
     EXPECT_EQ(static_cast<int>(verschieden.size()), f.anzahl) << f.n;
     // Every move undone; all ratings equal, so the first solution found is the best.
     EXPECT_EQ(spalten(alle), std::string(static_cast<size_t>(f.n), '-'));
