@@ -17,6 +17,7 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RucksackSeite.h"
@@ -172,6 +173,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::seitenErzeugen() {
+  seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
   seiten.push_back(std::make_unique<TLabySeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));

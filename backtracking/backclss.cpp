@@ -1,37 +1,14 @@
 #include "backtracking/backclss.h"
 
-#include "lib/blockVorrat.h"
 #include "lib/meldung.h"
-
-void* TZug::operator new(std::size_t groesse) { return TBlockVorrat<TZug>::holen(groesse); }
-
-void TZug::operator delete(void* p, std::size_t groesse) noexcept { TBlockVorrat<TZug>::zurueck(p, groesse); }
 
 TBackOne::TBackOne() : aktuelleLoesung(std::make_unique<TListe>()), lauf(&TLaufSteuerung::still()) {}
 
 TBackOne::~TBackOne() = default;
 
 void TBackOne::sucheEineLoesung(bool& erfolgreich) {
-  versucheZugOne(0);
+  starteSucheOne();
   erfolgreich = !aktuelleLoesung->empty();
-}
-
-void TBackOne::versucheZugOne(int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
-    if (!abbruch && zugMoeglich(z, versuchNr)) {
-      aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ziehen(z, versuchNr);
-      if (!zielErreicht(z)) {
-        versucheZugOne(versuchNr + 1);
-        if (!zielErreicht(z)) {
-          aktuelleLoesung->deleteLast();
-          zugZurueck(z, versuchNr);
-        }
-      }
-    }
-  } while (!(abbruch || zielErreicht(z) || allesVersucht(z)));
 }
 
 TBackAll::TBackAll(bool m)
@@ -51,7 +28,7 @@ bool TBackAll::besser() {
 }
 
 void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
-  versucheZugAll(0);
+  starteSucheAll();
   erfolgreich = !loesungen->empty();
 }
 
@@ -70,24 +47,6 @@ void TBackAll::merkeLoesung() {
     meldung::info("Die Liste ist voll - maximal 65535 Elemente");
   }
   if (besser()) besteUebernehmen();
-}
-
-void TBackAll::versucheZugAll(int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
-    if (!abbruch && zugMoeglich(z, versuchNr)) {
-      aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ziehen(z, versuchNr);
-      if (zielErreicht(z)) {
-        merkeLoesung();
-      } else {
-        versucheZugAll(versuchNr + 1);
-      }
-      aktuelleLoesung->deleteLast();
-      zugZurueck(z, versuchNr);
-    }
-  } while (!(abbruch || allesVersucht(z)));
 }
 
 void TBackBest::sucheBesteLoesung(bool& erfolgreich) {

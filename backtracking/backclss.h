@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "backtracking/laufSteuerung.h"
+#include "lib/freiListe.h"
 #include "lib/listClss.h"
 
 struct TZiehen {
@@ -27,8 +28,8 @@ class TZug : public TBase {
   std::unique_ptr<TBase> copy() override { return std::make_unique<TZug>(ziehen.zaehler, ziehen.versuchNr); }
 
   // Every move of every search allocates one; a free list keeps that cheap.
-  static void* operator new(std::size_t groesse);
-  static void operator delete(void* p, std::size_t groesse) noexcept;
+  static void* operator new(std::size_t groesse) { return TFreiListe<TZug>::holen(groesse); }
+  static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TZug>::zurueck(p, groesse); }
 
   TZiehen ziehen;
 };
@@ -56,8 +57,16 @@ class TBackOne {
   std::unique_ptr<TListe> aktuelleLoesung;
   bool abbruch = false;
 
+ protected:
+  // The search loops are written once, for any solver class S. The engine runs them on its
+  // own classes, so the six operations go through the vtable. A final solver whose search is
+  // long may run them on itself (override the starter, call the loop with *this): the same
+  // operations in the same order, called directly and inlined.
+  virtual void starteSucheOne() { versucheZugOne(*this, 0); }
+  template <class S>
+  static void versucheZugOne(S& s, int32_t versuchNr);
+
  private:
-  void versucheZugOne(int32_t versuchNr);
   TLaufSteuerung* lauf;
 };
 
@@ -81,9 +90,11 @@ class TBackAll : public TBackOne {
   void merkeLoesung();
   // Takes the current path as the best one.
   void besteUebernehmen();
+  virtual void starteSucheAll() { versucheZugAll(*this, 0); }
+  template <class S>
+  static void versucheZugAll(S& s, int32_t versuchNr);
 
  private:
-  void versucheZugAll(int32_t versuchNr);
   bool listeVollGemeldet = false;
 };
 
@@ -105,3 +116,41 @@ class TBacktrack : public TBackBest {
  public:
   explicit TBacktrack(bool m) : TBackBest(m) {}
 };
+
+template <class S>
+void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
+  int32_t z = -1;
+  do {
+    ++z;
+    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      s.ziehen(z, versuchNr);
+      if (!s.zielErreicht(z)) {
+        versucheZugOne(s, versuchNr + 1);
+        if (!s.zielErreicht(z)) {
+          s.aktuelleLoesung->deleteLast();
+          s.zugZurueck(z, versuchNr);
+        }
+      }
+    }
+  } while (!(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z)));
+}
+
+template <class S>
+void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
+  int32_t z = -1;
+  do {
+    ++z;
+    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      s.ziehen(z, versuchNr);
+      if (s.zielErreicht(z)) {
+        s.TBackAll::merkeLoesung();
+      } else {
+        versucheZugAll(s, versuchNr + 1);
+      }
+      s.aktuelleLoesung->deleteLast();
+      s.zugZurueck(z, versuchNr);
+    }
+  } while (!(s.abbruch || s.allesVersucht(z)));
+}

@@ -1,13 +1,6 @@
 #include "lib/listClss.h"
 
-#include "lib/blockVorrat.h"
 #include "lib/meldung.h"
-
-void* TListNode::operator new(std::size_t groesse) { return TBlockVorrat<TListNode>::holen(groesse); }
-
-void TListNode::operator delete(void* p, std::size_t groesse) noexcept {
-  TBlockVorrat<TListNode>::zurueck(p, groesse);
-}
 
 TListe::TListe() = default;
 
@@ -25,23 +18,9 @@ TBase* TListe::getElemFirst() {
 
 TBase* TListe::getElemLast() { return getElemN(static_cast<int32_t>(number) - 1); }
 
-bool TListe::insert(std::unique_ptr<TBase>&& tb) {
-  if (number == maxAnzahl) {
-    meldung::info("Die Liste ist voll - maximal 65535 Elemente");
-    return false;
-  }
-  auto* knoten = new TListNode;
-  knoten->value = std::move(tb);
-  knoten->next = current->next;
-  knoten->prev = current;
-  if (knoten->next) {
-    knoten->next->prev = knoten;
-  } else {
-    tail = knoten;
-  }
-  current->next = knoten;
-  ++number;
-  return true;
+bool TListe::vollMelden() {
+  meldung::info("Die Liste ist voll - maximal 65535 Elemente");
+  return false;
 }
 
 bool TListe::insertFirst(std::unique_ptr<TBase>&& tb) {
@@ -49,39 +28,10 @@ bool TListe::insertFirst(std::unique_ptr<TBase>&& tb) {
   return insert(std::move(tb));
 }
 
-bool TListe::insertLast(std::unique_ptr<TBase>&& tb) {
-  gotoEnd();
-  return insert(std::move(tb));
-}
-
-void TListe::deleteElem() {
-  TListNode* weg = current->next;
-  if (!weg) return;
-  current->next = weg->next;
-  if (weg->next) {
-    weg->next->prev = current;
-  } else {
-    tail = current;
-  }
-  --number;
-  delete weg;
-}
-
-void TListe::deleteLast() {
-  if (number == 0) return;
-  gotoN(number - 1);
-  deleteElem();
-}
-
 bool TListe::update(std::unique_ptr<TBase>&& tb) {
   if (!current->next) return false;
   current->next->value = std::move(tb);
   return true;
-}
-
-void TListe::gotoEnd() {
-  current = tail;
-  position = number;
 }
 
 void TListe::gotoN(int32_t n) {

@@ -11,17 +11,18 @@
 #include <memory>
 
 #include "lib/baseClss.h"
+#include "lib/freiListe.h"
 
-class TListNode : public TBase {
+class TListNode final : public TBase {
  public:
   std::string className() const override { return "TListNode"; }
   std::unique_ptr<TBase> value;  // owned: destroying the node destroys its element
   TListNode* next = nullptr;
   TListNode* prev = nullptr;  // bookkeeping for the fast tail operations only
 
-  // Every move and every copied solution makes nodes; a free list keeps that cheap.
-  static void* operator new(std::size_t groesse);
-  static void operator delete(void* p, std::size_t groesse) noexcept;
+  // Every move of every search makes and drops one node: a free list keeps that cheap.
+  static void* operator new(std::size_t groesse) { return TFreiListe<TListNode>::holen(groesse); }
+  static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TListNode>::zurueck(p, groesse); }
 };
 
 class TListe : public TBase {
@@ -53,16 +54,56 @@ class TListe : public TBase {
       ++position;
     }
   }
+  // The insert and delete operations below run for every move of every search; they are
+  // defined here so that they inline into the engine's loops.
+  //
   // Takes the element over and returns true; on a full list shows the "full" message and
   // returns false, and the element stays with the caller.
-  bool insert(std::unique_ptr<TBase>&& tb);
+  bool insert(std::unique_ptr<TBase>&& tb) {
+    if (number == maxAnzahl) return vollMelden();
+    auto* knoten = new TListNode;
+    knoten->value = std::move(tb);
+    knoten->next = current->next;
+    knoten->prev = current;
+    if (knoten->next) {
+      knoten->next->prev = knoten;
+    } else {
+      tail = knoten;
+    }
+    current->next = knoten;
+    ++number;
+    return true;
+  }
   bool insertFirst(std::unique_ptr<TBase>&& tb);
-  bool insertLast(std::unique_ptr<TBase>&& tb);
-  void deleteElem();  // `delete` of the list: removes and frees the element under the cursor
-  void deleteLast();
+  bool insertLast(std::unique_ptr<TBase>&& tb) {
+    gotoEnd();
+    return insert(std::move(tb));
+  }
+  // `delete` of the list: removes and frees the element under the cursor.
+  void deleteElem() {
+    TListNode* weg = current->next;
+    if (!weg) return;
+    current->next = weg->next;
+    if (weg->next) {
+      weg->next->prev = current;
+    } else {
+      tail = current;
+    }
+    --number;
+    delete weg;
+  }
+  void deleteLast() {
+    if (number == 0) return;
+    current = tail->prev;  // gotoN(number - 1)
+    position = static_cast<uint16_t>(number - 1);
+    deleteElem();
+  }
   // Replaces the element under the cursor; at the end nothing happens and tb stays with the caller.
   bool update(std::unique_ptr<TBase>&& tb);
-  void gotoEnd();
+  void gotoEnd() {
+    current = tail;
+    position = number;
+  }
   void gotoN(int32_t n);
   uint16_t currentPos() const { return position; }
   void clear();
@@ -84,6 +125,7 @@ class TListe : public TBase {
   bool onlyEqualElements(TListe& l);
 
  private:
+  static bool vollMelden();  // the message of a full list; returns false
   TListNode dummy;
   TListNode* current = &dummy;
   TListNode* tail = &dummy;  // last node, or the head node when empty

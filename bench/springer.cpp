@@ -1,0 +1,112 @@
+// springer N eine|alle: the knight's tour from the top-left cell, N lines of step numbers (or
+// "-"), or the number of tours. On standard error: the engine's time beside that of a plain
+// recursive search with the same move order, run in the same process, and their ratio.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "bench/Arbeit.h"
+#include "puzzles/Springer.h"
+
+namespace {
+
+// The plain search the engine is measured against: one recursion per move, the same eight
+// jumps in the same order, the board as a flat array.
+class TSchlichteReise {
+ public:
+  TSchlichteReise(int n, bool nurEine) : n(n), nurEine(nurEine) { brett[0] = 1; }
+
+  // Counts the tours from (x, y) at step `schritt`; when only one is wanted it stops at the
+  // first and leaves it on the board.
+  long suchen(int x, int y, int schritt) {
+    if (schritt == n * n) return 1;
+    long anzahl = 0;
+    for (const auto& s : spruenge) {
+      const int nx = x + s[0];
+      const int ny = y + s[1];
+      if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[nx * 8 + ny] != 0) continue;
+      ++zuege;
+      brett[nx * 8 + ny] = schritt + 1;
+      anzahl += suchen(nx, ny, schritt + 1);
+      if (nurEine && anzahl > 0) return anzahl;
+      brett[nx * 8 + ny] = 0;
+    }
+    return anzahl;
+  }
+
+  int n;
+  bool nurEine;
+  int brett[64] = {};
+  long zuege = 0;
+
+ private:
+  static constexpr int spruenge[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+};
+
+// Each search runs twice from a fresh start; the faster run counts, so that a busy machine
+// disturbs the ratio less.
+template <typename F>
+double schnellsteZeit(F&& f) {
+  double t = arbeiten::sekunden(f);
+  return std::min(t, arbeiten::sekunden(f));
+}
+
+void zeitenMelden(double maschine, double schlicht, long zuege) {
+  std::fprintf(stderr, "Engine: %.3f s  schlichte Rekursion: %.3f s  Verhältnis: %.2f  Züge: %ld\n", maschine,
+               schlicht, schlicht > 0 ? maschine / schlicht : 0.0, zuege);
+}
+
+int springer(const TArgumente& argumente) {
+  if (argumente.size() != 2) return 2;
+  const int n = std::atoi(argumente[0].c_str());
+  if (n < 3 || n > 8) return 2;
+  const bool eine = argumente[1] == "eine";
+  if (!eine && argumente[1] != "alle") return 2;
+  std::unique_ptr<TSpringerAll> springerAll;
+  std::unique_ptr<TSchlichteReise> schlicht;
+  bool erfolgreich = false;
+  long anzahl = 0;
+  const double tMaschine = schnellsteZeit([&] {
+    springerAll = std::make_unique<TSpringerAll>(n);
+    if (eine) {
+      springerAll->sucheEineLoesung(erfolgreich);
+    } else {
+      springerAll->sucheAlleLoesungen(erfolgreich);
+    }
+  });
+  const double tSchlicht = schnellsteZeit([&] {
+    schlicht = std::make_unique<TSchlichteReise>(n, eine);
+    anzahl = schlicht->suchen(0, 0, 1);
+  });
+  zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
+
+  if (!eine) {
+    std::printf("%d\n", static_cast<int>(springerAll->loesungen->count()));
+    if (anzahl == springerAll->loesungen->count()) return 0;
+    std::fprintf(stderr, "Die schlichte Suche zählt %ld Reisen\n", anzahl);
+    return 1;
+  }
+  if (!erfolgreich) {
+    std::printf("-\n");
+    return anzahl > 0 ? 1 : 0;
+  }
+  for (int r = 0; r < n; ++r) {
+    std::string zeile;
+    for (int c = 0; c < n; ++c) {
+      if (!zeile.empty()) zeile += ' ';
+      zeile += std::to_string(springerAll->schritt(c, r));
+      if (springerAll->schritt(c, r) != schlicht->brett[c * 8 + r]) {
+        std::fprintf(stderr, "Die Engine fand eine andere Reise als die schlichte Suche\n");
+        return 1;
+      }
+    }
+    std::printf("%s\n", zeile.c_str());
+  }
+  return 0;
+}
+}  // namespace
+
+KNOBELWERK_ARBEIT("springer", "springer N eine|alle   (N = 3…8; alle dauert ab N = 6 sehr lange)", springer);

@@ -1,0 +1,119 @@
+#include "puzzles/DameSpringerGraphik.h"
+
+#include <QFileInfo>
+
+#include "grafik/Leinwand.h"
+#include "lib/meldung.h"
+#include "puzzles/Dame.h"
+#include "puzzles/Springer.h"
+
+namespace {
+const QColor hellFarbe(Qt::white);
+const QColor dunkelFarbe(Qt::black);
+// Distance of a step number from the cell's top-left corner.
+constexpr int nummerAbstand = 3;
+}  // namespace
+
+TGraphikDameSpringer::TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, TLaufSteuerung& lauf)
+    : dg(drawGrid), ed(std::move(edit)), lauf(lauf), schrift(QStringLiteral("MS Sans Serif")) {
+  schrift.setStyleHint(QFont::SansSerif);
+  schrift.setBold(true);
+  schrift.setPixelSize(19);  // 14 points on a 96-dpi screen
+  const QString weiss = QStringLiteral("dameWeiss.bmp");
+  const QString schwarz = QStringLiteral("dameSchwarz.bmp");
+  if (QFileInfo::exists(weiss) && QFileInfo::exists(schwarz)) {
+    // A file that is there but cannot be read counts as missing: better letters than nothing.
+    damenGeladen = dameWeissPic.load(weiss) && dameSchwarzPic.load(schwarz);
+  }
+  if (!damenGeladen) {
+    meldung::info("Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden");
+  }
+}
+
+int32_t TGraphikDameSpringer::groesse() const { return dg.spalten(); }
+
+void TGraphikDameSpringer::zelleLoeschen(int32_t c, int32_t r) {
+  dg.zelleFuellen(c, r, hell(c, r) ? hellFarbe : dunkelFarbe);
+}
+
+void TGraphikDameSpringer::brettLoeschen() {
+  for (int32_t c = 0; c < dg.spalten(); ++c)
+    for (int32_t r = 0; r < dg.zeilen(); ++r) zelleLoeschen(c, r);
+}
+
+void TGraphikDameSpringer::dameZeichnen(int32_t c, int32_t r) {
+  const QRect zelle = dg.zellRechteck(c, r);
+  if (damenGeladen) {
+    dg.bildStrecken(zelle, hell(c, r) ? dameSchwarzPic : dameWeissPic);
+  } else {
+    // Black on a white box, so that the letter reads on a dark cell too.
+    dg.text(zelle.left(), zelle.top(), QStringLiteral("D"), schrift, dunkelFarbe, hellFarbe);
+  }
+}
+
+void TGraphikDameSpringer::springerZeichnen(int32_t c, int32_t r, int32_t nummer) {
+  const QRect zelle = dg.zellRechteck(c, r);
+  const bool h = hell(c, r);
+  dg.text(zelle.left() + nummerAbstand, zelle.top() + nummerAbstand, QString::number(nummer), schrift,
+          h ? dunkelFarbe : hellFarbe, h ? hellFarbe : dunkelFarbe);
+}
+
+void TGraphikDameSpringer::brettZeichnen(const TDameAll& dameAll) {
+  brettLoeschen();
+  // A board of another size belongs to a run before the size was changed: nothing to show.
+  if (dameAll.brettGroesse != groesse()) return;
+  for (int32_t c = 0; c < groesse(); ++c)
+    for (int32_t r = 0; r < groesse(); ++r)
+      if (dameAll.dameAuf(c, r)) dameZeichnen(c, r);
+}
+
+void TGraphikDameSpringer::brettZeichnen(const TSpringerAll& springerAll) {
+  brettLoeschen();
+  if (springerAll.brettGroesse != groesse()) return;
+  for (int32_t c = 0; c < groesse(); ++c)
+    for (int32_t r = 0; r < groesse(); ++r)
+      if (springerAll.schritt(c, r) > 0) springerZeichnen(c, r, springerAll.schritt(c, r));
+}
+
+void TGraphikDameSpringer::loesungZeichnen(TListe& l, bool dame) {
+  ed(std::string());
+  brettLoeschen();
+  TBrettKoordinaten pos{0, 0};
+  if (!dame) springerZeichnen(0, 0, 1);
+  for (l.reset(); !l.endpos(); l.advance()) {
+    const TZiehen zug = static_cast<TZug*>(l.getElem())->getValue();
+    if (dame) {
+      dameZeichnen(zug.zaehler, zug.versuchNr);
+    } else {
+      pos = TSpringerAll::neuePosition(zug.zaehler, pos);
+      springerZeichnen(pos.x, pos.y, zug.versuchNr + 2);
+    }
+  }
+}
+
+void TGraphikDameSpringer::loesungenZeigen(TListe& l, bool dame, const bool& abbruch) {
+  const int anzahl = l.count();
+  int i = 0;
+  for (l.reset(); !l.endpos() && !abbruch; l.advance()) {
+    ++i;
+    loesungZeichnen(*static_cast<TListe*>(l.getElem()), dame);
+    ed("Lösung " + std::to_string(i) + " von " + std::to_string(anzahl));
+    lauf.aufWeiterWarten(abbruch);
+    ed(std::string());
+    brettLoeschen();
+  }
+}
+
+void TGraphikDameSpringer::zeigeEineDamenLoesung(TDameAll& dameAll) { loesungZeichnen(*dameAll.aktuelleLoesung, true); }
+
+void TGraphikDameSpringer::zeigeEineSpringerLoesung(TSpringerAll& springerAll) {
+  loesungZeichnen(*springerAll.aktuelleLoesung, false);
+}
+
+void TGraphikDameSpringer::zeigeAlleDamenLoesungen(TDameAll& dameAll) {
+  loesungenZeigen(*dameAll.loesungen, true, dameAll.abbruch);
+}
+
+void TGraphikDameSpringer::zeigeAlleSpringerLoesungen(TSpringerAll& springerAll) {
+  loesungenZeigen(*springerAll.loesungen, false, springerAll.abbruch);
+}

@@ -1,0 +1,188 @@
+#include "puzzles/DameSpringerSeite.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/LeinwandWidget.h"
+#include "app/Seitenbau.h"
+#include "app/main.h"
+
+namespace {
+constexpr int zellGroesse = 40;
+// n cells of 40 pixels and their lines, plus the frame.
+int gitterPixel(int n) { return (zellGroesse + 1) * n + 3; }
+}  // namespace
+
+TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetDameSpringer;
+
+  DrawGridDS = new TLeinwandWidget(gitterPixel(brettGroesse), gitterPixel(brettGroesse), seite);
+  DrawGridDS->setObjectName(QStringLiteral("DrawGridDS"));
+  DrawGridDS->move(272, 16);
+  DrawGridDS->setEnabled(false);  // shows only, takes no input
+  EditDS = seitenbau::edit(seite, "EditDS", 24, 148, 153);
+  EditDS->setReadOnly(true);
+  // First of all pages: a missing queen picture is the first thing said at start-up.
+  graphikDameSpringer = std::make_unique<TGraphikDameSpringer>(
+      DrawGridDS->leinwand(), [this](const std::string& t) { EditDS->setText(QString::fromStdString(t)); }, form);
+
+  PanelDS = new QFrame(seite);
+  PanelDS->setObjectName(QStringLiteral("PanelDS"));
+  PanelDS->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelDS->setGeometry(24, 16, 185, 57);
+  RadioButtonDame = seitenbau::radioButton(PanelDS, "RadioButtonDame", QStringLiteral("Damen-Problem"), 12, 10, 160);
+  RadioButtonSpringer =
+      seitenbau::radioButton(PanelDS, "RadioButtonSpringer", QStringLiteral("Springer-Reise"), 12, 31, 160);
+  RadioButtonDame->setChecked(true);
+  LabelDS = seitenbau::label(seite, "LabelDS", QStringLiteral("Startfeld bei der Springer-Reise: oben links"), 24, 84);
+  EditDameBrettGroesse = seitenbau::edit(seite, "EditDameBrettGroesse", 24, 112, 33);
+  EditDameBrettGroesse->setReadOnly(true);
+  UpDownDSBrettGroesse = new TUpDown(3, 8, brettGroesse, seite, EditDameBrettGroesse);
+  UpDownDSBrettGroesse->setObjectName(QStringLiteral("UpDownDSBrettGroesse"));
+  UpDownDSBrettGroesse->setGeometry(57, 112, 16, 21);
+
+  BitBtnDSOne = seitenbau::bitBtn(seite, "BitBtnDSOne", QStringLiteral("Eine Lösung"), 24, 188);
+  BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", QStringLiteral("Alle Lösungen"), 24, 220);
+  BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", QStringLiteral("Demonstration"), 24, 252);
+  BitBtnDSDemo->setToolTip(QStringLiteral("Demonstration einer Lösung"));
+  MemoDS = seitenbau::memo(seite, "MemoDS", 640, 16, 265, 121,
+                           {QStringLiteral("n Damen sollen auf einem n*n-"),
+                            QStringLiteral("Schachbrett so positioniert werden, "),
+                            QStringLiteral("dass sie sich gegenseitig nicht "), QStringLiteral("bedrohen."),
+                            QStringLiteral("Ein Springer soll alle Felder auf einem "), QStringLiteral("Schachbrett "),
+                            QStringLiteral("genau einmal besuchen.")});
+
+  DrawGridDS->leinwand().gitterSetzen(brettGroesse, brettGroesse, zellGroesse, zellGroesse, 1);
+  DrawGridDS->setFixedSize(gitterPixel(brettGroesse), gitterPixel(brettGroesse));
+  dameAll = std::make_unique<TDameAll>(brettGroesse);
+  springerAll = std::make_unique<TSpringerAll>(brettGroesse);
+  graphikDameSpringer->brettLoeschen();
+
+  connect(UpDownDSBrettGroesse, &TUpDown::klick, this, &TDameSpringerSeite::UpDownDSBrettGroesseClick);
+  connect(BitBtnDSOne, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSOneClick);
+  connect(BitBtnDSDemo, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSDemoClick);
+  connect(BitBtnDSAll, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSAllClick);
+  form.seiteZeigenSetzen(seite, [this] { TabSheetDameSpringerShow(); });
+  form.abbruchZielSetzen(TTabSheetAktiv::dameSp, [this]() -> bool* {
+    if (dameGewaehlt()) return dameAll ? &dameAll->abbruch : nullptr;
+    return springerAll ? &springerAll->abbruch : nullptr;
+  });
+}
+
+TDameSpringerSeite::~TDameSpringerSeite() = default;
+
+bool TDameSpringerSeite::dameGewaehlt() const { return RadioButtonDame->isChecked(); }
+
+void TDameSpringerSeite::TabSheetDameSpringerShow() {
+  // During this page's own run the board shows the run's steps or the solution being stepped
+  // through; the solver's board would not (after all solutions it is empty).
+  if (form.tabSheetAktiv != TTabSheetAktiv::dameSp) {
+    if (dameGewaehlt()) {
+      graphikDameSpringer->brettZeichnen(*dameAll);
+    } else {
+      graphikDameSpringer->brettZeichnen(*springerAll);
+    }
+  }
+  form.meldungAnzeigen();
+}
+
+void TDameSpringerSeite::UpDownDSBrettGroesseClick(bool hoch) {
+  brettGroesse += hoch ? 1 : -1;
+  DrawGridDS->leinwand().gitterSetzen(brettGroesse, brettGroesse, zellGroesse, zellGroesse, 1);
+  DrawGridDS->setFixedSize(gitterPixel(brettGroesse), gitterPixel(brettGroesse));
+  EditDS->clear();
+  graphikDameSpringer->brettLoeschen();
+}
+
+void TDameSpringerSeite::BitBtnDSOneClick() { dameSpringerEineLoesungSuchen(); }
+
+void TDameSpringerSeite::BitBtnDSDemoClick() {
+  form.demo = true;
+  EditDS->clear();
+  dameSpringerEineLoesungSuchen();
+}
+
+void TDameSpringerSeite::BitBtnDSAllClick() { dameSpringerAlleLoesungenSuchen(); }
+
+void TDameSpringerSeite::warteText(const char* text) {
+  EditDS->setText(QString::fromUtf8(text));
+  form.ereignisseSofortVerarbeiten();
+}
+
+void TDameSpringerSeite::keineLoesungMelden(bool dame) {
+  form.dialoge().information(dame ? QStringLiteral("Es gibt keine Lösung des Damenproblems")
+                                  : QStringLiteral("Es gibt keine Lösung des Springerproblems"));
+}
+
+TBackAll& TDameSpringerSeite::loeserErneuern(bool dame) {
+  TBackAll* loeser = nullptr;
+  if (dame) {
+    dameAll.reset();
+    dameAll = std::make_unique<TDameAll>(brettGroesse, graphikDameSpringer.get());
+    loeser = dameAll.get();
+  } else {
+    springerAll.reset();
+    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get());  // draws the 1
+    loeser = springerAll.get();
+  }
+  loeser->laufSteuerungSetzen(form);
+  return *loeser;
+}
+
+void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
+  const bool dame = dameGewaehlt();
+  EditDS->clear();
+  graphikDameSpringer->brettLoeschen();
+  form.tabSheetAktiv = TTabSheetAktiv::dameSp;
+  if (!dame && brettGroesse == 8) form.buttonSorte = TButtonSorte::abbrechen;
+  form.steuerungUmschalten(false);
+  if (!dame && brettGroesse == 8) warteText("Bitte warten - es dauert lange");
+  TBackAll& loeser = loeserErneuern(dame);
+  bool erfolgreich = false;
+  loeser.sucheEineLoesung(erfolgreich);
+  if (loeser.abbruch) {
+    graphikDameSpringer->brettLoeschen();  // a cancelled search leaves nothing behind
+  } else if (!erfolgreich) {
+    keineLoesungMelden(dame);
+  } else if (dame) {
+    graphikDameSpringer->zeigeEineDamenLoesung(*dameAll);
+  } else {
+    graphikDameSpringer->zeigeEineSpringerLoesung(*springerAll);
+  }
+  EditDS->clear();
+  form.steuerungUmschalten(true);
+}
+
+void TDameSpringerSeite::dameSpringerAlleLoesungenSuchen() {
+  const bool dame = dameGewaehlt();
+  if (!dame && brettGroesse > 5) {
+    form.dialoge().information(QStringLiteral("Brettgroesse auf 5*5 verringern"));
+    return;
+  }
+  EditDS->clear();
+  graphikDameSpringer->brettLoeschen();
+  form.tabSheetAktiv = TTabSheetAktiv::dameSp;
+  form.buttonSorte = TButtonSorte::abbrechen;
+  form.steuerungUmschalten(false);
+  if (!dame) warteText("Bitte warten - es dauert");
+  TBackAll& loeser = loeserErneuern(dame);
+  bool erfolgreich = false;
+  loeser.sucheAlleLoesungen(erfolgreich);
+  if (loeser.abbruch) {
+    graphikDameSpringer->brettLoeschen();
+  } else if (!erfolgreich) {
+    keineLoesungMelden(dame);
+  } else {
+    form.BitBtnWeiter->setEnabled(true);
+    if (dame) {
+      graphikDameSpringer->zeigeAlleDamenLoesungen(*dameAll);
+    } else {
+      graphikDameSpringer->zeigeAlleSpringerLoesungen(*springerAll);
+    }
+  }
+  form.steuerungUmschalten(true);
+  EditDS->clear();
+}

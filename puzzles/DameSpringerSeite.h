@@ -1,0 +1,64 @@
+#pragma once
+// The "Damen/Springer" page: n queens or the knight's tour on an n×n board, one solution, a
+// demonstration, or all solutions shown one after another.
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+
+#include "puzzles/Dame.h"
+#include "puzzles/DameSpringerGraphik.h"
+#include "puzzles/Springer.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class TBitBtn;
+class TForm1;
+class TLeinwandWidget;
+class TUpDown;
+
+class TDameSpringerSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TDameSpringerSeite(TForm1& form);
+  ~TDameSpringerSeite() override;
+
+  void TabSheetDameSpringerShow();
+  void UpDownDSBrettGroesseClick(bool hoch);
+  void BitBtnDSOneClick();
+  void BitBtnDSDemoClick();
+  void BitBtnDSAllClick();
+
+ private:
+  void dameSpringerEineLoesungSuchen();
+  void dameSpringerAlleLoesungenSuchen();
+  bool dameGewaehlt() const;
+  // Replaces the selected puzzle's solver by a new one for this run.
+  TBackAll& loeserErneuern(bool dame);
+  void keineLoesungMelden(bool dame);
+  // The knight's searches take long: say so and paint it before they start.
+  void warteText(const char* text);
+
+  TForm1& form;
+  QFrame* PanelDS;
+  QRadioButton* RadioButtonDame;
+  QRadioButton* RadioButtonSpringer;
+  QLabel* LabelDS;
+  QLineEdit* EditDameBrettGroesse;
+  TUpDown* UpDownDSBrettGroesse;
+  QLineEdit* EditDS;
+  TLeinwandWidget* DrawGridDS;
+  TBitBtn* BitBtnDSDemo;
+  TBitBtn* BitBtnDSOne;
+  TBitBtn* BitBtnDSAll;
+  QPlainTextEdit* MemoDS;
+
+  int32_t brettGroesse = 8;
+  std::unique_ptr<TGraphikDameSpringer> graphikDameSpringer;
+  // The most recent solver of each puzzle: kept until the next run, so the page can redraw it.
+  std::unique_ptr<TDameAll> dameAll;
+  std::unique_ptr<TSpringerAll> springerAll;
+};
