@@ -78,9 +78,14 @@ std::string zeilenweiseSchreiben(const TSudokuFeld& feld) {
   return s;
 }
 
+constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt";
+
 int sudokuLoesen(const TArgumente& argumente) {
   TSudokuReihenfolge reihe;
-  if (argumente.size() != 1 || !reihenfolgeLesen(argumente[0], reihe)) return 2;
+  if (argumente.size() != 1 || !reihenfolgeLesen(argumente[0], reihe)) {
+    std::fprintf(stderr, "Aufruf: knobelwerk-bench %s\n", aufruf);
+    return 2;
+  }
 
   std::vector<TSudokuFeld> sudokus;
   std::string zeile;
@@ -141,4 +146,4 @@ int sudokuLoesen(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("sudoku", "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt", sudokuLoesen);
+KNOBELWERK_ARBEIT("sudoku", aufruf, sudokuLoesen);

@@ -265,7 +265,7 @@ TEST(Sudoku, KandidatenUndEntfernen) {
   const T9Mal9Feld erwartet = kandidatenAusZiffern(s.sudokuFeld, s.sudokuKandidatenFeld);
   EXPECT_EQ(s.sudokuKandidatenFeld, erwartet);
   EXPECT_EQ(s.sudokuKandidatenFeld(1, 1), TZiffernMenge{4});
-  EXPECT_EQ(s.sudokuKandidatenFeld(8, 1), (TZiffernMenge{1})) << "row 1 holds 8 digits";
+  EXPECT_EQ(s.sudokuKandidatenFeld(8, 1), (TZiffernMenge{1})) << "row 1 and column 8 leave only the 1";
   EXPECT_FALSE(s.geloest());
   EXPECT_FALSE(s.geaendert);
 
@@ -290,10 +290,9 @@ struct Lauf {
 };
 
 // The calling order of a caller that solves by backtracking alone.
-Lauf loesen(const char* sudoku, R reihe, TLaufSteuerung* steuerung = nullptr) {
+Lauf loesen(const char* sudoku, R reihe) {
   Lauf lauf;
   lauf.s = std::make_unique<TSudokuBackAll>(feldAus(sudoku), reihe);
-  if (steuerung) lauf.s->laufSteuerungSetzen(*steuerung);
   lauf.s->anfangsKandidatenBestimmen();
   if (!lauf.s->geloest()) lauf.s->perBacktrackingLoesen(lauf.erfolgreich);
   return lauf;
