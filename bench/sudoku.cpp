@@ -1,0 +1,149 @@
+// sudoku: solves Sudokus from standard input by backtracking alone, one per line (81
+// characters row by row, 1-9 a digit, 0 or . an empty cell), and prints per Sudoku
+//   anzVersuche eindeutig(1/0) number-of-solutions first-solution-row-by-row-or--
+// The same Sudokus also go through the plain implementation, with the forward check as stated
+// and with the trimmed one; any difference is reported and makes the run fail. Standard error
+// gets the times and the ratios; each is the best of three rounds, as the machine is shared.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "bench/Arbeit.h"
+#include "bench/SudokuSchlicht.h"
+#include "sudoku/Sudoku.h"
+
+namespace {
+
+struct TErgebnis {
+  int64_t versuche = 0;
+  bool eindeutig = true;
+  int32_t anzLoesungen = 0;
+  TSudokuFeld loesung;
+};
+
+bool reihenfolgeLesen(const std::string& text, TSudokuReihenfolge& reihe) {
+  if (text == "spaltenweise") {
+    reihe = TSudokuReihenfolge::spaltenweise;
+  } else if (text == "zeilenweise") {
+    reihe = TSudokuReihenfolge::zeilenweise;
+  } else if (text == "blockweise") {
+    reihe = TSudokuReihenfolge::blockweise;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool zeileLesen(std::string zeile, TSudokuFeld& feld) {
+  while (!zeile.empty() && std::isspace(static_cast<unsigned char>(zeile.back()))) zeile.pop_back();
+  if (zeile.size() != 81) return false;
+  for (int32_t k = 0; k < 81; ++k) {
+    const char z = zeile[k];
+    int32_t d = 0;
+    if (z >= '1' && z <= '9') {
+      d = z - '0';
+    } else if (z != '0' && z != '.') {
+      return false;
+    }
+    feld(k % 9 + 1, k / 9 + 1) = static_cast<TZiffern>(d);
+  }
+  return true;
+}
+
+// The calling order of a caller that solves by backtracking alone.
+TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe) {
+  TSudokuBackAll s(feld, reihe);
+  s.anfangsKandidatenBestimmen();
+  bool erfolgreich = false;
+  if (!s.geloest()) s.perBacktrackingLoesen(erfolgreich);
+  return {s.anzVersuche, s.eindeutig, s.loesungen->count(), s.loesungsFeld(0)};
+}
+
+TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, sudokuSchlicht::TPruefung art) {
+  const sudokuSchlicht::TErgebnis e = sudokuSchlicht::loesen(feld.zellen, reihe, art);
+  TErgebnis ergebnis{e.versuche, e.anzLoesungen < 2, e.anzLoesungen, feld};
+  if (e.anzLoesungen > 0) ergebnis.loesung.zellen = e.ersteLoesung;
+  return ergebnis;
+}
+
+std::string zeilenweiseSchreiben(const TSudokuFeld& feld) {
+  std::string s;
+  for (int32_t r = 1; r <= 9; ++r) {
+    for (int32_t c = 1; c <= 9; ++c) s.push_back(static_cast<char>('0' + feld(c, r)));
+  }
+  return s;
+}
+
+constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt";
+
+int sudokuLoesen(const TArgumente& argumente) {
+  TSudokuReihenfolge reihe;
+  if (argumente.size() != 1 || !reihenfolgeLesen(argumente[0], reihe)) {
+    std::fprintf(stderr, "Aufruf: knobelwerk-bench %s\n", aufruf);
+    return 2;
+  }
+
+  std::vector<TSudokuFeld> sudokus;
+  std::string zeile;
+  for (int32_t nr = 1; std::getline(std::cin, zeile); ++nr) {
+    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
+    TSudokuFeld feld;
+    if (!zeileLesen(zeile, feld)) {
+      std::fprintf(stderr, "Zeile %d ist kein Sudoku (81 Zeichen 0-9 oder .)\n", nr);
+      return 1;
+    }
+    sudokus.push_back(feld);
+  }
+
+  using sudokuSchlicht::TPruefung;
+  std::vector<TErgebnis> modell(sudokus.size());
+  std::vector<TErgebnis> schlicht(sudokus.size());
+  std::vector<TErgebnis> knapp(sudokus.size());
+  double zeitModell = 1e300, zeitSchlicht = 1e300, zeitKnapp = 1e300;
+  for (int runde = 0; runde < 3; ++runde) {
+    zeitModell = std::min(zeitModell, arbeiten::sekunden([&] {
+      for (size_t k = 0; k < sudokus.size(); ++k) modell[k] = mitSolverLoesen(sudokus[k], reihe);
+    }));
+    zeitSchlicht = std::min(zeitSchlicht, arbeiten::sekunden([&] {
+      for (size_t k = 0; k < sudokus.size(); ++k)
+        schlicht[k] = schlichtLoesen(sudokus[k], reihe, TPruefung::alleSpaeteren);
+    }));
+    zeitKnapp = std::min(zeitKnapp, arbeiten::sekunden([&] {
+      for (size_t k = 0; k < sudokus.size(); ++k)
+        knapp[k] = schlichtLoesen(sudokus[k], reihe, TPruefung::spaetereNachbarn);
+    }));
+  }
+
+  int rueckgabe = 0;
+  int64_t versucheGesamt = 0;
+  for (size_t k = 0; k < sudokus.size(); ++k) {
+    const TErgebnis& e = modell[k];
+    const std::string loesung = e.anzLoesungen > 0 ? zeilenweiseSchreiben(e.loesung) : "-";
+    std::printf("%lld %d %d %s\n", static_cast<long long>(e.versuche), e.eindeutig ? 1 : 0, e.anzLoesungen,
+                loesung.c_str());
+    for (const TErgebnis* p : {&schlicht[k], &knapp[k]}) {
+      const bool gleich = e.versuche == p->versuche && e.eindeutig == p->eindeutig &&
+                          e.anzLoesungen == p->anzLoesungen && (e.anzLoesungen == 0 || e.loesung == p->loesung);
+      if (!gleich) {
+        std::fprintf(stderr, "Sudoku %zu: schlichte Lösung weicht ab (%lld Versuche, %d Lösungen)\n", k + 1,
+                     static_cast<long long>(p->versuche), p->anzLoesungen);
+        rueckgabe = 1;
+      }
+    }
+    versucheGesamt += e.versuche;
+  }
+  const auto verhaeltnis = [&](double t) { return t > 0 ? zeitModell / t : 0.0; };
+  std::fprintf(stderr,
+               "sudoku %s: %zu Sudokus, %lld Versuchszüge; Solver %.3f s; schlicht %.3f s, Verhältnis %.2f; "
+               "schlicht mit Prüfung nur der späteren Nachbarn %.3f s, Verhältnis %.2f\n",
+               argumente[0].c_str(), sudokus.size(), static_cast<long long>(versucheGesamt), zeitModell,
+               zeitSchlicht, verhaeltnis(zeitSchlicht), zeitKnapp, verhaeltnis(zeitKnapp));
+  return rueckgabe;
+}
+}  // namespace
+
+KNOBELWERK_ARBEIT("sudoku", aufruf, sudokuLoesen);

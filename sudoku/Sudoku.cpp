@@ -1,0 +1,328 @@
+#include "sudoku/Sudoku.h"
+
+#include <bit>
+#include <climits>
+#include <cstring>
+
+namespace {
+using TIndex = sudoku::TIndex;
+
+constexpr uint16_t alleZiffern = TZiffernMenge::alle().bits();
+
+// Cells are numbered 0..80 in storage order (column after column); a unit is a column (0..8),
+// a row (9..17) or a block (18..26).
+struct TZellTabellen {
+  std::array<std::array<uint8_t, 3>, 81> einheiten{};
+  std::array<std::array<uint8_t, 20>, 81> nachbarn{};  // the other cells of its three units
+};
+
+constexpr TZellTabellen zellTabellenBauen() {
+  TZellTabellen t;
+  for (int32_t z = 0; z < 81; ++z) {
+    const int32_t c = z / 9 + 1;
+    const int32_t r = z % 9 + 1;
+    t.einheiten[z] = {static_cast<uint8_t>(c - 1), static_cast<uint8_t>(9 + r - 1),
+                      static_cast<uint8_t>(18 + TSudokuBackAll::zelleToBlocknummer(c, r) - 1)};
+    int32_t n = 0;
+    for (int32_t y = 0; y < 81; ++y) {
+      const int32_t yc = y / 9 + 1;
+      const int32_t yr = y % 9 + 1;
+      const bool nachbar = yc == c || yr == r ||
+                           TSudokuBackAll::zelleToBlocknummer(yc, yr) ==
+                               TSudokuBackAll::zelleToBlocknummer(c, r);
+      if (y != z && nachbar) t.nachbarn[z][n++] = static_cast<uint8_t>(y);
+    }
+  }
+  return t;
+}
+
+constexpr TZellTabellen tabellen = zellTabellenBauen();
+
+int32_t zellNummer(TIndizes i) { return T9Mal9Feld::index(i.c, i.r); }
+
+// The move texts, made once: a search may hand out hundreds of millions of them.
+std::string setzText(int32_t d, int32_t c, int32_t r) {
+  return "Backtracking: " + std::to_string(d) + " wird im Feld (" + std::to_string(r) + "/" +
+         std::to_string(c) + ") gesetzt";
+}
+
+std::string rueckText(int32_t c, int32_t r) {
+  return "Backtracking: Zug im Feld (" + std::to_string(r) + "/" + std::to_string(c) +
+         ") wird rückgängig gemacht";
+}
+
+const std::string& setzTextVon(int32_t d, int32_t zelle) {
+  static const auto texte = [] {
+    std::array<std::string, 9 * 81> t;
+    for (int32_t k = 0; k < 9 * 81; ++k) t[k] = setzText(k / 81 + 1, k % 81 / 9 + 1, k % 9 + 1);
+    return t;
+  }();
+  return texte[(d - 1) * 81 + zelle];
+}
+
+const std::string& rueckTextVon(int32_t zelle) {
+  static const auto texte = [] {
+    std::array<std::string, 81> t;
+    for (int32_t k = 0; k < 81; ++k) t[k] = rueckText(k / 9 + 1, k % 9 + 1);
+    return t;
+  }();
+  return texte[zelle];
+}
+}  // namespace
+
+TSudokuBackAll::TSudokuBackAll(const TSudokuFeld& sudoFeld, TSudokuReihenfolge pReihenfolge)
+    : TBackAll(true), sudokuFeld(sudoFeld), indizesListe(std::make_unique<TListe>()),
+      reihenFolge(pReihenfolge) {
+  kandidatenFeldInit();
+}
+
+TSudokuBackAll::~TSudokuBackAll() { indizesListe.reset(); }
+
+void TSudokuBackAll::kandidatenFeldInit() { sudokuKandidatenFeld = T9Mal9Feld{}; }
+
+void TSudokuBackAll::anfangsKandidatenBestimmen() {
+  std::array<uint16_t, 27> einheitMaske{};
+  for (int32_t z = 0; z < 81; ++z) {
+    const int32_t d = sudokuFeld[z];
+    if (d < 1 || d > 9) continue;
+    for (uint8_t e : tabellen.einheiten[z]) einheitMaske[e] = static_cast<uint16_t>(einheitMaske[e] | (1u << d));
+  }
+  anzTote = 0;
+  for (int32_t z = 0; z < 81; ++z) {
+    if (sudokuFeld[z] != 0) continue;
+    const auto& e = tabellen.einheiten[z];
+    sudokuKandidatenFeld[z] = TZiffernMenge::ausWort(
+        static_cast<uint16_t>(alleZiffern & ~(einheitMaske[e[0]] | einheitMaske[e[1]] | einheitMaske[e[2]])));
+    if (sudokuKandidatenFeld[z].leer()) ++anzTote;
+  }
+}
+
+bool TSudokuBackAll::unloesbar(std::string& s) const {
+  static constexpr TSudokuReihenfolge reihen[] = {TSudokuReihenfolge::spaltenweise,
+                                                  TSudokuReihenfolge::zeilenweise,
+                                                  TSudokuReihenfolge::blockweise};
+  static constexpr const char* namen[] = {"in der Spalte ", "in der Zeile ", "im Block "};
+  for (int32_t k = 0; k < 3; ++k) {
+    for (int32_t n = 1; n <= 9; ++n) {
+      TZiffernMenge gesehen;
+      for (int32_t m = 1; m <= 9; ++m) {
+        const int32_t d = sudokuFeld(nummerToIndizes(n, m, reihen[k]));
+        if (d == 0) continue;
+        if (gesehen.enthaelt(d)) {
+          s = namen[k] + std::to_string(n);
+          return true;
+        }
+        gesehen.einfuegen(d);
+      }
+    }
+  }
+  return false;
+}
+
+bool TSudokuBackAll::geloest() const {
+  return std::memchr(sudokuFeld.zellen.data(), 0, sudokuFeld.zellen.size()) == nullptr;
+}
+
+void TSudokuBackAll::kandidatEntfernen(int32_t c, int32_t r, int32_t kandidat) {
+  geaendert = true;
+  for (int32_t k = 1; k <= 9; ++k) {
+    sudokuKandidatenFeld(c, k).entfernen(kandidat);
+    sudokuKandidatenFeld(k, r).entfernen(kandidat);
+  }
+  const int32_t b = zelleToBlocknummer(c, r);
+  for (int32_t n = 1; n <= 9; ++n) sudokuKandidatenFeld(blockZelleToIndizes(b, n)).entfernen(kandidat);
+}
+
+void TSudokuBackAll::indizesListeAufbauen() {
+  indizesListe->clear();
+  std::array<int32_t, 81> position;
+  position.fill(-1);
+  anzPositionen = 0;
+  for (int32_t i = 1; i <= 9; ++i) {
+    for (int32_t j = 1; j <= 9; ++j) {
+      const TIndizes zelle = nummerToIndizes(i, j, reihenFolge);
+      if (sudokuFeld(zelle) != 0) continue;
+      indizesListe->insertLast(std::make_unique<TIndex>(zelle));
+      zelleAnPosition[anzPositionen] = zelle;
+      position[zellNummer(zelle)] = anzPositionen;
+      ++anzPositionen;
+    }
+  }
+  for (int32_t k = 0; k < anzPositionen; ++k) {
+    int32_t n = 0;
+    for (uint8_t y : tabellen.nachbarn[zellNummer(zelleAnPosition[k])]) {
+      if (position[y] > k) spaetereNachbarn[k][n++] = y;
+    }
+    anzSpaetereNachbarn[k] = static_cast<uint8_t>(n);
+  }
+}
+
+void TSudokuBackAll::perBacktrackingLoesen(bool& erfolgreich) {
+  indizesListeAufbauen();
+  // The search may only take its short cuts while nothing but the search itself changes the
+  // grid; outside it the six operations work on the list and recompute everything.
+  struct TSuchlauf {
+    TSudokuBackAll& s;
+    explicit TSuchlauf(TSudokuBackAll& solver) : s(solver) {
+      s.imSuchlauf = true;
+      s.anzGesetzt = 0;
+      s.kandidatenStimmen = false;
+    }
+    ~TSuchlauf() {
+      s.imSuchlauf = false;
+      s.kandidatenStimmen = false;
+    }
+  } suchlauf(*this);
+  sucheAlleLoesungen(erfolgreich);
+}
+
+TIndizes TSudokuBackAll::zelleAn(int32_t position) {
+  if (imSuchlauf) return zelleAnPosition[position];
+  return static_cast<TIndex*>(indizesListe->getElemN(position))->getValue();
+}
+
+int32_t TSudokuBackAll::anzahlPositionen() const {
+  return imSuchlauf ? anzPositionen : indizesListe->count();
+}
+
+bool TSudokuBackAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
+  const int32_t d = zaehler + 1;
+  if (kandidatenStimmen) {
+    const TEbene& e = ebene[versuchNr];
+    if (!((e.kandidaten >> d) & 1u)) return false;
+    geaendert = true;  // the forward check has removed d from the neighbours and put it back
+    return (e.erlaubt >> d) & 1u;
+  }
+  if (versuchNr < 0 || versuchNr >= anzahlPositionen()) return false;  // no empty cell left
+  const TIndizes i = zelleAn(versuchNr);
+  if (!sudokuKandidatenFeld(i).enthaelt(d)) return false;
+  return vorwaertsPruefungWoertlich(versuchNr, i, d);
+}
+
+// The forward check of every digit of the level at once. Removing d touches only the later
+// cells sharing a unit with the level's cell; such a cell is left without a candidate exactly
+// when d was its only one. A later cell that has no candidate already fails every digit.
+void TSudokuBackAll::ebeneBetreten(int32_t versuchNr) {
+  TEbene& e = ebene[versuchNr];
+  if (versuchNr >= anzPositionen) {
+    e.kandidaten = e.erlaubt = 0;
+    return;
+  }
+  e.kandidaten = sudokuKandidatenFeld(zelleAnPosition[versuchNr]).bits();
+  uint16_t einzige = 0;
+  const auto& nachbarn = spaetereNachbarn[versuchNr];
+  for (int32_t j = 0, n = anzSpaetereNachbarn[versuchNr]; j < n; ++j) {
+    const uint16_t k = sudokuKandidatenFeld[nachbarn[j]].bits();
+    einzige = static_cast<uint16_t>(einzige | ((k & (k - 1)) == 0 ? k : 0));
+  }
+  e.erlaubt = anzTote > 0 ? 0 : static_cast<uint16_t>(e.kandidaten & ~einzige);
+}
+
+bool TSudokuBackAll::vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, int32_t d) {
+  const T9Mal9Feld gesichert = sudokuKandidatenFeld;
+  kandidatEntfernen(i.c, i.r, d);
+  bool moeglich = true;
+  for (int32_t p = versuchNr + 1, n = anzahlPositionen(); p < n && moeglich; ++p) {
+    moeglich = !sudokuKandidatenFeld(zelleAn(p)).leer();
+  }
+  sudokuKandidatenFeld = gesichert;
+  return moeglich;
+}
+
+void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {
+  laufSteuerung().ereignisseVerarbeiten();
+  if (anzVersuche < INT32_MAX) ++anzVersuche;  // stays at the top instead of turning negative
+  const int32_t d = zaehler + 1;
+  const TIndizes i = zelleAn(versuchNr);
+  const int32_t zelle = zellNummer(i);
+  sudokuFeld[zelle] = static_cast<TZiffern>(d);
+  if (kandidatenStimmen) {
+    // Its empty neighbours are exactly the later cells of the fill order that share a unit.
+    // The move passed the forward check, so none of them is left without a candidate and the
+    // number of such cells (0) stays as it is, here and on the way back.
+    TEbene& e = ebene[versuchNr];
+    e.schnell = true;
+    e.zelle = sudokuKandidatenFeld[zelle];
+    const uint16_t bit = static_cast<uint16_t>(1u << d);
+    uint32_t entfernt = 0;
+    const auto& nachbarn = spaetereNachbarn[versuchNr];
+    for (int32_t j = 0, n = anzSpaetereNachbarn[versuchNr]; j < n; ++j) {
+      const uint16_t k = sudokuKandidatenFeld[nachbarn[j]].bits();
+      sudokuKandidatenFeld[nachbarn[j]] = TZiffernMenge::ausWort(static_cast<uint16_t>(k & ~bit));
+      entfernt |= ((k >> d) & 1u) << j;
+    }
+    e.nachbarn = entfernt;
+  } else {
+    anfangsKandidatenBestimmen();
+    kandidatenStimmen = imSuchlauf;
+    if (imSuchlauf) ebene[versuchNr].schnell = false;
+  }
+  if (imSuchlauf) {
+    ++anzGesetzt;
+    ebeneBetreten(versuchNr + 1);
+  }
+  farbigUnterlegen(i.c, i.r, TZiffernMenge{d}, TZiffernMenge{});
+  sudokuKandidatenFeld[zelle] = TZiffernMenge{};
+  if (d >= 1 && d <= 9) {
+    anzeigen(setzTextVon(d, zelle));
+  } else {
+    anzeigen(setzText(d, i.c, i.r));  // only for a counter the engine never passes
+  }
+}
+
+void TSudokuBackAll::zugZurueck(int32_t, int32_t versuchNr) {
+  const TIndizes i = zelleAn(versuchNr);
+  const int32_t zelle = zellNummer(i);
+  const int32_t d = sudokuFeld[zelle];
+  sudokuFeld[zelle] = 0;
+  if (kandidatenStimmen && ebene[versuchNr].schnell) {
+    // Before the move the candidates were those of the digits, and the digits are again what
+    // they were then: putting back what the move removed is the recomputation.
+    const TEbene& e = ebene[versuchNr];
+    sudokuKandidatenFeld[zelle] = e.zelle;
+    const uint16_t bit = static_cast<uint16_t>(1u << d);
+    const auto& nachbarn = spaetereNachbarn[versuchNr];
+    for (uint32_t rest = e.nachbarn; rest != 0; rest &= rest - 1) {
+      TZiffernMenge& k = sudokuKandidatenFeld[nachbarn[std::countr_zero(rest)]];
+      k = TZiffernMenge::ausWort(static_cast<uint16_t>(k.bits() | bit));
+    }
+  } else {
+    anfangsKandidatenBestimmen();
+    kandidatenStimmen = imSuchlauf;
+    if (imSuchlauf) ebeneBetreten(versuchNr);  // the level now sees the recomputed candidates
+  }
+  if (imSuchlauf) --anzGesetzt;
+  anzeigen(rueckTextVon(zelle));
+}
+
+bool TSudokuBackAll::zielErreicht(int32_t) {
+  // Within the search the empty cells are exactly the positions not yet filled.
+  const bool voll = imSuchlauf ? anzGesetzt == anzPositionen : geloest();
+  if (voll && loesungen->count() == 1) {
+    // The second solution: the engine still records it, then everything unwinds.
+    abbruch = true;
+    eindeutig = false;
+  }
+  return voll;
+}
+
+bool TSudokuBackAll::allesVersucht(int32_t zaehler) { return zaehler == 8; }
+
+int32_t TSudokuBackAll::bewerteLoesung(TListe& l) { return l.count(); }
+
+void TSudokuBackAll::farbigUnterlegen(int32_t, int32_t, TZiffernMenge, TZiffernMenge) {}
+
+void TSudokuBackAll::anzeigen(const std::string&) {}
+
+TSudokuFeld TSudokuBackAll::loesungsFeld(int32_t nummer) {
+  TSudokuFeld feld = sudokuFeld;
+  if (nummer < 0 || nummer >= loesungen->count()) return feld;
+  auto& loesung = *static_cast<TListe*>(loesungen->getElemN(nummer));
+  for (loesung.reset(); !loesung.endpos(); loesung.advance()) {
+    const TZiehen zug = static_cast<TZug*>(loesung.getElem())->getValue();
+    if (auto* zelle = static_cast<TIndex*>(indizesListe->getElemN(zug.versuchNr))) {
+      feld(zelle->getValue()) = static_cast<TZiffern>(zug.zaehler + 1);
+    }
+  }
+  return feld;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The Sudoku grid with the candidates of every cell, the duplicate test of an entered grid and
+// the backtracking solver: it fills the empty cells one by one in a chosen order, checks after
+// each tentative digit that no later empty cell is left without candidates, and stops at the
+// second solution, so that it tells a unique Sudoku from an ambiguous one.
+//
+// A move (zaehler, versuchNr) puts digit zaehler + 1 into the cell at position versuchNr of
+// indizesListe (the empty cells in fill order).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backtracking/backclss.h"
+#include "sudoku/SudokuTypen.h"
+
+class TSudokuBackAll : public TBackAll {
+ public:
+  using TIndex = sudoku::TIndex;
+
+  TSudokuBackAll(const TSudokuFeld& sudoFeld, TSudokuReihenfolge pReihenfolge);
+  ~TSudokuBackAll() override;
+
+  // The engine's six operations.
+  void ziehen(int32_t zaehler, int32_t versuchNr) override;
+  void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
+  bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
+  bool zielErreicht(int32_t zaehler) override;
+  bool allesVersucht(int32_t zaehler) override;
+  int32_t bewerteLoesung(TListe& l) override;
+
+  // The candidates of every empty cell from the digits of its column, row and block; cells
+  // holding a digit keep their set.
+  void anfangsKandidatenBestimmen();
+  // True when a column, row or block holds a digit twice; s then names the first such unit.
+  bool unloesbar(std::string& s) const;
+  bool geloest() const;
+  static constexpr TIndizes nummerToIndizes(int32_t n, int32_t m, TSudokuReihenfolge reihe);
+  // Removes the digit from the candidates of the column, row and block of (c, r).
+  void kandidatEntfernen(int32_t c, int32_t r, int32_t kandidat);
+  void perBacktrackingLoesen(bool& erfolgreich);
+  static constexpr TIndizes blockZelleToIndizes(int32_t blockNummer, int32_t n);
+  static constexpr TIndizes zelleToBlockAnfIndizes(int32_t c, int32_t r);
+  static constexpr int32_t zelleToBlocknummer(int32_t c, int32_t r);
+  void kandidatenFeldInit();
+
+  // A copy of sudokuFeld with solution `nummer` (0-based) of loesungen replayed onto it; the
+  // plain copy when there is no such solution.
+  TSudokuFeld loesungsFeld(int32_t nummer);
+
+  // Display hooks of the moves; the display class draws and pauses in a demonstration, the
+  // solver alone shows nothing.
+  virtual void farbigUnterlegen(int32_t c, int32_t r, TZiffernMenge menge1, TZiffernMenge menge2);
+  virtual void anzeigen(const std::string& st);
+
+  int32_t anzVersuche = 0;
+  bool eindeutig = true;
+  bool geaendert = false;
+  TStufe stufe = TStufe::keine;
+  TSudokuFeld sudokuFeld;
+  T9Mal9Feld sudokuKandidatenFeld;
+  std::unique_ptr<TListe> indizesListe;
+
+ private:
+  void indizesListeAufbauen();
+
+  // What the search keeps beside the grid so that a move costs a few word operations instead
+  // of a recomputation of all candidates and a copy of the candidate field. Every result and
+  // the candidate field after each operation are the same as without it.
+  TIndizes zelleAn(int32_t position);
+  int32_t anzahlPositionen() const;
+  bool vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, int32_t d);
+
+  TSudokuReihenfolge reihenFolge;
+
+  // Only during perBacktrackingLoesen: the fill order by position and, per position, the
+  // later cells sharing a unit with it (while the search stands at that position: exactly
+  // its empty neighbours).
+  bool imSuchlauf = false;
+  int32_t anzPositionen = 0;
+  std::array<TIndizes, 81> zelleAnPosition{};
+  std::array<std::array<uint8_t, 20>, 81> spaetereNachbarn{};
+  std::array<uint8_t, 81> anzSpaetereNachbarn{};
+
+  // True once, within the search, the candidates of all empty cells are those of the digits
+  // (after the first move). From then on a move only removes its digit from its neighbours and
+  // its take-back puts back what the move removed, which is what a recomputation would give.
+  // And since every level finds its state unchanged after each move it tried, the forward
+  // check of all nine digits of a level is worked out once, when the level is entered.
+  bool kandidatenStimmen = false;
+  struct TEbene {
+    uint16_t kandidaten;  // the candidates of the level's cell
+    uint16_t erlaubt;     // those of them that pass the forward check
+    bool schnell;         // the move here was made while the candidates were those of the digits
+    TZiffernMenge zelle;  // the cell's candidates before the move
+    uint32_t nachbarn;    // bit j: the move removed its digit from spaetereNachbarn[..][j]
+  };
+  std::array<TEbene, 82> ebene{};
+  void ebeneBetreten(int32_t versuchNr);
+  int32_t anzGesetzt = 0;  // digits the search has placed
+  // Empty cells without a candidate, as of the last recomputation: the moves made since then
+  // passed the forward check and so left none.
+  int32_t anzTote = 0;
+
+};
+
+constexpr TIndizes TSudokuBackAll::blockZelleToIndizes(int32_t blockNummer, int32_t n) {
+  const int32_t c0 = ((blockNummer - 1) % 3) * 3 + 1;
+  const int32_t r0 = ((blockNummer - 1) / 3) * 3 + 1;
+  return {c0 + (n - 1) % 3, r0 + (n - 1) / 3};
+}
+
+constexpr TIndizes TSudokuBackAll::nummerToIndizes(int32_t n, int32_t m, TSudokuReihenfolge reihe) {
+  switch (reihe) {
+    case TSudokuReihenfolge::spaltenweise:
+      return {n, m};
+    case TSudokuReihenfolge::zeilenweise:
+      return {m, n};
+    case TSudokuReihenfolge::blockweise:
+      break;
+  }
+  return blockZelleToIndizes(n, m);
+}
+
+constexpr TIndizes TSudokuBackAll::zelleToBlockAnfIndizes(int32_t c, int32_t r) {
+  return {((c - 1) / 3) * 3 + 1, ((r - 1) / 3) * 3 + 1};
+}
+
+constexpr int32_t TSudokuBackAll::zelleToBlocknummer(int32_t c, int32_t r) {
+  if (c < 1 || c > 9 || r < 1 || r > 9) return 0;
+  return (c - 1) / 3 + 1 + 3 * ((r - 1) / 3);
+}
