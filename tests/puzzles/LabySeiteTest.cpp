@@ -397,8 +397,10 @@ TEST(LabySeiteOhneBilder, MeldungBeimStartUndBuchstaben) {
   TSkriptDialoge* dialoge = d.get();
   auto form = std::make_unique<TForm1>(std::move(d));
   QDir::setCurrent(start);
+  // Without any picture both boxes come, once each, in start-up order: queens, then persons.
   EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::information),
-            QStringList{"Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden"});
+            (QStringList{"Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden",
+                         "Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden"}));
   // The persons are drawn as letters instead.
   form->PageControl->setCurrentWidget(form->TabSheetLabyrinth);
   form->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonLabyMann"))->click();
@@ -406,7 +408,7 @@ TEST(LabySeiteOhneBilder, MeldungBeimStartUndBuchstaben) {
   seite->DrawGridLabySelectCell(2, 3);
   auto* grid = form->findChild<TLeinwandWidget*>(QStringLiteral("DrawGridLaby"));
   EXPECT_EQ(TLabyLeser().lesen(grid->leinwand())[3], "..M.......");
-  EXPECT_EQ(dialoge->gezeigt.size(), 1u);
+  EXPECT_EQ(dialoge->gezeigt.size(), 2u);
 }
 
 }  // namespace
