@@ -9,7 +9,8 @@ standard library; edges are smoothed by 4 x 4 supersampling.
 
 import math
 import os
-import struct
+
+import bmpDatei
 
 GROESSE = 40
 FEIN = 4  # subsamples per pixel and axis
@@ -88,28 +89,13 @@ def bild(grund, koerper, kontur, linie):
     return zeilen
 
 
-def bmp_schreiben(pfad, zeilen):
-    hoehe = len(zeilen)
-    breite = len(zeilen[0])
-    zeilen_laenge = (breite * 3 + 3) & ~3
-    daten = bytearray()
-    for zeile in reversed(zeilen):  # BMP rows run bottom-up
-        for r, g, b in zeile:
-            daten += bytes((b, g, r))
-        daten += bytes(zeilen_laenge - breite * 3)
-    kopf = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(daten), 0, 0, 14 + 40)
-    info = struct.pack("<IiiHHIIiiII", 40, breite, hoehe, 1, 24, 0, len(daten), 2835, 2835, 0, 0)
-    with open(pfad, "wb") as f:
-        f.write(kopf + info + daten)
-
-
 def main():
     ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bilder")
     os.makedirs(ziel, exist_ok=True)
     schwarz, weiss = (0, 0, 0), (255, 255, 255)
-    bmp_schreiben(os.path.join(ziel, "dameWeiss.bmp"),
+    bmpDatei.schreiben(os.path.join(ziel, "dameWeiss.bmp"),
                   bild(schwarz, (250, 248, 240), (140, 140, 140), (150, 150, 150)))
-    bmp_schreiben(os.path.join(ziel, "dameSchwarz.bmp"),
+    bmpDatei.schreiben(os.path.join(ziel, "dameSchwarz.bmp"),
                   bild(weiss, (24, 24, 28), (70, 70, 70), (150, 150, 150)))
 
 

@@ -7,7 +7,8 @@ Run from anywhere: python3 scripts/personenBilder.py
 """
 
 import os
-import struct
+
+import bmpDatei
 
 GROESSE = 30
 TEILUNG = 4
@@ -105,27 +106,15 @@ def pixel(formen, px, py):
     return tuple(round(s / (TEILUNG * TEILUNG)) for s in summe)
 
 
-def bmp_schreiben(pfad, formen):
-    zeilen_laenge = (GROESSE * 3 + 3) // 4 * 4
-    daten = bytearray()
-    for py in range(GROESSE - 1, -1, -1):  # BMP rows run bottom to top
-        zeile = bytearray()
-        for px in range(GROESSE):
-            r, g, b = pixel(formen, px, py)
-            zeile += bytes((b, g, r))
-        zeile += bytes(zeilen_laenge - len(zeile))
-        daten += zeile
-    kopf = struct.pack("<2sIHHI", b"BM", 54 + len(daten), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, GROESSE, GROESSE, 1, 24, 0, len(daten), 2835, 2835, 0, 0)
-    with open(pfad, "wb") as datei:
-        datei.write(kopf + info + daten)
+def bild(formen):
+    return [[pixel(formen, px, py) for px in range(GROESSE)] for py in range(GROESSE)]
 
 
 def main():
     ziel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bilder")
     os.makedirs(ziel, exist_ok=True)
-    bmp_schreiben(os.path.join(ziel, "mann.bmp"), mann())
-    bmp_schreiben(os.path.join(ziel, "frau.bmp"), frau())
+    bmpDatei.schreiben(os.path.join(ziel, "mann.bmp"), bild(mann()))
+    bmpDatei.schreiben(os.path.join(ziel, "frau.bmp"), bild(frau()))
 
 
 if __name__ == "__main__":
