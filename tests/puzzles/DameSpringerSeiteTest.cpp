@@ -32,12 +32,8 @@ class DameSpringerSeite : public GuiTest {
     while (upDown->position() > n) upDown->schritt(false);
   }
   void erwarteRuhezustand() {
-    EXPECT_TRUE(form->TabSheetDameSpringer->isEnabled());
-    for (const char* name : {"BitBtnDSOne", "BitBtnDSAll", "BitBtnDSDemo", "RadioButtonDame", "UpDownDSBrettGroesse"})
-      EXPECT_TRUE(aktiv(name)) << name;
-    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-    EXPECT_EQ(form->PanelMeldung->text(), "");
+    erwarteLeerlauf(form->TabSheetDameSpringer,
+                    {"BitBtnDSOne", "BitBtnDSAll", "BitBtnDSDemo", "RadioButtonDame", "UpDownDSBrettGroesse"});
     EXPECT_EQ(edit->text(), "");
   }
   QStringList infos() const { return dialoge->texte(TSkriptDialoge::Art::information); }

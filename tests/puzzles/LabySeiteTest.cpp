@@ -88,14 +88,11 @@ class LabySeite : public GuiTest {
   }
 
   void erwarteRuhezustand() {
-    EXPECT_TRUE(form->TabSheetLabyrinth->isEnabled());
+    erwarteLeerlauf(form->TabSheetLabyrinth,
+                    {"BitBtnLabyOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle", "SpeedBtnLabyNeu",
+                     "SpeedButtonLabyLaden", "SpeedButtonLabyMann"},
+                    false);
     EXPECT_TRUE(grid->isEnabled());
-    for (const char* name : {"BitBtnLabyOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle", "SpeedBtnLabyNeu",
-                             "SpeedButtonLabyLaden", "SpeedButtonLabyMann"})
-      EXPECT_TRUE(aktiv(name)) << name;
-    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-    EXPECT_FALSE(form->demo);
   }
 
   TLabySeite* seite = nullptr;

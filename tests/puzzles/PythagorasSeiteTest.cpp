@@ -36,13 +36,9 @@ class PythagorasSeite : public GuiTest {
     QApplication::sendEvent(form.get(), &e);
   }
   void erwarteRuhezustand() {
-    EXPECT_TRUE(form->TabSheetPythagoras->isEnabled());
+    erwarteLeerlauf(form->TabSheetPythagoras, {});
     for (const char* name : boxen) EXPECT_TRUE(aktiv(name)) << name;
     for (const char* name : knoepfe) EXPECT_TRUE(aktiv(name)) << name;
-    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-    EXPECT_EQ(form->PanelMeldung->text(), "");
-    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-    EXPECT_FALSE(form->demo);
   }
   QPlainTextEdit* memo = nullptr;
 };

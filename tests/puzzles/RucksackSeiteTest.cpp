@@ -38,13 +38,7 @@ class RucksackSeite : public GuiTest {
     return nullptr;
   }
   void erwarteRuhezustand() {
-    EXPECT_TRUE(form->TabSheetRucksack->isEnabled());
-    EXPECT_TRUE(aktiv("BitBtnRucksackBest"));
-    EXPECT_TRUE(aktiv("BitBtnDemoRucksackBest"));
-    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-    EXPECT_EQ(form->PanelMeldung->text(), "");
-    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-    EXPECT_FALSE(form->demo);
+    erwarteLeerlauf(form->TabSheetRucksack, {"BitBtnRucksackBest", "BitBtnDemoRucksackBest"});
   }
 
   QTableWidget* grid = nullptr;

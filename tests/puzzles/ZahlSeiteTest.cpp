@@ -16,16 +16,7 @@ class ZahlSeite : public GuiTest {
     edit = finde<QLineEdit>("EditZahl");
   }
   // Every control the run switch locks is enabled again, and the run buttons are not.
-  void erwarteRuhezustand() {
-    EXPECT_TRUE(form->TabSheetZahl->isEnabled());
-    EXPECT_TRUE(aktiv("BitBtnZahlOne"));
-    EXPECT_TRUE(aktiv("BitBtnZahlDemo"));
-    EXPECT_TRUE(aktiv("SpeedButtonInfo"));
-    for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-    EXPECT_EQ(form->PanelMeldung->text(), "");
-    EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-    EXPECT_FALSE(form->demo);
-  }
+  void erwarteRuhezustand() { erwarteLeerlauf(form->TabSheetZahl, {"BitBtnZahlOne", "BitBtnZahlDemo"}); }
   QLineEdit* edit = nullptr;
 };
 

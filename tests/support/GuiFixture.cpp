@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -41,4 +42,17 @@ void GuiTest::seiteZeigen(QWidget* seite) { form->PageControl->setCurrentWidget(
 bool GuiTest::aktiv(const char* name) const {
   auto* w = finde<QWidget>(name);
   return w && w->isEnabled();
+}
+
+void GuiTest::erwarteLeerlauf(QWidget* seite, std::initializer_list<const char*> steuerelemente, bool panelLeer) {
+  EXPECT_TRUE(seite->isEnabled()) << seite->objectName().toStdString();
+  for (const char* name : steuerelemente) EXPECT_TRUE(aktiv(name)) << name;
+  for (const char* name : {"SpeedButtonInfo", "SpeedButtonBeenden"}) EXPECT_TRUE(aktiv(name)) << name;
+  for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
+  if (panelLeer) {
+    EXPECT_EQ(form->PanelMeldung->text(), "");
+  }
+  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
+  EXPECT_FALSE(form->demo);
 }

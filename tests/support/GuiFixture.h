@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "app/main.h"
@@ -28,6 +29,9 @@ class GuiTest : public ::testing::Test {
   void klick(const char* name);
   void seiteZeigen(QWidget* seite);
   bool aktiv(const char* name) const;
+  // The window is idle again after a run: the page and the named controls are enabled, so are
+  // the toolbar buttons, the run buttons are disabled and no run or demonstration is active.
+  void erwarteLeerlauf(QWidget* seite, std::initializer_list<const char*> steuerelemente, bool panelLeer = true);
 
   TSkriptDialoge* dialoge = nullptr;  // owned by the window
   std::unique_ptr<TForm1> form;
