@@ -21,7 +21,10 @@ class TZaehlendeZahl : public TZahlOne {
 };
 
 int zahl(const TArgumente& argumente) {
-  if (!argumente.empty()) return 2;
+  if (!argumente.empty()) {
+    std::fprintf(stderr, "Aufruf: knobelwerk-bench zahl\n");
+    return 2;
+  }
   TZaehlendeZahl z;
   bool erfolgreich = false;
   z.sucheEineLoesung(erfolgreich);
