@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +109,31 @@ TEST_F(ZahlSeite, SchliessenWaehrendDerDemonstrationWartetAufDasEnde) {
   erwarteRuhezustand();
   QCoreApplication::processEvents();  // the deferred close
   EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZahlSeite, EnterIstWeiterUndEscapeBrichtAb) {
+  auto taste = [&](int key) {
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &druck);
+  };
+  QStringList gesehen;
+  beiPause = [&](int n) {
+    gesehen << edit->text();
+    if (n < 3) {
+      taste(Qt::Key_Return);
+    } else if (n == 3) {
+      taste(Qt::Key_Escape);
+    }
+  };
+  klick("BitBtnZahlDemo");
+  EXPECT_EQ(gesehen.mid(0, 3), (QStringList{"1", "12", "123"}));
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteRuhezustand();
 }
 
 }  // namespace
