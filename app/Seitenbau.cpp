@@ -67,6 +67,11 @@ QRadioButton* radioButton(QWidget* seite, const char* name, const QString& capti
   return r;
 }
 
+void zeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& z) {
+  memo->clear();
+  for (const std::string& zeile : z) memo->appendPlainText(QString::fromStdString(zeile));
+}
+
 QStringList zeilen(const QPlainTextEdit* memo) {
   QStringList z = memo->toPlainText().split(QLatin1Char('\n'));
   if (z.size() == 1 && z.first().isEmpty()) z.clear();

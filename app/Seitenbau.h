@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +30,8 @@ QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int 
 QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
 
+// Replaces the memo's text by the given lines (the models hand their output over as UTF-8).
+void zeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen);
 // Memo text as the lines it holds.
 QStringList zeilen(const QPlainTextEdit* memo);
 

@@ -9,11 +9,6 @@
 #include "app/main.h"
 
 namespace {
-void memoSchreiben(QPlainTextEdit* memo, const std::vector<std::string>& text) {
-  memo->clear();
-  for (const std::string& zeile : text) memo->appendPlainText(QString::fromStdString(zeile));
-}
-
 QStringList erklaerung() {
   QStringList z = {QStringLiteral("Ein gesuchtes Stück wird durch "), QStringLiteral("sukzessives Lösen"),
                    QStringLiteral("von Gleichungen mit einer "), QStringLiteral("Unbekannten bestimmt.")};
@@ -120,13 +115,13 @@ void TPythagorasSeite::pythSuchen() {
   form.steuerungUmschalten(false);
   pythBacktrack = std::make_unique<TPythBacktrack>(geg, ges);
   pythBacktrack->laufSteuerungSetzen(form);
-  pythBacktrack->anzeige = [this](const std::vector<std::string>& z) { memoSchreiben(MemoPyth, z); };
+  pythBacktrack->anzeige = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoPyth, z); };
   bool erfolgreich = false;
   pythBacktrack->sucheBesteLoesung(erfolgreich);
   if (pythBacktrack->abbruch) {
     MemoPyth->clear();
   } else if (erfolgreich) {
-    memoSchreiben(MemoPyth, pythBacktrack->pythListenAusgabe(*pythBacktrack->besteLoesung));
+    seitenbau::zeilenSetzen(MemoPyth, pythBacktrack->pythListenAusgabe(*pythBacktrack->besteLoesung));
   } else {
     form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
   }

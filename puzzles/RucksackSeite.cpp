@@ -64,11 +64,6 @@ bool getippt(const QKeyEvent* taste) {
   return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
 }
 
-void memoSchreiben(QPlainTextEdit* memo, const std::vector<std::string>& text) {
-  memo->clear();
-  for (const std::string& zeile : text) memo->appendPlainText(QString::fromStdString(zeile));
-}
-
 QTableWidgetItem* festeZelle(const QString& text, const QBrush& hintergrund) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);  // headings: neither editable nor selectable
@@ -164,15 +159,15 @@ void TRucksackSeite::rucksackSuchen() {
   if (rucksackDatenLesen(maxGewicht, geschenke)) {
     rucksackAll = std::make_unique<TRucksackAll>(maxGewicht, geschenke);
     rucksackAll->laufSteuerungSetzen(form);
-    rucksackAll->anzeige = [this](const std::vector<std::string>& z) { memoSchreiben(MemoRucksack, z); };
-    rucksackAll->anzeigeBeste = [this](const std::vector<std::string>& z) { memoSchreiben(MemoRucksack2, z); };
+    rucksackAll->anzeige = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoRucksack, z); };
+    rucksackAll->anzeigeBeste = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoRucksack2, z); };
     bool erfolgreich = false;
     rucksackAll->sucheAlleLoesungen(erfolgreich);
     MemoRucksack->clear();
     MemoRucksack2->clear();
     if (!rucksackAll->abbruch) {
       if (erfolgreich) {
-        memoSchreiben(MemoRucksack, rucksackAll->zeigeRucksackLoesung(*rucksackAll->besteLoesung, false));
+        seitenbau::zeilenSetzen(MemoRucksack, rucksackAll->zeigeRucksackLoesung(*rucksackAll->besteLoesung, false));
       } else {
         form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
       }
