@@ -1,7 +1,9 @@
 #include "app/Symbole.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace symbole {
 
@@ -75,5 +77,15 @@ QPixmap programm() {
   p.drawText(QRect(62, 0, 59, 73), Qt::AlignCenter, QStringLiteral("K"));
   return pm;
 }
+
+namespace {
+QIcon ausThema(const char* name, QStyle::StandardPixmap ersatz) {
+  return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(ersatz));
+}
+}  // namespace
+
+QIcon dateiNeu() { return ausThema("document-new", QStyle::SP_FileIcon); }
+QIcon dateiOeffnen() { return ausThema("document-open", QStyle::SP_DialogOpenButton); }
+QIcon dateiSpeichern() { return ausThema("document-save", QStyle::SP_DialogSaveButton); }
 
 }  // namespace symbole

@@ -1,5 +1,6 @@
 #pragma once
-// The program's own small pictures (toolbar and info box), drawn here rather than shipped.
+// The program's small pictures: the toolbar and info box drawn here rather than shipped, and the
+// file pictures every page with files shares (the desktop's own, so they look familiar).
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,4 +11,9 @@ QIcon beenden();
 // Two check marks: "let everything run".
 QIcon alle();
 QPixmap programm();
+
+// New, open and save: from the desktop's icon theme, else Qt's standard pictures.
+QIcon dateiNeu();
+QIcon dateiOeffnen();
+QIcon dateiSpeichern();
 }  // namespace symbole

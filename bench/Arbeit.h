@@ -1,6 +1,14 @@
 #pragma once
 // The workloads of knobelwerk-bench. Each file registers its own with KNOBELWERK_ARBEIT; the
 // driver picks one by its first argument and hands it the remaining arguments.
+//
+// Conventions every workload keeps: results on standard output exactly in the workload's
+// format; an input error (unreadable or damaged file) as one line on standard output or error,
+// as the workload says, with exit status 1; a usage error with exit status 2 (return
+// `arbeiten::aufrufFehler`, which prints the workload's usage line). The program's own search
+// runs once. Only when `--vergleich` stands among the arguments (the driver takes it out and
+// `arbeiten::vergleich()` answers true) does a workload also run its plain twin and print the
+// timings and their ratio on standard error.
 
 #include <chrono>
 #include <string>
@@ -17,6 +25,12 @@ struct TArbeit {
 namespace arbeiten {
 bool registrieren(const TArbeit& arbeit);
 const std::vector<TArbeit>& alle();
+
+// "--vergleich" was given: run the plain twin too and report both times.
+bool vergleich();
+// Exit status of a usage error; prints the usage line of the running workload.
+constexpr int aufrufFehler = 2;
+int aufrufFehlerMelden();
 
 // Seconds taken by f().
 template <typename F>

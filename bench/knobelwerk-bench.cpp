@@ -1,5 +1,5 @@
 // knobelwerk-bench: runs the puzzles' searches without a window and prints their results in a
-// form a script can compare; timings go to standard error.
+// form a script can compare; timings (only with --vergleich) go to standard error.
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +13,8 @@ std::vector<TArbeit>& tabelle() {
   static std::vector<TArbeit> t;
   return t;
 }
+bool vergleichGewuenscht = false;
+const TArbeit* laufend = nullptr;
 }  // namespace
 
 bool registrieren(const TArbeit& arbeit) {
@@ -21,21 +23,40 @@ bool registrieren(const TArbeit& arbeit) {
 }
 
 const std::vector<TArbeit>& alle() { return tabelle(); }
+
+bool vergleich() { return vergleichGewuenscht; }
+
+int aufrufFehlerMelden() {
+  if (laufend) std::fprintf(stderr, "Aufruf: knobelwerk-bench %s [--vergleich]\n", laufend->aufruf);
+  return aufrufFehler;
+}
 }  // namespace arbeiten
 
 namespace {
 int aufruf() {
-  std::fprintf(stderr, "Aufruf: knobelwerk-bench ARBEIT [ARGUMENTE]\n");
+  std::fprintf(stderr, "Aufruf: knobelwerk-bench ARBEIT [ARGUMENTE] [--vergleich]\n");
   for (const TArbeit& a : arbeiten::alle()) std::fprintf(stderr, "  knobelwerk-bench %s\n", a.aufruf);
-  return 2;
+  std::fprintf(stderr, "--vergleich misst zusätzlich eine schlichte Umsetzung derselben Suche.\n");
+  return arbeiten::aufrufFehler;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   klassenRegister::grundklassenRegistrieren();
-  if (argc < 2) return aufruf();
+  TArgumente argumente;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--vergleich") == 0) {
+      arbeiten::vergleichGewuenscht = true;
+    } else {
+      argumente.emplace_back(argv[i]);
+    }
+  }
+  if (argumente.empty()) return aufruf();
   for (const TArbeit& a : arbeiten::alle()) {
-    if (std::strcmp(a.name, argv[1]) == 0) return a.lauf(TArgumente(argv + 2, argv + argc));
+    if (a.name == argumente.front()) {
+      arbeiten::laufend = &a;
+      return a.lauf(TArgumente(argumente.begin() + 1, argumente.end()));
+    }
   }
   return aufruf();
 }
