@@ -1,0 +1,100 @@
+// knobelwerk_bild: a developer's tool that grabs the main window to a PNG file, on Qt's
+// offscreen platform, after a few scripted steps:
+//
+//   knobelwerk_bild AUSGABE.png [SCHRITT ...]
+//
+//   seite:OBJEKTNAME      shows the page (e.g. seite:TabSheetLabyrinth)
+//   klick:OBJEKTNAME      clicks the button with that object name (also during a run)
+//   text:OBJEKTNAME=TEXT  sets the text of a line edit
+//   warte:MS              waits that long before the next step
+//   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
+//
+// Steps run one after another from the event loop, so they also act inside a demonstration
+// pause. Message boxes are answered with OK/No and listed on standard error.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/main.h"
+#include "lib/baseClss.h"
+#include "lib/zufall.h"
+#include "support/SkriptDialoge.h"
+
+namespace {
+class TMeldendeDialoge : public TSkriptDialoge {
+ public:
+  void information(const QString& text) override {
+    std::fprintf(stderr, "Information: %s\n", qUtf8Printable(text));
+    TSkriptDialoge::information(text);
+  }
+  void fehler(const QString& text) override {
+    std::fprintf(stderr, "Fehler: %s\n", qUtf8Printable(text));
+    TSkriptDialoge::fehler(text);
+  }
+  bool frage(const QString& text) override {
+    std::fprintf(stderr, "Frage (Nein): %s\n", qUtf8Printable(text));
+    return TSkriptDialoge::frage(text);
+  }
+};
+
+void aufnehmen(TForm1& form, const QString& datei) {
+  if (!form.grab().save(datei)) std::fprintf(stderr, "Kann %s nicht schreiben\n", qUtf8Printable(datei));
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) {
+    std::fprintf(stderr, "Aufruf: knobelwerk_bild AUSGABE.png [seite:|klick:|text:|warte:|bild: ...]\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  klassenRegister::grundklassenRegistrieren();
+  zufall::startwertSetzen(1);
+  QApplication app(argc, argv);
+  auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
+  form->show();
+
+  QStringList schritte;
+  for (int i = 2; i < argc; ++i) schritte << QString::fromUtf8(argv[i]);
+  const QString ausgabe = QString::fromUtf8(argv[1]);
+
+  std::function<void(int)> schritt = [&](int i) {
+    if (i >= schritte.size()) {
+      aufnehmen(*form, ausgabe);
+      // Ends a run that may still be going, then the program.
+      form->demo = false;
+      form->BitBtnAbbrechenClick();
+      QTimer::singleShot(0, &app, [&] {
+        form.reset();
+        app.quit();
+      });
+      return;
+    }
+    const QString s = schritte[i];
+    int warten = 100;
+    const QString wert = s.section(QLatin1Char(':'), 1);
+    if (s.startsWith(QStringLiteral("seite:"))) {
+      if (auto* w = form->findChild<QWidget*>(wert)) form->PageControl->setCurrentWidget(w);
+    } else if (s.startsWith(QStringLiteral("klick:"))) {
+      auto* b = form->findChild<QAbstractButton*>(wert);
+      if (!b) std::fprintf(stderr, "Kein Knopf %s\n", qUtf8Printable(wert));
+      // Clicked from a fresh timer so that a run started here does not hold up the next step.
+      if (b) QTimer::singleShot(0, b, [b] { b->click(); });
+    } else if (s.startsWith(QStringLiteral("text:"))) {
+      if (auto* e = form->findChild<QLineEdit*>(wert.section(QLatin1Char('='), 0, 0)))
+        e->setText(wert.section(QLatin1Char('='), 1));
+    } else if (s.startsWith(QStringLiteral("warte:"))) {
+      warten = wert.toInt();
+    } else if (s.startsWith(QStringLiteral("bild:"))) {
+      aufnehmen(*form, wert);
+    }
+    QTimer::singleShot(warten, &app, [&schritt, i] { schritt(i + 1); });
+  };
+  QTimer::singleShot(200, &app, [&] { schritt(0); });
+  return app.exec();
+}
