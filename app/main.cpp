@@ -16,13 +16,11 @@
 #include <QTimer>
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "lib/speicher.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
@@ -31,15 +29,6 @@
 
 namespace {
 const char* const tagEigenschaft = "Tag";
-
-QFont fensterSchrift() {
-  // A common sans font close to the classic 8-point dialog font.
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPixelSize(11);
-  return f;
-}
 
 QString panelText(TTabSheetAktiv t) {
   switch (t) {
@@ -69,7 +58,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   setWindowTitle(QStringLiteral("Knobelwerk"));
   setWindowIcon(QIcon(symbole::programm()));
   // Message boxes and the info box use the window's font too.
-  QApplication::setFont(fensterSchrift());
+  QApplication::setFont(schrift::fenster());
   // A run disables its page, but what the page shows (the number, the memos, the grids) is
   // what the pupil watches: those keep their normal colours while disabled.
   QPalette anzeige = QApplication::palette();
@@ -77,7 +66,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
     anzeige.setColor(QPalette::Disabled, rolle, anzeige.color(QPalette::Active, rolle));
   for (const char* klasse : {"QLineEdit", "QPlainTextEdit", "QAbstractItemView", "QLabel"})
     QApplication::setPalette(anzeige, klasse);
-  setFont(fensterSchrift());
+  setFont(schrift::fenster());
   resize(1111, 735);
 
   // The fixed layout sits in a scroll area, which shows scroll bars when the window is smaller.
@@ -154,7 +143,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   PanelMeldung->setGeometry(8, 640, 1073, 33);
   PanelMeldung->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelMeldung->setAlignment(Qt::AlignCenter);
-  QFont fett = fensterSchrift();
+  QFont fett = schrift::fenster();
   fett.setBold(true);
   PanelMeldung->setFont(fett);
 
@@ -271,11 +260,7 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     // Once the page's handler has freed what its run no longer needs, the allocator gives the
     // free pages back to the system: a large run must not keep its memory for the life of the
     // program.
-    QTimer::singleShot(0, this, [] {
-#if defined(__GLIBC__)
-      malloc_trim(0);
-#endif
-    });
+    QTimer::singleShot(0, this, [] { speicher::zurueckgeben(); });
   }
   if (laufEnde && schliessenNachLauf) {
     // The window was closed during the run: now that the search has unwound, close for real.
