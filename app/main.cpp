@@ -53,6 +53,7 @@ QString panelText(TTabSheetAktiv t) {
 TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge)) {
   if (!dialogeObj) dialogeObj = std::make_unique<TQtDialoge>(this);
   meldung::anzeigeSetzen([this](const std::string& text) { dialogeObj->information(QString::fromStdString(text)); });
+  meldung::fehlerAnzeigeSetzen([this](const std::string& text) { dialogeObj->fehler(QString::fromStdString(text)); });
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Knobelwerk"));
@@ -165,6 +166,7 @@ TForm1::~TForm1() {
   // Pages own models that draw on this window's widgets: they go first.
   seiten.clear();
   meldung::anzeigeSetzen(nullptr);
+  meldung::fehlerAnzeigeSetzen(nullptr);
 }
 
 void TForm1::seitenErzeugen() {

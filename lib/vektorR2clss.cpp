@@ -433,7 +433,7 @@ void TEuklidGeoR2::fehlerAnzeigen(int32_t fehlerNummer) {
   const char* text = fehlerText(fehlerNummer);
   if (!text) return;
   errorText = text;
-  if (anzeigen) meldung::info(errorText);
+  if (anzeigen) meldung::fehler(errorText);
 }
 
 // --- TEuklidGeoR2: polygons ---

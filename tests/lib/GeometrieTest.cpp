@@ -49,9 +49,9 @@ const std::vector<TVektorR2> kerbe = {P(0, 0), P(10, 0), P(10, 10), P(5, 5), P(0
 class Geometrie : public ::testing::Test {
  protected:
   void SetUp() override {
-    alt = meldung::anzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
+    alt = meldung::fehlerAnzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
   }
-  void TearDown() override { meldung::anzeigeSetzen(alt); }
+  void TearDown() override { meldung::fehlerAnzeigeSetzen(alt); }
 
   TEuklidGeoR2 geo{true};
   std::vector<std::string> boxen;
