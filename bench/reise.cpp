@@ -43,15 +43,12 @@ std::string lesen(const std::string& datei, TAufgabe& a) {
   if (!f) return "Datei kann nicht geöffnet werden";
   std::vector<std::string> woerter;
   for (std::string w; woerter.size() <= 3 + reiseMaxOrte * reiseMaxOrte && f >> w;) woerter.push_back(w);
-  const auto zahl = [&](std::size_t i) { return i < woerter.size() ? ganzeZahl::lesen(woerter[i]) : std::nullopt; };
-  const auto n = zahl(0), start = zahl(1), ziel = zahl(2);
-  if (!n || !start || !ziel) return "Die erste Zeile muss \"n start ziel\" enthalten";
-  if (*n < 1 || *n > reiseMaxOrte) return "Die Anzahl der Orte muss zwischen 1 und 10 liegen";
-  if (*start < 1 || *start > *n || *ziel < 1 || *ziel > *n) return "Start und Ziel müssen Orte von 1 bis n sein";
-  if (woerter.size() != static_cast<std::size_t>(3 + *n * *n)) return "Die Matrix muss n Zeilen zu n Zahlen haben";
-  a.n = *n;
-  a.start = *start;
-  a.ziel = *ziel;
+  if (woerter.size() < 3 || !arbeiten::ganzzahl(woerter[0], a.n) || !arbeiten::ganzzahl(woerter[1], a.start) ||
+      !arbeiten::ganzzahl(woerter[2], a.ziel))
+    return "Die erste Zeile muss \"n start ziel\" enthalten";
+  if (a.n < 1 || a.n > reiseMaxOrte) return "Die Anzahl der Orte muss zwischen 1 und 10 liegen";
+  if (a.start < 1 || a.start > a.n || a.ziel < 1 || a.ziel > a.n) return "Start und Ziel müssen Orte von 1 bis n sein";
+  if (woerter.size() != static_cast<std::size_t>(3 + a.n * a.n)) return "Die Matrix muss n Zeilen zu n Zahlen haben";
   // Line i holds the distances from place i: the page's column i.
   const auto zelle = [&](int32_t i, int32_t j) { return woerter[static_cast<std::size_t>(3 + (i - 1) * a.n + (j - 1))]; };
   if (auto fehler = reiseMatrixPruefen(a.n, zelle)) return *fehler;
