@@ -68,8 +68,10 @@ QRadioButton* radioButton(QWidget* seite, const char* name, const QString& capti
 }
 
 void zeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& z) {
-  memo->clear();
-  for (const std::string& zeile : z) memo->appendPlainText(QString::fromStdString(zeile));
+  // Set as one text: appending would drop empty lines at the top.
+  QStringList text;
+  for (const std::string& zeile : z) text << QString::fromStdString(zeile);
+  memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 QStringList zeilen(const QPlainTextEdit* memo) {

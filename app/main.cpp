@@ -25,7 +25,9 @@
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RucksackSeite.h"
+#include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
+#include "puzzles/matrixReiseSeite.h"
 
 namespace {
 const char* const tagEigenschaft = "Tag";
@@ -175,6 +177,8 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
+  seiten.push_back(std::make_unique<TSchlechteSeite>(*this));
+  seiten.push_back(std::make_unique<TMatrixReiseSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {

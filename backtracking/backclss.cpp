@@ -22,11 +22,6 @@ TBackAll::~TBackAll() {
   besteLoesung.reset();
 }
 
-bool TBackAll::besser() {
-  const int32_t v = bewerteLoesung(*aktuelleLoesung);
-  return minimieren ? v < aktuellBesterWert : v > aktuellBesterWert;
-}
-
 void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
   starteSucheAll();
   erfolgreich = !loesungen->empty();
@@ -50,26 +45,6 @@ void TBackAll::merkeLoesung() {
 }
 
 void TBackBest::sucheBesteLoesung(bool& erfolgreich) {
-  versucheZugBest(0);
+  starteSucheBest();
   erfolgreich = !besteLoesung->empty();
-}
-
-void TBackBest::versucheZugBest(int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
-    if (!abbruch && zugMoeglich(z, versuchNr)) {
-      aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ziehen(z, versuchNr);
-      if (besser()) {
-        if (zielErreicht(z)) {
-          merkeLoesung();
-        } else {
-          versucheZugBest(versuchNr + 1);
-        }
-      }
-      aktuelleLoesung->deleteLast();
-      zugZurueck(z, versuchNr);
-    }
-  } while (!(abbruch || allesVersucht(z)));
 }

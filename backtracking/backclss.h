@@ -78,7 +78,7 @@ class TBackAll : public TBackOne {
   virtual int32_t bewerteLoesung(TListe& l) = 0;
 
   void sucheAlleLoesungen(bool& erfolgreich);
-  bool besser();
+  bool besser() { return besserFuer(*this); }
 
   std::unique_ptr<TListe> loesungen;
   std::unique_ptr<TListe> besteLoesung;
@@ -93,6 +93,12 @@ class TBackAll : public TBackOne {
   virtual void starteSucheAll() { versucheZugAll(*this, 0); }
   template <class S>
   static void versucheZugAll(S& s, int32_t versuchNr);
+  // besser with the rating of the solver class S (called directly when S is final).
+  template <class S>
+  static bool besserFuer(S& s) {
+    const int32_t v = s.bewerteLoesung(*s.aktuelleLoesung);
+    return s.minimieren ? v < s.aktuellBesterWert : v > s.aktuellBesterWert;
+  }
 
  private:
   bool listeVollGemeldet = false;
@@ -106,9 +112,9 @@ class TBackBest : public TBackAll {
  protected:
   // Branch and bound keeps no solution list: only the best path.
   void merkeLoesung() { besteUebernehmen(); }
-
- private:
-  void versucheZugBest(int32_t versuchNr);
+  virtual void starteSucheBest() { versucheZugBest(*this, 0); }
+  template <class S>
+  static void versucheZugBest(S& s, int32_t versuchNr);
 };
 
 // A puzzle deriving from TBacktrack can run all three searches.
@@ -148,6 +154,27 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
         s.TBackAll::merkeLoesung();
       } else {
         versucheZugAll(s, versuchNr + 1);
+      }
+      s.aktuelleLoesung->deleteLast();
+      s.zugZurueck(z, versuchNr);
+    }
+  } while (!(s.abbruch || s.allesVersucht(z)));
+}
+
+template <class S>
+void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
+  int32_t z = -1;
+  do {
+    ++z;
+    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      s.ziehen(z, versuchNr);
+      if (besserFuer(s)) {
+        if (s.zielErreicht(z)) {
+          s.TBackBest::merkeLoesung();
+        } else {
+          versucheZugBest(s, versuchNr + 1);
+        }
       }
       s.aktuelleLoesung->deleteLast();
       s.zugZurueck(z, versuchNr);

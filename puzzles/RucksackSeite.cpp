@@ -1,16 +1,13 @@
 #include "puzzles/RucksackSeite.h"
 
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "app/Seitenbau.h"
+#include "app/StringGrid.h"
 #include "app/main.h"
 
 namespace {
@@ -18,94 +15,16 @@ constexpr int spalten = anzahlGeschenke + 1;
 constexpr int zeilen = 3;
 constexpr int spaltenBreite = 43;
 constexpr int zeilenHoehe = 24;
-
-// The cell editor's key events pass the delegate's filter first; the page's key handler
-// runs there, before the delegate's own Tab/Enter/Escape handling.
-class TZellDelegate : public QStyledItemDelegate {
- public:
-  TZellDelegate(QObject* eltern, std::function<bool(QObject*, QKeyEvent*)> tasten)
-      : QStyledItemDelegate(eltern), tasten(std::move(tasten)) {}
-
-  // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
-  // narrowed rather than cut when a word is wider than its 43-pixel column.
-  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (index.flags() & Qt::ItemIsSelectable) {
-      QStyledItemDelegate::paint(maler, option, index);
-      return;
-    }
-    const QRect feld = option.rect.adjusted(2, 0, -1, 0);
-    const QString text = index.data().toString();
-    const int breite = QFontMetrics(option.font).horizontalAdvance(text);
-    maler->save();
-    maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-    maler->setFont(option.font);
-    maler->setPen(option.palette.color(QPalette::ButtonText));
-    QRectF ziel = feld;
-    if (breite > feld.width()) {
-      // Squeezed by the painter, which works with every font (not all come in a narrow cut).
-      const qreal faktor = static_cast<qreal>(feld.width()) / breite;
-      maler->translate(feld.left(), 0);
-      maler->scale(faktor, 1);
-      ziel = QRectF(0, feld.top(), breite, feld.height());
-    }
-    maler->drawText(ziel, Qt::AlignLeft | Qt::AlignVCenter, text);
-    maler->restore();
-  }
-
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::KeyPress && tasten(objekt, static_cast<QKeyEvent*>(ereignis))) return true;
-    return QStyledItemDelegate::eventFilter(objekt, ereignis);
-  }
-
- private:
-  std::function<bool(QObject*, QKeyEvent*)> tasten;
-};
-
-// A key that types into the cell (digits, letters, Backspace, Ctrl+V …), as opposed to one
-// that would move, commit or cancel.
-bool getippt(const QKeyEvent* taste) {
-  const QString text = taste->text();
-  if (text.isEmpty()) return false;
-  const QChar c = text.front();
-  return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
-}
-
-QTableWidgetItem* festeZelle(const QString& text, const QBrush& hintergrund) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled);  // headings: neither editable nor selectable
-  item->setBackground(hintergrund);
-  return item;
-}
 }  // namespace
 
 TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
   QWidget* seite = form.TabSheetRucksack;
 
-  StringGridRucksack = new QTableWidget(zeilen, spalten, seite);
-  StringGridRucksack->setObjectName(QStringLiteral("StringGridRucksack"));
-  StringGridRucksack->horizontalHeader()->hide();
-  StringGridRucksack->verticalHeader()->hide();
-  StringGridRucksack->horizontalHeader()->setMinimumSectionSize(1);
-  StringGridRucksack->horizontalHeader()->setDefaultSectionSize(spaltenBreite);
-  StringGridRucksack->verticalHeader()->setDefaultSectionSize(zeilenHoehe);
-  StringGridRucksack->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGridRucksack->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGridRucksack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGridRucksack->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGridRucksack->setSelectionMode(QAbstractItemView::SingleSelection);
+  StringGridRucksack =
+      stringGrid::erzeugen(seite, "StringGridRucksack", 24, 24, spalten, zeilen, spaltenBreite, zeilenHoehe, 1, 1);
   StringGridRucksack->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
-  StringGridRucksack->setTabKeyNavigation(false);
-  StringGridRucksack->setWordWrap(false);
-  const int rand = 2 * StringGridRucksack->frameWidth();
-  StringGridRucksack->setGeometry(24, 24, spalten * spaltenBreite + rand, zeilen * zeilenHoehe + rand);
-  StringGridRucksack->setItemDelegate(
-      new TZellDelegate(StringGridRucksack, [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); }));
-  StringGridRucksack->installEventFilter(this);
-  // The headings cannot become the current cell: a click there keeps to the gift table.
-  connect(StringGridRucksack, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-    if (r >= 1 && c >= 1) return;
-    StringGridRucksack->setCurrentCell(std::max(r, 1), std::max(c, 1));
-  });
+  stringGrid::tastenHandlerSetzen(StringGridRucksack,
+                                  [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); });
 
   LabelRucksack = seitenbau::label(seite, "LabelRucksack", QStringLiteral("Höchstgewicht"), 24, 126);
   EditRucksack = seitenbau::edit(seite, "EditRucksack", 104, 123, 57);
@@ -137,13 +56,12 @@ TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
 TRucksackSeite::~TRucksackSeite() = default;
 
 void TRucksackSeite::rucksackInitialisieren() {
-  const QBrush kopf = StringGridRucksack->palette().button();
   const TGeschenke start = rucksackStarttabelle();
-  StringGridRucksack->setItem(0, 0, festeZelle(QStringLiteral("Nummer"), kopf));
-  StringGridRucksack->setItem(1, 0, festeZelle(QStringLiteral("Wert"), kopf));
-  StringGridRucksack->setItem(2, 0, festeZelle(QStringLiteral("Gewicht"), kopf));
+  StringGridRucksack->setItem(0, 0, stringGrid::festeZelle(QStringLiteral("Nummer"), StringGridRucksack));
+  StringGridRucksack->setItem(1, 0, stringGrid::festeZelle(QStringLiteral("Wert"), StringGridRucksack));
+  StringGridRucksack->setItem(2, 0, stringGrid::festeZelle(QStringLiteral("Gewicht"), StringGridRucksack));
   for (int c = 1; c < spalten; ++c) {
-    StringGridRucksack->setItem(0, c, festeZelle(QString::number(c), kopf));
+    StringGridRucksack->setItem(0, c, stringGrid::festeZelle(QString::number(c), StringGridRucksack));
     StringGridRucksack->setItem(1, c, new QTableWidgetItem(QString::number(start[c - 1].wert)));
     StringGridRucksack->setItem(2, c, new QTableWidgetItem(QString::number(start[c - 1].gewicht)));
   }
@@ -186,10 +104,7 @@ void TRucksackSeite::rucksackSuchen() {
 bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschenke) {
   std::array<std::string, anzahlGeschenke> werte;
   std::array<std::string, anzahlGeschenke> gewichte;
-  const auto zelle = [this](int r, int c) {
-    const QTableWidgetItem* item = StringGridRucksack->item(r, c);
-    return item ? item->text().toStdString() : std::string();
-  };
+  const auto zelle = [this](int r, int c) { return stringGrid::text(StringGridRucksack, r, c).toStdString(); };
   for (int c = 1; c < spalten; ++c) {
     werte[c - 1] = zelle(1, c);
     gewichte[c - 1] = zelle(2, c);
@@ -202,12 +117,6 @@ bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschen
   maxGewicht = e.maxGewicht;
   geschenke = e.geschenke;
   return true;
-}
-
-bool TRucksackSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == StringGridRucksack && ereignis->type() == QEvent::KeyPress)
-    return StringGridRucksackKeyDown(objekt, static_cast<QKeyEvent*>(ereignis));
-  return QObject::eventFilter(objekt, ereignis);
 }
 
 bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste) {
@@ -225,6 +134,6 @@ bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste
       // An open editor would write its text back: it is emptied as well.
       if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
       return true;
-    default: return !getippt(taste);
+    default: return !stringGrid::getippt(taste);
   }
 }

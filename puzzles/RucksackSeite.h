@@ -27,9 +27,6 @@ class TRucksackSeite : public QObject {
   // consumed: every key is, except typed characters, which still reach the cell.
   bool StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste);
 
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
  private:
   void rucksackInitialisieren();
   void rucksackSuchen();

@@ -118,17 +118,6 @@ TEST(Laby, DerLetzteMannIstDerStart) {
   EXPECT_EQ(laby.bewerteLoesung(*laby.aktuelleLoesung), 1);
 }
 
-// A run control that presses cancel after a number of event pumps.
-class TAbbrechendeSteuerung : public TSkriptSteuerung {
- public:
-  bool* abbruch = nullptr;
-  long nach = 0;
-  void ereignisseVerarbeiten() override {
-    TSkriptSteuerung::ereignisseVerarbeiten();
-    if (pumpen == nach) *abbruch = true;
-  }
-};
-
 TEST(Laby, LangeSucheVerarbeitetEreignisseUndLaesstSichAbbrechen) {
   // On an open maze the shortest and all ways take hours; cancel stops both.
   TLabyfeld f = leeresLabyrinth();
@@ -136,9 +125,9 @@ TEST(Laby, LangeSucheVerarbeitetEreignisseUndLaesstSichAbbrechen) {
   f[labyIndex(9, 9)] = TLabyzustand::frau;
   for (TSuche art : {TSuche::beste, TSuche::alle}) {
     TLabyBacktrack laby(f);
-    TAbbrechendeSteuerung steuerung;
+    TSkriptSteuerung steuerung;
     steuerung.abbruch = &laby.abbruch;
-    steuerung.nach = 2000;
+    steuerung.abbrechenBeiPumpe = 2000;
     laby.laufSteuerungSetzen(steuerung);
     suchen(laby, art);
     EXPECT_TRUE(laby.abbruch);

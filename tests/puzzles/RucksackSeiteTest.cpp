@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "app/Seitenbau.h"
+#include "puzzles/GitterTasten.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -25,18 +26,7 @@ class RucksackSeite : public GuiTest {
   }
   QString zelle(int r, int c) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
   QPoint aktuell() const { return {grid->currentColumn(), grid->currentRow()}; }
-  // A key pressed on the given widget; returns whether anybody took it.
-  static bool taste(QWidget* ziel, int key, const QString& text = QString()) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &e);
-    return e.isAccepted();
-  }
-  // The open cell editor, if any.
-  QLineEdit* editor() const {
-    for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
-      if (e->isVisible()) return e;
-    return nullptr;
-  }
+  QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
     erwarteLeerlauf(form->TabSheetRucksack, {"BitBtnRucksackBest", "BitBtnDemoRucksackBest"});
   }
@@ -249,7 +239,7 @@ TEST_F(RucksackSeite, TastenImGitterUndImEditor) {
         ASSERT_NE(ziel, nullptr);
       }
       const QString text = f.key == Qt::Key_Tab ? "\t" : f.key == Qt::Key_Return ? "\r" : "";
-      EXPECT_TRUE(taste(ziel, f.key, text)) << f.key;
+      EXPECT_TRUE(tasteDruecken(ziel, f.key, text)) << f.key;
       EXPECT_EQ(aktuell(), f.nach) << imEditor << " " << f.key;
       if (!imEditor) {
         EXPECT_EQ(editor(), nullptr) << f.key;  // neither F2 nor Enter opens the editor
@@ -263,31 +253,31 @@ TEST_F(RucksackSeite, TastenImGitterUndImEditor) {
 TEST_F(RucksackSeite, TippenErreichtDieZelleUndEntfernLeertSie) {
   grid->setCurrentCell(1, 3);
   // A typed digit opens the editor on the grid and replaces the text.
-  taste(grid, Qt::Key_7, "7");
+  tasteDruecken(grid, Qt::Key_7, "7");
   QLineEdit* e = editor();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->text(), "7");
-  taste(e, Qt::Key_5, "5");
+  tasteDruecken(e, Qt::Key_5, "5");
   EXPECT_EQ(e->text(), "75");
-  taste(e, Qt::Key_Backspace, "\b");
+  tasteDruecken(e, Qt::Key_Backspace, "\b");
   EXPECT_EQ(e->text(), "7");
   // Moving on commits the cell.
-  EXPECT_TRUE(taste(e, Qt::Key_Right));
+  EXPECT_TRUE(tasteDruecken(e, Qt::Key_Right));
   QApplication::processEvents();
   EXPECT_EQ(zelle(1, 3), "7");
   EXPECT_EQ(aktuell(), QPoint(4, 1));
 
   // Delete on the grid empties the current cell …
-  EXPECT_TRUE(taste(grid, Qt::Key_Delete, "\x7f"));
+  EXPECT_TRUE(tasteDruecken(grid, Qt::Key_Delete, "\x7f"));
   EXPECT_EQ(zelle(1, 4), "");
   // … and inside the editor as well, without the editor writing the old text back.
   grid->setCurrentCell(2, 10);
   grid->editItem(grid->currentItem());
   e = editor();
   ASSERT_NE(e, nullptr);
-  EXPECT_TRUE(taste(e, Qt::Key_Delete, "\x7f"));
+  EXPECT_TRUE(tasteDruecken(e, Qt::Key_Delete, "\x7f"));
   EXPECT_EQ(e->text(), "");
-  EXPECT_TRUE(taste(e, Qt::Key_Down));
+  EXPECT_TRUE(tasteDruecken(e, Qt::Key_Down));
   QApplication::processEvents();
   EXPECT_EQ(zelle(2, 10), "");
   EXPECT_EQ(aktuell(), QPoint(10, 1));

@@ -83,23 +83,11 @@ TEST(Springer, AlleReisenAufFuenfMalFuenf) {
   pruefeStart(s);  // every move undone
 }
 
-// A run control that presses cancel from inside the event pump, as the window's cancel
-// button does during a plain search.
-class TAbbrechendeSteuerung : public TSkriptSteuerung {
- public:
-  bool* abbruch = nullptr;
-  long abbrechenNach = 0;
-  void ereignisseVerarbeiten() override {
-    TSkriptSteuerung::ereignisseVerarbeiten();
-    if (pumpen == abbrechenNach) *abbruch = true;
-  }
-};
-
 TEST(Springer, AbbruchAusDerEreignisschleife) {
-  TAbbrechendeSteuerung steuerung;
+  TSkriptSteuerung steuerung;
   TSpringerAll s(8);
   steuerung.abbruch = &s.abbruch;
-  steuerung.abbrechenNach = 1000;
+  steuerung.abbrechenBeiPumpe = 1000;
   s.laufSteuerungSetzen(steuerung);
   bool erfolgreich = true;
   s.sucheEineLoesung(erfolgreich);

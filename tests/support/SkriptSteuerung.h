@@ -22,7 +22,15 @@ class TSkriptSteuerung : public TLaufSteuerung {
     ++pausen;
     if (beiPause) beiPause(pausen);
   }
-  void ereignisseVerarbeiten() override { ++pumpen; }
+  // Presses cancel at the given event pump (sets *abbruch), as the window's cancel button does
+  // during a plain search.
+  bool* abbruch = nullptr;
+  long abbrechenBeiPumpe = 0;
+
+  void ereignisseVerarbeiten() override {
+    ++pumpen;
+    if (abbruch && pumpen == abbrechenBeiPumpe) *abbruch = true;
+  }
   void ereignisseSofortVerarbeiten() override {}
   void meldung(const std::string& text) override { meldungen.push_back(text); }
 };

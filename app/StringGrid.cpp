@@ -1,0 +1,136 @@
+#include "app/StringGrid.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace stringGrid {
+
+namespace {
+// The cell editor's key events pass the delegate's filter first; the page's key handler runs
+// there, before the delegate's own Tab/Enter/Escape handling.
+class TZellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  TTastenHandler tasten;
+
+  // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
+  // narrowed rather than cut when a word is wider than its column.
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (index.flags() & Qt::ItemIsSelectable) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    const QRect feld = option.rect.adjusted(2, 0, -1, 0);
+    const QString text = index.data().toString();
+    const int breite = QFontMetrics(option.font).horizontalAdvance(text);
+    maler->save();
+    maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    maler->setFont(option.font);
+    // A run disables the page; the headings stay as legible as the cells they head.
+    maler->setPen(option.palette.color(QPalette::Active, QPalette::ButtonText));
+    QRectF ziel = feld;
+    if (breite > feld.width()) {
+      // Squeezed by the painter, which works with every font (not all come in a narrow cut).
+      const qreal faktor = static_cast<qreal>(feld.width()) / breite;
+      maler->translate(feld.left(), 0);
+      maler->scale(faktor, 1);
+      ziel = QRectF(0, feld.top(), breite, feld.height());
+    }
+    maler->drawText(ziel, Qt::AlignLeft | Qt::AlignVCenter, text);
+    maler->restore();
+  }
+
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::KeyPress && tasten && tasten(objekt, static_cast<QKeyEvent*>(ereignis)))
+      return true;
+    return QStyledItemDelegate::eventFilter(objekt, ereignis);
+  }
+};
+
+// The grid's own key events go to the page's handler before the grid sees them.
+class TGitterFilter : public QObject {
+ public:
+  TGitterFilter(QObject* eltern, TTastenHandler t) : QObject(eltern), tasten(std::move(t)) {}
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::KeyPress && tasten(objekt, static_cast<QKeyEvent*>(ereignis))) return true;
+    return QObject::eventFilter(objekt, ereignis);
+  }
+
+ private:
+  TTastenHandler tasten;
+};
+}  // namespace
+
+QTableWidget* erzeugen(QWidget* seite, const char* name, int x, int y, int spalten, int zeilen, int breite,
+                       int hoehe, int festeSpalten, int festeZeilen) {
+  auto* grid = new QTableWidget(zeilen, spalten, seite);
+  grid->setObjectName(QString::fromLatin1(name));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->horizontalHeader()->setDefaultSectionSize(breite);
+  grid->verticalHeader()->setDefaultSectionSize(hoehe);
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setTabKeyNavigation(false);
+  grid->setWordWrap(false);
+  grid->setItemDelegate(new TZellDelegate(grid));
+  grid->move(x, y);
+  groesseAnpassen(grid);
+  if (festeSpalten > 0 || festeZeilen > 0) {
+    // The headings cannot become the current cell: a click there keeps to the data cells.
+    QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [grid, festeSpalten, festeZeilen](int r, int c) {
+      if (r >= festeZeilen && c >= festeSpalten) return;
+      grid->setCurrentCell(std::max(r, festeZeilen), std::max(c, festeSpalten));
+    });
+  }
+  return grid;
+}
+
+void groesseAnpassen(QTableWidget* grid) {
+  const int rand = 2 * grid->frameWidth();
+  grid->resize(grid->horizontalHeader()->length() + rand, grid->verticalHeader()->length() + rand);
+}
+
+QTableWidgetItem* festeZelle(const QString& text, const QWidget* grid) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setBackground(grid->palette().button());
+  return item;
+}
+
+void tastenHandlerSetzen(QTableWidget* grid, TTastenHandler handler) {
+  if (auto* delegate = dynamic_cast<TZellDelegate*>(grid->itemDelegate())) delegate->tasten = handler;
+  grid->installEventFilter(new TGitterFilter(grid, std::move(handler)));
+}
+
+bool getippt(const QKeyEvent* taste) {
+  const QString text = taste->text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.front();
+  return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
+}
+
+QString text(const QTableWidget* grid, int zeile, int spalte) {
+  const QTableWidgetItem* item = grid->item(zeile, spalte);
+  return item ? item->text() : QString();
+}
+
+void textSetzen(QTableWidget* grid, int zeile, int spalte, const QString& text) {
+  if (QTableWidgetItem* item = grid->item(zeile, spalte)) {
+    item->setText(text);
+  } else {
+    grid->setItem(zeile, spalte, new QTableWidgetItem(text));
+  }
+}
+
+}  // namespace stringGrid

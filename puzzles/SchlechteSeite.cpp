@@ -1,0 +1,81 @@
+#include "puzzles/SchlechteSeite.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+
+#include "app/Seitenbau.h"
+#include "app/main.h"
+
+TSchlechteSeite::TSchlechteSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetSchlechtGut;
+  // Both memos start at the same height with the same font, so each crossing stands on the
+  // line of the bank state it leads to.
+  MemoSchlechtGut = seitenbau::memo(seite, "MemoSchlechtGut", 24, 24, 377, 289, {}, true);
+  MemoSchlechtGutUfer = seitenbau::memo(seite, "MemoSchlechtGutUfer", 408, 24, 201, 289, {}, true);
+  for (QPlainTextEdit* m : {MemoSchlechtGut, MemoSchlechtGutUfer}) {
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  // A bank line has two tabs after a left bank shorter than 8 characters and one after a longer
+  // one: the first tab stop lies just inside the narrowest long left bank, "GGG SS B", so that
+  // the right banks form one column.
+  MemoSchlechtGutUfer->setTabStopDistance(QFontMetrics(MemoSchlechtGutUfer->font()).horizontalAdvance(
+                                              QStringLiteral("GGG SS B")) -
+                                          1);
+
+  BitBtnSchlechtGut = seitenbau::bitBtn(seite, "BitBtnSchlechtGut", QStringLiteral("Eine Lösung"), 640, 24, 137);
+  BitBtnDemoSchlechtGut =
+      seitenbau::bitBtn(seite, "BitBtnDemoSchlechtGut", QStringLiteral("Demonstration"), 640, 56, 137);
+  MemoSchlechtGut2 = seitenbau::memo(seite, "MemoSchlechtGut2", 640, 104, 233, 113,
+                                     {QStringLiteral("Drei Schlechte (S) und drei Gute (G) "),
+                                      QStringLiteral("wollen in einem Boot (B),"),
+                                      QStringLiteral("welches nur zwei Personen Platz "),
+                                      QStringLiteral("bietet, einen Fluss überqueren."),
+                                      QStringLiteral("An keinem Ufer darf die Anzahl der "),
+                                      QStringLiteral("Schlechten die Anzahl"), QStringLiteral("der Guten übertreffen.")});
+  MemoSchlechtGut2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoSchlechtGut2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(BitBtnSchlechtGut, &QPushButton::clicked, this, &TSchlechteSeite::BitBtnSchlechtGutClick);
+  connect(BitBtnDemoSchlechtGut, &QPushButton::clicked, this, &TSchlechteSeite::BitBtnDemoSchlechtGutClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::schlGut,
+                         [this] { return schlechtGutOne ? &schlechtGutOne->abbruch : nullptr; });
+  form.seiteZeigenSetzen(seite, [] {});
+  seite->installEventFilter(this);
+}
+
+TSchlechteSeite::~TSchlechteSeite() = default;
+
+bool TSchlechteSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == form.TabSheetSchlechtGut && ereignis->type() == QEvent::Resize) form.TabSheetShow(form.TabSheetSchlechtGut);
+  return QObject::eventFilter(objekt, ereignis);
+}
+
+void TSchlechteSeite::BitBtnSchlechtGutClick() {
+  form.tabSheetAktiv = TTabSheetAktiv::schlGut;
+  form.steuerungUmschalten(false);
+  schlechtGutOne = std::make_unique<TSchlechtGutOne>();
+  schlechtGutOne->laufSteuerungSetzen(form);
+  schlechtGutOne->anzeige = [this](const std::vector<std::string>& ueberfahrten, const std::vector<std::string>& ufer) {
+    seitenbau::zeilenSetzen(MemoSchlechtGut, ueberfahrten);
+    seitenbau::zeilenSetzen(MemoSchlechtGutUfer, ufer);
+  };
+  bool erfolgreich = false;
+  schlechtGutOne->sucheEineLoesung(erfolgreich);
+  if (schlechtGutOne->abbruch) {
+    MemoSchlechtGut->clear();
+    MemoSchlechtGutUfer->clear();
+  } else if (erfolgreich) {
+    schlechtGutOne->schlechtGutAusgeben();
+  } else {
+    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+  }
+  schlechtGutOne.reset();
+  form.steuerungUmschalten(true);
+}
+
+void TSchlechteSeite::BitBtnDemoSchlechtGutClick() {
+  form.demo = true;
+  BitBtnSchlechtGutClick();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The "Schlechte und Gute" page: the first solution of the river crossing at once or as a
+// demonstration, the crossings and the bank states side by side.
+
+#include <QObject>
+#include <memory>
+
+#include "puzzles/Schlechte.h"
+
+class QPlainTextEdit;
+class TBitBtn;
+class TForm1;
+
+class TSchlechteSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TSchlechteSeite(TForm1& form);
+  ~TSchlechteSeite() override;
+
+  void BitBtnSchlechtGutClick();
+  void BitBtnDemoSchlechtGutClick();
+
+ protected:
+  // The page takes part in the shared show handler on its resize, not on showing.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  TForm1& form;
+  QPlainTextEdit* MemoSchlechtGut;
+  QPlainTextEdit* MemoSchlechtGutUfer;
+  TBitBtn* BitBtnSchlechtGut;
+  TBitBtn* BitBtnDemoSchlechtGut;
+  QPlainTextEdit* MemoSchlechtGut2;
+  std::unique_ptr<TSchlechtGutOne> schlechtGutOne;  // the solver of the running search, for the cancel button
+};

@@ -1,0 +1,67 @@
+#include "puzzles/matrixReise.h"
+
+#include "lib/ganzeZahl.h"
+
+TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int32_t z)
+    : TBacktrack(true),
+      staedteAnz(sAnz),
+      start(s),
+      ziel(z),
+      aktPos(s),
+      matrix(m),
+      besucht(static_cast<uint16_t>(1u << s)),
+      alleOrte(static_cast<uint16_t>((1u << (sAnz + 1)) - 2)) {
+  orte[0] = s;
+}
+
+void TReiseBacktrack::starteSucheBest() { versucheZugBest(*this, 0); }
+
+void TReiseBacktrack::gezogenZeigen() {
+  std::string zeile = "nach " + std::to_string(aktPos);
+  if (anzeige.laenge) anzeige.laenge(aktWegLaenge);
+  if (aktPos == ziel) {
+    zeile += "- Ziel erreicht";
+    if (aktWegLaenge < bestLaenge) {
+      zeile += "- kürzerer Weg";
+      bestLaenge = aktWegLaenge;
+      if (anzeige.kurzLaenge) anzeige.kurzLaenge(bestLaenge);
+    }
+  }
+  if (anzeige.zeileAnhaengen) anzeige.zeileAnhaengen(zeile);
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+void TReiseBacktrack::zurueckZeigen() {
+  if (anzeige.letzteZeileLoeschen) anzeige.letzteZeileLoeschen();
+  if (anzeige.laenge) anzeige.laenge(aktWegLaenge);
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+std::vector<int32_t> reiseOrte(int32_t start, TListe& l) {
+  std::vector<int32_t> orte = {start};
+  for (l.reset(); !l.endpos(); l.advance()) orte.push_back(static_cast<TZug*>(l.getElem())->ziehen.zaehler + 1);
+  return orte;
+}
+
+std::vector<std::string> reiseZeilen(int32_t start, TListe& l) {
+  std::vector<std::string> zeilen;
+  for (const int32_t ort : reiseOrte(start, l))
+    zeilen.push_back((zeilen.empty() ? "von " : "nach ") + std::to_string(ort));
+  return zeilen;
+}
+
+std::optional<std::string> reiseMatrixPruefen(int32_t n, const std::function<std::string(int32_t, int32_t)>& zelle) {
+  for (int32_t i = 1; i <= n; ++i) {
+    for (int32_t j = 1; j <= n; ++j) {
+      const std::optional<int32_t> wert = ganzeZahl::lesen(zelle(i, j));
+      const std::string ort = "In Zelle [" + std::to_string(i) + "," + std::to_string(j) +
+                              "] der Entfernungsmatrix darf nur eine";
+      if (i == j) {
+        if (wert != 0) return ort + " 0 stehen";
+      } else if (!wert || *wert < 0 || *wert > 9999) {
+        return ort + " ganze Zahl von 1 bis 9999 stehen";
+      }
+    }
+  }
+  return std::nullopt;
+}

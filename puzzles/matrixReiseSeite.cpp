@@ -1,0 +1,238 @@
+#include "puzzles/matrixReiseSeite.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "app/Seitenbau.h"
+#include "app/StringGrid.h"
+#include "app/main.h"
+#include "lib/zufall.h"
+
+namespace {
+constexpr int spaltenBreite = 30;
+constexpr int zeilenHoehe = 24;
+
+QSpinBox* spinEdit(QWidget* seite, const char* name, const QString& caption, int x, int y, int min, int max,
+                   int wert) {
+  seitenbau::label(seite, (std::string("Label") + name).c_str(), caption, x, y);
+  auto* s = new QSpinBox(seite);
+  s->setObjectName(QString::fromLatin1(name));
+  s->setRange(min, max);
+  s->setValue(wert);
+  s->setGeometry(x, y + 18, 57, 22);
+  return s;
+}
+}  // namespace
+
+TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetMatrixReise;
+  LabelReise = seitenbau::label(seite, "LabelReise", QStringLiteral("Bestimmung der kürzesten Reise von Start nach Ziel"),
+                                24, 12);
+  QFont titel = LabelReise->font();
+  titel.setBold(true);
+  LabelReise->setFont(titel);
+  LabelReise->adjustSize();
+  LabelMatrix = seitenbau::label(seite, "LabelMatrix", QStringLiteral("Entfernungsmatrix"), 24, 42);
+  StringGridReise = stringGrid::erzeugen(seite, "StringGridReise", 24, 60, reiseMaxOrte + 1, reiseMaxOrte + 1,
+                                         spaltenBreite, zeilenHoehe, 1, 1);
+  StringGridReise->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+  stringGrid::tastenHandlerSetzen(StringGridReise,
+                                  [this](QObject* q, QKeyEvent* t) { return StringGridReiseKeyDown(q, t); });
+
+  SpinEditOrte = spinEdit(seite, "SpinEditOrte", QStringLiteral("Orte"), 392, 42, 4, reiseMaxOrte, reiseMaxOrte);
+  SpinEditStart = spinEdit(seite, "SpinEditStart", QStringLiteral("Start"), 464, 42, 1, reiseMaxOrte, 1);
+  SpinEditZiel = spinEdit(seite, "SpinEditZiel", QStringLiteral("Ziel"), 536, 42, 1, reiseMaxOrte, 8);
+
+  BitBtnReiseBest = seitenbau::bitBtn(seite, "BitBtnReiseBest", QStringLiteral("Beste Reise"), 392, 100, 129);
+  BitBtnDemoReiseBest = seitenbau::bitBtn(seite, "BitBtnDemoReiseBest", QStringLiteral("Demonstration"), 529, 100, 129);
+  BitBtnDemoReiseBest->setToolTip(QStringLiteral("Demonstration Beste Reise"));
+  BitBtnRundreiseBest = seitenbau::bitBtn(seite, "BitBtnRundreiseBest", QStringLiteral("Beste Rundreise"), 392, 132, 129);
+  BitBtnDemoRundreiseBest =
+      seitenbau::bitBtn(seite, "BitBtnDemoRundreiseBest", QStringLiteral("Demonstration"), 529, 132, 129);
+  BitBtnDemoRundreiseBest->setToolTip(QStringLiteral("Demonstration beste Rundreise"));
+
+  MemoReise = seitenbau::memo(seite, "MemoReise", 392, 172, 266, 192, {}, true);
+  MemoReise->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoReise->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  seitenbau::label(seite, "LabelLaenge", QStringLiteral("Länge des aktuellen Weges"), 392, 383);
+  EditLaenge = seitenbau::edit(seite, "EditLaenge", 593, 380, 65);
+  seitenbau::label(seite, "LabelKurzLaenge", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 392, 411);
+  EditKurzLaenge = seitenbau::edit(seite, "EditKurzLaenge", 593, 408, 65);
+  for (QLineEdit* e : {EditLaenge, EditKurzLaenge}) {
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignRight);
+  }
+
+  connect(SpinEditOrte, &QSpinBox::valueChanged, this, &TMatrixReiseSeite::SpinEditOrteChange);
+  connect(StringGridReise, &QTableWidget::itemChanged, this, &TMatrixReiseSeite::zelleGeaendert);
+  connect(BitBtnReiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnReiseBestClick);
+  connect(BitBtnDemoReiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoReiseBestClick);
+  connect(BitBtnRundreiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnRundreiseBestClick);
+  connect(BitBtnDemoRundreiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoRundreiseBestClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::weg, [this] { return reiseBacktrack ? &reiseBacktrack->abbruch : nullptr; });
+
+  reiseMatrixInitialisieren();
+}
+
+TMatrixReiseSeite::~TMatrixReiseSeite() = default;
+
+int TMatrixReiseSeite::orte() const { return SpinEditOrte->value(); }
+
+void TMatrixReiseSeite::reiseMatrixInitialisieren() {
+  seitenEingabe = true;
+  StringGridReise->setItem(0, 0, stringGrid::festeZelle(QStringLiteral("Ort"), StringGridReise));
+  for (int i = 1; i <= reiseMaxOrte; ++i) {
+    StringGridReise->setItem(0, i, stringGrid::festeZelle(QString::number(i), StringGridReise));
+    StringGridReise->setItem(i, 0, stringGrid::festeZelle(QString::number(i), StringGridReise));
+    stringGrid::textSetzen(StringGridReise, i, i, QStringLiteral("0"));
+  }
+  for (int zeile = 1; zeile <= reiseMaxOrte; ++zeile) {
+    for (int spalte = zeile + 1; spalte <= reiseMaxOrte; ++spalte) {
+      const QString wert = QString::number(zufall::zahl(8));
+      stringGrid::textSetzen(StringGridReise, zeile, spalte, wert);
+      stringGrid::textSetzen(StringGridReise, spalte, zeile, wert);
+    }
+  }
+  seitenEingabe = false;
+  StringGridReise->setCurrentCell(1, 1);
+}
+
+void TMatrixReiseSeite::SpinEditOrteChange() {
+  const int n = orte();
+  // Rows and columns beyond n are only hidden: growing again brings their distances back.
+  for (int i = 1; i <= reiseMaxOrte; ++i) {
+    StringGridReise->setRowHidden(i, i > n);
+    StringGridReise->setColumnHidden(i, i > n);
+  }
+  stringGrid::groesseAnpassen(StringGridReise);
+  if (StringGridReise->currentRow() > n || StringGridReise->currentColumn() > n)
+    StringGridReise->setCurrentCell(std::min(StringGridReise->currentRow(), n),
+                                    std::min(StringGridReise->currentColumn(), n));
+  SpinEditStart->setMaximum(n);
+  SpinEditZiel->setMaximum(n);
+  SpinEditZiel->setValue(n);
+  QCoreApplication::processEvents();
+}
+
+void TMatrixReiseSeite::zelleGeaendert(QTableWidgetItem* item) {
+  if (seitenEingabe || !(item->flags() & Qt::ItemIsEditable)) return;
+  StringGridReiseSetEditText(item->column(), item->row(), item->text());
+}
+
+void TMatrixReiseSeite::StringGridReiseSetEditText(int aCol, int aRow, const QString& value) {
+  seitenEingabe = true;
+  stringGrid::textSetzen(StringGridReise, aRow, aCol, value);
+  stringGrid::textSetzen(StringGridReise, aCol, aRow, value);
+  seitenEingabe = false;
+}
+
+bool TMatrixReiseSeite::StringGridReiseKeyDown(QObject* quelle, QKeyEvent* taste) {
+  const int n = orte();
+  const int c = StringGridReise->currentColumn();
+  const int r = StringGridReise->currentRow();
+  // Moving wraps around within the data cells 1..n.
+  const auto gehe = [this](int zeile, int spalte) { StringGridReise->setCurrentCell(zeile, spalte); };
+  switch (taste->key()) {
+    case Qt::Key_Left: gehe(r, c <= 1 ? n : c - 1); return true;
+    case Qt::Key_Right: gehe(r, c >= n ? 1 : c + 1); return true;
+    case Qt::Key_Up: gehe(r <= 1 ? n : r - 1, c); return true;
+    case Qt::Key_Down: gehe(r >= n ? 1 : r + 1, c); return true;
+    case Qt::Key_Delete:
+      // Only this cell: its mirror keeps its distance.
+      seitenEingabe = true;
+      if (QTableWidgetItem* item = StringGridReise->currentItem()) item->setText(QString());
+      seitenEingabe = false;
+      // An open editor would write its text back: it is emptied as well.
+      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
+      return true;
+    default: return !stringGrid::getippt(taste);
+  }
+}
+
+bool TMatrixReiseSeite::reiseMatrixPruefen() {
+  const auto fehler = ::reiseMatrixPruefen(orte(), [this](int32_t spalte, int32_t zeile) {
+    return stringGrid::text(StringGridReise, zeile, spalte).toStdString();
+  });
+  if (!fehler) return true;
+  form.dialoge().fehler(QString::fromStdString(*fehler));
+  return false;
+}
+
+void TMatrixReiseSeite::reiseAusgeben(TListe& l) {
+  seitenbau::zeilenSetzen(MemoReise, reiseZeilen(SpinEditStart->value(), l));
+}
+
+void TMatrixReiseSeite::BitBtnReiseBestClick() {
+  MemoReise->clear();
+  reiseSuchen(false);
+}
+
+void TMatrixReiseSeite::BitBtnDemoReiseBestClick() { demonstrieren(false); }
+
+void TMatrixReiseSeite::BitBtnRundreiseBestClick() {
+  MemoReise->clear();
+  reiseSuchen(true);
+}
+
+void TMatrixReiseSeite::BitBtnDemoRundreiseBestClick() { demonstrieren(true); }
+
+void TMatrixReiseSeite::demonstrieren(bool rundreise) {
+  form.demo = true;
+  // The way grows below its start.
+  MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
+  reiseSuchen(rundreise);
+}
+
+void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
+  form.tabSheetAktiv = TTabSheetAktiv::weg;
+  // A round trip on ten places runs for a while: it can be cancelled.
+  form.buttonSorte = TButtonSorte::abbrechen;
+  form.steuerungUmschalten(false);
+  if (reiseMatrixPruefen()) {
+    const int n = orte();
+    TMatrix matrix{};
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        matrix[static_cast<std::size_t>(matrixIndex(i, j))] = stringGrid::text(StringGridReise, j, i).toInt();
+    if (rundreise) SpinEditZiel->setValue(SpinEditStart->value());
+    if (!rundreise && SpinEditStart->value() == SpinEditZiel->value()) {
+      form.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
+    } else {
+      EditLaenge->clear();
+      EditKurzLaenge->clear();
+      reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
+      reiseBacktrack->laufSteuerungSetzen(form);
+      reiseBacktrack->anzeige.zeileAnhaengen = [this](const std::string& z) {
+        MemoReise->appendPlainText(QString::fromStdString(z));
+      };
+      reiseBacktrack->anzeige.letzteZeileLoeschen = [this] {
+        QTextCursor cursor(MemoReise->document()->lastBlock());
+        cursor.select(QTextCursor::BlockUnderCursor);
+        cursor.removeSelectedText();
+      };
+      reiseBacktrack->anzeige.laenge = [this](int32_t l) { EditLaenge->setText(QString::number(l)); };
+      reiseBacktrack->anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge->setText(QString::number(l)); };
+      bool erfolgreich = false;
+      reiseBacktrack->sucheBesteLoesung(erfolgreich);
+      if (reiseBacktrack->abbruch) {
+        EditLaenge->clear();
+        EditKurzLaenge->clear();
+        MemoReise->clear();
+      } else if (erfolgreich) {
+        reiseAusgeben(*reiseBacktrack->besteLoesung);
+        EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));
+      } else {
+        form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+      }
+      reiseBacktrack.reset();
+    }
+  }
+  form.steuerungUmschalten(true);
+}

@@ -1,0 +1,260 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <tuple>
+
+#include "app/Seitenbau.h"
+#include "puzzles/GitterTasten.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+class MatrixReiseSeite : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    seiteZeigen(form->TabSheetMatrixReise);
+    grid = finde<QTableWidget>("StringGridReise");
+    orte = finde<QSpinBox>("SpinEditOrte");
+    start = finde<QSpinBox>("SpinEditStart");
+    ziel = finde<QSpinBox>("SpinEditZiel");
+    memo = finde<QPlainTextEdit>("MemoReise");
+    laenge = finde<QLineEdit>("EditLaenge");
+    kurz = finde<QLineEdit>("EditKurzLaenge");
+  }
+  // Column c, row r, as the matrix is addressed (the distance from place c to place r).
+  QString zelle(int c, int r) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
+  void setzen(int c, int r, const QString& t) { grid->item(r, c)->setText(t); }
+  // n places, every distance d.
+  void gleich(int n, int d) {
+    orte->setValue(n);
+    for (int c = 1; c <= n; ++c)
+      for (int r = 1; r <= n; ++r) setzen(c, r, c == r ? "0" : QString::number(d));
+  }
+  QPoint aktuell() const { return {grid->currentColumn(), grid->currentRow()}; }
+  QLineEdit* editor() const { return offenerEditor(grid); }
+  void erwarteRuhezustand() {
+    erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnReiseBest", "BitBtnDemoRundreiseBest", "SpinEditOrte",
+                                                "SpinEditStart", "SpinEditZiel"});
+  }
+
+  QTableWidget* grid = nullptr;
+  QSpinBox* orte = nullptr;
+  QSpinBox* start = nullptr;
+  QSpinBox* ziel = nullptr;
+  QPlainTextEdit* memo = nullptr;
+  QLineEdit* laenge = nullptr;
+  QLineEdit* kurz = nullptr;
+};
+
+TEST_F(MatrixReiseSeite, SteuerelementeUndStartmatrix) {
+  EXPECT_EQ(grid->columnCount(), 11);
+  EXPECT_EQ(grid->rowCount(), 11);
+  EXPECT_EQ(grid->columnWidth(5), 30);
+  EXPECT_EQ(zelle(0, 0), "Ort");
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(zelle(i, 0), QString::number(i));
+    EXPECT_EQ(zelle(0, i), QString::number(i));
+    EXPECT_FALSE(grid->item(0, i)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(zelle(i, i), "0");
+    for (int j = i + 1; j <= 10; ++j) {
+      const int d = zelle(i, j).toInt();
+      EXPECT_TRUE(d >= 0 && d <= 7) << i << "," << j;
+      EXPECT_EQ(zelle(j, i), zelle(i, j));
+    }
+  }
+  EXPECT_EQ(std::make_tuple(orte->minimum(), orte->maximum(), orte->value()), std::make_tuple(4, 10, 10));
+  EXPECT_EQ(std::make_tuple(start->minimum(), start->maximum(), start->value()), std::make_tuple(1, 10, 1));
+  EXPECT_EQ(std::make_tuple(ziel->minimum(), ziel->maximum(), ziel->value()), std::make_tuple(1, 10, 8));
+  EXPECT_EQ(finde<QPushButton>("BitBtnReiseBest")->text(), "Beste Reise");
+  EXPECT_EQ(finde<QPushButton>("BitBtnDemoReiseBest")->text(), "Demonstration");
+  EXPECT_EQ(finde<QPushButton>("BitBtnDemoReiseBest")->toolTip(), "Demonstration Beste Reise");
+  EXPECT_EQ(finde<QPushButton>("BitBtnRundreiseBest")->text(), "Beste Rundreise");
+  EXPECT_EQ(finde<QPushButton>("BitBtnDemoRundreiseBest")->toolTip(), "Demonstration beste Rundreise");
+  EXPECT_EQ(finde<QLabel>("LabelReise")->text(), "Bestimmung der kürzesten Reise von Start nach Ziel");
+  EXPECT_EQ(finde<QLabel>("LabelMatrix")->text(), "Entfernungsmatrix");
+  EXPECT_EQ(finde<QLabel>("LabelLaenge")->text(), "Länge des aktuellen Weges");
+  EXPECT_EQ(finde<QLabel>("LabelKurzLaenge")->text(), "Bisherige kürzeste Weglänge zum Ziel");
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_TRUE(laenge->isReadOnly());
+  EXPECT_TRUE(kurz->isReadOnly());
+  // Showing the page puts the keyboard into the matrix.
+  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(form->TabSheetMatrixReise);
+  EXPECT_EQ(form->focusWidget(), grid);
+}
+
+TEST_F(MatrixReiseSeite, OrteAendernBehaeltDieEntfernungen) {
+  const QString d95 = zelle(9, 5);
+  const int breite = grid->width();
+  orte->setValue(5);
+  for (int i = 0; i <= 10; ++i) {
+    EXPECT_EQ(grid->isColumnHidden(i), i > 5) << i;
+    EXPECT_EQ(grid->isRowHidden(i), i > 5) << i;
+  }
+  EXPECT_EQ(grid->width(), breite - 5 * 30);
+  EXPECT_EQ(start->maximum(), 5);
+  EXPECT_EQ(ziel->maximum(), 5);
+  EXPECT_EQ(ziel->value(), 5);
+  orte->setValue(10);
+  EXPECT_EQ(zelle(9, 5), d95);
+  EXPECT_EQ(ziel->value(), 10);
+  EXPECT_EQ(grid->width(), breite);
+}
+
+TEST_F(MatrixReiseSeite, TippenSpiegeltUndTastenLaufenRundum) {
+  orte->setValue(5);
+  // Typing 7 into column 2, row 5 puts 7 into column 5, row 2 as well.
+  grid->setCurrentCell(5, 2);
+  tasteDruecken(grid, Qt::Key_7, "7");
+  QLineEdit* e = editor();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(tasteDruecken(e, Qt::Key_Right));
+  QApplication::processEvents();
+  EXPECT_EQ(zelle(2, 5), "7");
+  EXPECT_EQ(zelle(5, 2), "7");
+  EXPECT_EQ(aktuell(), QPoint(3, 5));
+
+  struct Fall {
+    QPoint von;  // column, row
+    int key;
+    QPoint nach;
+  };
+  const Fall faelle[] = {
+      {{5, 3}, Qt::Key_Right, {1, 3}}, {{1, 3}, Qt::Key_Left, {5, 3}}, {{2, 1}, Qt::Key_Up, {2, 5}},
+      {{2, 5}, Qt::Key_Down, {2, 1}},  {{3, 3}, Qt::Key_Left, {2, 3}}, {{3, 3}, Qt::Key_Down, {3, 4}},
+      {{3, 3}, Qt::Key_Tab, {3, 3}},   {{3, 3}, Qt::Key_Home, {3, 3}}, {{3, 3}, Qt::Key_PageDown, {3, 3}},
+  };
+  for (const Fall& f : faelle) {
+    grid->setCurrentCell(f.von.y(), f.von.x());
+    EXPECT_TRUE(tasteDruecken(grid, f.key, f.key == Qt::Key_Tab ? "\t" : "")) << f.key;
+    EXPECT_EQ(aktuell(), f.nach) << f.von.x() << "," << f.von.y() << " " << f.key;
+  }
+
+  // Delete empties the cell, not its mirror.
+  grid->setCurrentCell(4, 3);
+  const QString spiegel = zelle(4, 3);
+  EXPECT_TRUE(tasteDruecken(grid, Qt::Key_Delete, "\x7f"));
+  EXPECT_EQ(zelle(3, 4), "");
+  EXPECT_EQ(zelle(4, 3), spiegel);
+  // The emptied cell is refused with its address.
+  klick("BitBtnReiseBest");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
+            QStringList{"In Zelle [3,4] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"});
+  erwarteRuhezustand();
+}
+
+TEST_F(MatrixReiseSeite, VierOrteMitGleichenEntfernungen) {
+  gleich(4, 1);
+  start->setValue(1);
+  ziel->setValue(4);
+  klick("BitBtnReiseBest");
+  EXPECT_EQ(seitenbau::zeilen(memo), (QStringList{"von 1", "nach 4"}));
+  EXPECT_EQ(laenge->text(), "1");
+  klick("BitBtnRundreiseBest");
+  EXPECT_EQ(seitenbau::zeilen(memo), (QStringList{"von 1", "nach 2", "nach 3", "nach 4", "nach 1"}));
+  EXPECT_EQ(laenge->text(), "4");
+  EXPECT_EQ(ziel->value(), 1);  // a round trip ends where it starts
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(pausen, 0);
+  erwarteRuhezustand();
+}
+
+TEST_F(MatrixReiseSeite, MeldungenOhneReise) {
+  gleich(4, 1);
+  start->setValue(2);
+  ziel->setValue(2);
+  memo->setPlainText("bleibt");
+  klick("BitBtnReiseBest");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::information), QStringList{"Da Start = Ziel, findet keine Reise statt"});
+  EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
+
+  // Nobody reaches place 4.
+  for (int i = 1; i <= 4; ++i) {
+    setzen(i, 4, "0");
+    setzen(4, i, "0");
+  }
+  dialoge->leeren();
+  ziel->setValue(4);
+  klick("BitBtnReiseBest");
+  klick("BitBtnRundreiseBest");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
+            (QStringList{"Es gibt keine derartige Reise", "Es gibt keine derartige Reise"}));
+  EXPECT_EQ(laenge->text(), "");
+
+  dialoge->leeren();
+  setzen(3, 3, "5");
+  klick("BitBtnDemoReiseBest");
+  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
+            QStringList{"In Zelle [3,3] der Entfernungsmatrix darf nur eine 0 stehen"});
+  EXPECT_EQ(pausen, 0);
+  erwarteRuhezustand();
+}
+
+TEST_F(MatrixReiseSeite, Demonstration) {
+  gleich(4, 1);
+  start->setValue(1);
+  ziel->setValue(4);
+  QList<QStringList> memos;
+  QStringList laengen, kurze;
+  beiPause = [&](int n) {
+    memos << seitenbau::zeilen(memo);
+    laengen << laenge->text();
+    kurze << kurz->text();
+    EXPECT_FALSE(aktiv("SpinEditOrte"));
+    EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Reise (Matrix)");
+    klick(n < 6 ? "BitBtnWeiter" : "BitBtnEnde");
+  };
+  klick("BitBtnDemoReiseBest");
+  ASSERT_EQ(pausen, 6);
+  EXPECT_EQ(memos[0], (QStringList{"von 1", "nach 2"}));
+  EXPECT_EQ(memos[2], (QStringList{"von 1", "nach 2", "nach 3", "nach 4- Ziel erreicht- kürzerer Weg"}));
+  EXPECT_EQ(memos[3], (QStringList{"von 1", "nach 2", "nach 3"}));
+  EXPECT_EQ(memos[5], (QStringList{"von 1", "nach 2", "nach 4- Ziel erreicht- kürzerer Weg"}));
+  EXPECT_EQ(laengen, (QStringList{"1", "2", "3", "2", "1", "2"}));
+  EXPECT_EQ(kurze, (QStringList{"", "", "3", "3", "3", "2"}));
+  // After "Ende" the search finished silently and shows the best way; the best length shown
+  // while watching stays.
+  EXPECT_EQ(seitenbau::zeilen(memo), (QStringList{"von 1", "nach 4"}));
+  EXPECT_EQ(laenge->text(), "1");
+  EXPECT_EQ(kurz->text(), "2");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteRuhezustand();
+}
+
+TEST_F(MatrixReiseSeite, DemonstrationDerRundreiseAbbrechen) {
+  gleich(4, 2);
+  beiPause = [&](int n) { klick(n < 3 ? "BitBtnWeiter" : "BitBtnAbbrechen"); };
+  klick("BitBtnDemoRundreiseBest");
+  EXPECT_EQ(pausen, 3);
+  EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
+  EXPECT_EQ(laenge->text(), "");
+  EXPECT_EQ(kurz->text(), "");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteRuhezustand();
+}
+
+TEST_F(MatrixReiseSeite, RundreiseOhneDemonstrationAbbrechen) {
+  gleich(10, 1);
+  laenge->setText("alt");
+  // Pressed at the first moment the running search lets the window work.
+  QTimer::singleShot(0, form.get(), [this] {
+    EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+    EXPECT_FALSE(aktiv("BitBtnWeiter"));
+    klick("BitBtnAbbrechen");
+  });
+  klick("BitBtnRundreiseBest");
+  EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
+  EXPECT_EQ(laenge->text(), "");
+  EXPECT_EQ(kurz->text(), "");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(pausen, 0);
+  erwarteRuhezustand();
+}
+
+}  // namespace
