@@ -18,13 +18,6 @@
 
 namespace {
 
-bool zahlLesen(const std::string& text, int32_t& zahl) {
-  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  zahl = std::stoi(text);
-  return true;
-}
-
 bool sortenLesen(const std::string& text, TSortenMenge& menge) {
   menge = TSortenMenge();
   if (text == "-") return true;
@@ -32,8 +25,7 @@ bool sortenLesen(const std::string& text, TSortenMenge& menge) {
     const char* name;
     std::initializer_list<int32_t> sorten;
   };
-  static const TName namen[] = {
-      {"60x60", {0}}, {"60x40", {1, 2}}, {"40x40", {3}}, {"40x20", {4, 5}}, {"20x20", {6}}};
+  static const TName namen[] = {{"60x60", {0}}, {"60x40", {1, 2}}, {"40x40", {3}}, {"40x20", {4, 5}}, {"20x20", {6}}};
   std::size_t anfang = 0;
   while (true) {
     const std::size_t ende = text.find(',', anfang);
@@ -173,7 +165,7 @@ int verbund(const TArgumente& argumente) {
   int32_t breite = 0;
   int32_t hoehe = 0;
   TSortenMenge menge;
-  if (argumente.size() != 3 || !zahlLesen(argumente[0], breite) || !zahlLesen(argumente[1], hoehe) ||
+  if (argumente.size() != 3 || !arbeiten::ganzzahl(argumente[0], breite) || !arbeiten::ganzzahl(argumente[1], hoehe) ||
       breite < 20 || breite > 400 || hoehe < 20 || hoehe > 180 || !sortenLesen(argumente[2], menge))
     return arbeiten::aufrufFehlerMelden();
 
@@ -209,5 +201,4 @@ int verbund(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("verbund", "verbund BREITE HOEHE SORTEN   (BREITE 20…400, HOEHE 20…180, SORTEN z. B. 60x40,40x40,40x20 oder -)",
-                  verbund);
+KNOBELWERK_ARBEIT("verbund", "verbund BREITE HOEHE SORTEN   (20…400, 20…180; z. B. 60x40,40x40,40x20 oder -)", verbund);

@@ -42,7 +42,8 @@ inline std::string verlegungPruefen(const QImage& bild, const std::vector<TFlies
   for (const TFliese& f : fliesen) {
     const std::string fehler = fliesePruefen(bild, f);
     if (!fehler.empty()) return fehler;
-    flaeche += sortenTabelle[static_cast<std::size_t>(f.sorte)].breite * sortenTabelle[static_cast<std::size_t>(f.sorte)].hoehe;
+    flaeche += sortenTabelle[static_cast<std::size_t>(f.sorte)].breite *
+               sortenTabelle[static_cast<std::size_t>(f.sorte)].hoehe;
   }
   if (flaeche != bild.width() * bild.height()) return "Fläche " + std::to_string(flaeche);
   return {};
