@@ -165,11 +165,12 @@ class TRoemVerbundOne : public TBackOne {
   // Only a terrace whose sides are multiples of 20 and fit the grid can be covered; for any
   // other the search answers at once that there is no tiling.
   bool belegbar() const;
-  // The tiles of a move list in placement order, found as ausgeben finds them: each tile
-  // begins at the first cell (row-major) that a later tile of fliesenFeld covers.
+  // The tiles of a move list in placement order, found as ausgeben finds them: the tiles are
+  // lifted one by one from a copy of fliesenFeld, and the next begins at the first cell, in
+  // row-major order, that is still covered.
   std::vector<TFliese> fliesenLage(TListe& l) const;
 
-  std::unique_ptr<TListe> posListe;  // TPosition: where each placed tile begins
+  std::unique_ptr<TListe> posListe;  // TPosition: where each tile of the current way begins
   int32_t breite;
   int32_t hoehe;
   int32_t anzSpalten;

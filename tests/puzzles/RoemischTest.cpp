@@ -248,9 +248,10 @@ class TAbbrechendeSteuerung : public TSkriptSteuerung {
 };
 
 // A side that is no multiple of 20 can never be covered: the answer comes before any tile is
-// tried (else these would search for a very long time; the pump would then cancel them).
+// tried (else these would search for a very long time; the pump would then cancel them). A
+// terrace larger than the 20 × 10 cells of the grid is not searched either.
 TEST(Roemisch, NichtVielfacheSofortOhneLoesung) {
-  const int32_t groessen[][2] = {{390, 180}, {400, 170}, {130, 40}, {20, 30}, {21, 20}};
+  const int32_t groessen[][2] = {{390, 180}, {400, 170}, {130, 40}, {20, 30}, {21, 20}, {420, 20}, {40, 220}};
   for (const auto& g : groessen) {
     TRoemVerbundOne v(g[0], g[1], startSorten);
     TAbbrechendeSteuerung s;
