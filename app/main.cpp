@@ -24,6 +24,7 @@
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
+#include "puzzles/RoemischSeite.h"
 #include "puzzles/RucksackSeite.h"
 #include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
@@ -173,6 +174,7 @@ TForm1::~TForm1() {
 
 void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
+  seiten.push_back(std::make_unique<TRoemischSeite>(*this));
   seiten.push_back(std::make_unique<TLabySeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
