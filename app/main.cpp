@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
@@ -261,6 +267,16 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     laufButtonsSetzen(false);
   }
   meldungAnzeigen();
+  if (laufEnde) {
+    // Once the page's handler has freed what its run no longer needs, the allocator gives the
+    // free pages back to the system: a large run must not keep its memory for the life of the
+    // program.
+    QTimer::singleShot(0, this, [] {
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+    });
+  }
   if (laufEnde && schliessenNachLauf) {
     // The window was closed during the run: now that the search has unwound, close for real.
     schliessenNachLauf = false;
@@ -339,3 +355,17 @@ void TForm1::ereignisseVerarbeiten() {
 void TForm1::ereignisseSofortVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TForm1::meldung(const std::string& text) { PanelMeldung->setText(QString::fromStdString(text)); }
+
+void TForm1::warten(std::chrono::milliseconds dauer, const bool& abbruch) {
+  const QDeadlineTimer frist(dauer);
+  // The timer only wakes the wait below; like the demonstration pause, waiting costs no
+  // processor time, and a click on cancel ends it at once.
+  QTimer wecker;
+  wecker.setSingleShot(true);
+  wecker.setTimerType(Qt::PreciseTimer);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  while (!abbruch && !frist.hasExpired()) {
+    if (!wecker.isActive()) wecker.start(static_cast<int>(std::max<qint64>(1, frist.remainingTime())));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}
