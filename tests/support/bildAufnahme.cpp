@@ -14,6 +14,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -59,6 +61,9 @@ int main(int argc, char* argv[]) {
   zufall::startwertSetzen(1);
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
+  // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
+  QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
   form->show();
 
