@@ -23,10 +23,12 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "puzzles/ChinaSeite.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RucksackSeite.h"
+#include "puzzles/SchiebepuzzleSeite.h"
 #include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
 #include "puzzles/matrixReiseSeite.h"
@@ -188,6 +190,8 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
   seiten.push_back(std::make_unique<TSchlechteSeite>(*this));
   seiten.push_back(std::make_unique<TMatrixReiseSeite>(*this));
+  seiten.push_back(std::make_unique<TChinaSeite>(*this));
+  seiten.push_back(std::make_unique<TSchiebepuzzleSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
