@@ -16,17 +16,16 @@
 #include <QTimer>
 #include <algorithm>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "lib/speicher.h"
 #include "puzzles/ChinaSeite.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
+#include "puzzles/RoemischSeite.h"
 #include "puzzles/RucksackSeite.h"
 #include "puzzles/SchiebepuzzleSeite.h"
 #include "puzzles/SchlechteSeite.h"
@@ -35,15 +34,6 @@
 
 namespace {
 const char* const tagEigenschaft = "Tag";
-
-QFont fensterSchrift() {
-  // A common sans font close to the classic 8-point dialog font.
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPixelSize(11);
-  return f;
-}
 
 QString panelText(TTabSheetAktiv t) {
   switch (t) {
@@ -68,12 +58,13 @@ QString panelText(TTabSheetAktiv t) {
 TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge)) {
   if (!dialogeObj) dialogeObj = std::make_unique<TQtDialoge>(this);
   meldung::anzeigeSetzen([this](const std::string& text) { dialogeObj->information(QString::fromStdString(text)); });
+  meldung::fehlerAnzeigeSetzen([this](const std::string& text) { dialogeObj->fehler(QString::fromStdString(text)); });
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Knobelwerk"));
   setWindowIcon(QIcon(symbole::programm()));
   // Message boxes and the info box use the window's font too.
-  QApplication::setFont(fensterSchrift());
+  QApplication::setFont(schrift::fenster());
   // A run disables its page, but what the page shows (the number, the memos, the grids) is
   // what the pupil watches: those keep their normal colours while disabled.
   QPalette anzeige = QApplication::palette();
@@ -81,7 +72,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
     anzeige.setColor(QPalette::Disabled, rolle, anzeige.color(QPalette::Active, rolle));
   for (const char* klasse : {"QLineEdit", "QPlainTextEdit", "QAbstractItemView", "QLabel"})
     QApplication::setPalette(anzeige, klasse);
-  setFont(fensterSchrift());
+  setFont(schrift::fenster());
   resize(1111, 735);
 
   // The fixed layout sits in a scroll area, which shows scroll bars when the window is smaller.
@@ -158,7 +149,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   PanelMeldung->setGeometry(8, 640, 1073, 33);
   PanelMeldung->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelMeldung->setAlignment(Qt::AlignCenter);
-  QFont fett = fensterSchrift();
+  QFont fett = schrift::fenster();
   fett.setBold(true);
   PanelMeldung->setFont(fett);
 
@@ -180,10 +171,12 @@ TForm1::~TForm1() {
   // Pages own models that draw on this window's widgets: they go first.
   seiten.clear();
   meldung::anzeigeSetzen(nullptr);
+  meldung::fehlerAnzeigeSetzen(nullptr);
 }
 
 void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
+  seiten.push_back(std::make_unique<TRoemischSeite>(*this));
   seiten.push_back(std::make_unique<TLabySeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
@@ -279,11 +272,7 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     // Once the page's handler has freed what its run no longer needs, the allocator gives the
     // free pages back to the system: a large run must not keep its memory for the life of the
     // program.
-    QTimer::singleShot(0, this, [] {
-#if defined(__GLIBC__)
-      malloc_trim(0);
-#endif
-    });
+    QTimer::singleShot(0, this, [] { speicher::zurueckgeben(); });
   }
   if (laufEnde && schliessenNachLauf) {
     // The window was closed during the run: now that the search has unwound, close for real.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <typeinfo>
 
+#include "lib/graphclss.h"
 #include "lib/listClss.h"
 #include "lib/meldung.h"
+#include "lib/wertStrom.h"
 
 namespace {
 [[noreturn]] void nichtUeberschrieben(const char* operation) {
@@ -28,6 +31,8 @@ std::unique_ptr<TBase> TBase::copy() { nichtUeberschrieben("copy"); }
 void TBase::paintValue(QImage&, int32_t, int32_t) { nichtUeberschrieben("paintValue"); }
 
 bool gleicheKlasse(const TBase& a, const TBase& b) {
+  // Objects of the same class answer at once; only different classes compare their names.
+  if (typeid(a) == typeid(b)) return true;
   const std::string na = a.className();
   const std::string nb = b.className();
   return std::equal(na.begin(), na.end(), nb.begin(), nb.end(), [](char x, char y) {
@@ -42,12 +47,16 @@ int32_t TString::compare(TBase& tb) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 std::unique_ptr<TBase> TString::copy() { return std::make_unique<TString>(value); }
+void TString::saveValue(TWriter& w) { w.WriteString(value); }
+void TString::loadValue(TReader& r) { value = r.ReadString(); }
 
 int32_t TInteger::compare(TBase& tb) {
   if (!gleicheKlasse(*this, tb)) return 2;
   return dreiWege(value, static_cast<TInteger&>(tb).value);
 }
 std::unique_ptr<TBase> TInteger::copy() { return std::make_unique<TInteger>(value); }
+void TInteger::saveValue(TWriter& w) { w.WriteInteger(value); }
+void TInteger::loadValue(TReader& r) { value = r.ReadInteger(); }
 
 int32_t TReal::compare(TBase& tb) {
   if (!gleicheKlasse(*this, tb)) return 2;
@@ -59,12 +68,15 @@ int32_t TReal::compare(TBase& tb) {
   return a >= b ? 1 : -1;
 }
 std::unique_ptr<TBase> TReal::copy() { return std::make_unique<TReal>(value, prec); }
+void TReal::saveValue(TWriter& w) { w.WriteFloat(value); }
+void TReal::loadValue(TReader& r) { value = r.ReadFloat().alsDouble(); }
 
 namespace klassenRegister {
 namespace {
 struct TEintrag {
   std::string name;
   TFabrik fabrik;
+  bool lesbar;
 };
 std::vector<TEintrag>& tabelle() {
   static std::vector<TEintrag> t;
@@ -72,19 +84,26 @@ std::vector<TEintrag>& tabelle() {
 }
 }  // namespace
 
-void registrieren(const std::string& name, TFabrik fabrik) {
+void registrieren(const std::string& name, TFabrik fabrik, bool lesbar) {
   auto& t = tabelle();
   auto it = std::find_if(t.begin(), t.end(), [&](const TEintrag& e) { return e.name == name; });
   if (it != t.end()) {
     it->fabrik = std::move(fabrik);
+    it->lesbar = lesbar;
   } else {
-    t.push_back({name, std::move(fabrik)});
+    t.push_back({name, std::move(fabrik), lesbar});
   }
 }
 
 std::unique_ptr<TBase> erzeugen(const std::string& name) {
   for (const auto& e : tabelle())
     if (e.name == name) return e.fabrik();
+  return nullptr;
+}
+
+std::unique_ptr<TBase> erzeugenZumLesen(const std::string& name) {
+  for (const auto& e : tabelle())
+    if (e.name == name) return e.lesbar ? e.fabrik() : nullptr;
   return nullptr;
 }
 
@@ -95,13 +114,13 @@ std::vector<std::string> namen() {
 }
 
 void grundklassenRegistrieren() {
-  // Only classes that can actually stand in a file are registered; the library's further
-  // value classes are never written by this program.
-  registrieren("TBase", [] { return std::make_unique<TBase>(); });
+  // The library's further value classes are never written by this program and are left out.
+  registrieren("TBase", [] { return std::make_unique<TBase>(); }, false);
   registrieren("TString", [] { return std::make_unique<TString>(); });
   registrieren("TInteger", [] { return std::make_unique<TInteger>(); });
   registrieren("TReal", [] { return std::make_unique<TReal>(); });
-  registrieren("TListe", [] { return std::make_unique<TListe>(); });
+  registrieren("TListe", [] { return std::make_unique<TListe>(); }, false);
+  graphKlassenRegistrieren();
 }
 
 }  // namespace klassenRegister

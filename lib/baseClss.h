@@ -42,6 +42,8 @@ class TString : public TBase {
   explicit TString(std::u16string v) : value(std::move(v)) {}
   std::string className() const override { return "TString"; }
   std::u16string getValue() const { return value; }
+  void saveValue(TWriter& w) override;
+  void loadValue(TReader& r) override;
   using TBase::compare;
   // Ordinal comparison of the UTF-16 code units, case-sensitive.
   int32_t compare(TBase& tb) override;
@@ -57,6 +59,8 @@ class TInteger : public TBase {
   explicit TInteger(int32_t v) : value(v) {}
   std::string className() const override { return "TInteger"; }
   int32_t getValue() const { return value; }
+  void saveValue(TWriter& w) override;
+  void loadValue(TReader& r) override;
   using TBase::compare;
   int32_t compare(TBase& tb) override;
   std::unique_ptr<TBase> copy() override;
@@ -73,6 +77,9 @@ class TReal : public TBase {
   std::string className() const override { return "TReal"; }
   double getValue() const { return value; }
   double getPrec() const { return prec; }
+  // Only the value is stored, widened exactly to 80 bits; the tolerance is not.
+  void saveValue(TWriter& w) override;
+  void loadValue(TReader& r) override;
   using TBase::compare;
   // Equal within the receiver's tolerance; a tolerance of 0 means "relative 1E-12, at least
   // 1E-12". Outside it: 1 when self is greater or equal, else -1.
@@ -90,9 +97,14 @@ namespace klassenRegister {
 
 using TFabrik = std::function<std::unique_ptr<TBase>()>;
 
-void registrieren(const std::string& name, TFabrik fabrik);
+// `lesbar` is false for a class that cannot load itself from a file (the plain element, the
+// plain list, the graph as a whole): a file naming it is refused like an unknown class instead
+// of reaching the missing override that would end the program.
+void registrieren(const std::string& name, TFabrik fabrik, bool lesbar = true);
 // A blank instance of the named class, or none if the name is unknown.
 std::unique_ptr<TBase> erzeugen(const std::string& name);
+// The same for reading a file: none also for a class that cannot be read.
+std::unique_ptr<TBase> erzeugenZumLesen(const std::string& name);
 // Registered names in registration order.
 std::vector<std::string> namen();
 // Fills the table with the library's classes; called once at program start.

@@ -1,6 +1,14 @@
 #include "lib/listClss.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <system_error>
+
 #include "lib/meldung.h"
+#include "lib/wertStrom.h"
 
 TListe::TListe() = default;
 
@@ -31,6 +39,7 @@ bool TListe::insertFirst(std::unique_ptr<TBase>&& tb) {
 bool TListe::update(std::unique_ptr<TBase>&& tb) {
   if (!current->next) return false;
   current->next->value = std::move(tb);
+  ++aenderungen;
   return true;
 }
 
@@ -76,6 +85,7 @@ void TListe::concat(std::unique_ptr<TListe>& l) {
     erster->prev = tail;
     tail = l->tail;
     number = static_cast<uint16_t>(number + l->number);
+    ++aenderungen;
     l->dummy.next = nullptr;
     l->tail = &l->dummy;
     l->number = 0;
@@ -142,4 +152,57 @@ int32_t TListe::numberOfEqualElements(TListe& l) {
 bool TListe::onlyEqualElements(TListe& l) {
   if (count() != l.count()) return false;
   return numberOfEqualElements(l) == count();
+}
+
+void TListe::saveNodes(TWriter& w) {
+  const uint16_t alt = position;
+  try {
+    w.WriteInteger(number);
+    for (reset(); !endpos(); advance()) elementSchreiben(w, *getElem());
+  } catch (...) {
+    gotoN(alt);
+    throw;
+  }
+  gotoN(alt);
+}
+
+void TListe::save(std::ostream& ziel) {
+  TWriter w(ziel);
+  saveNodes(w);
+  w.close();
+}
+
+void TListe::loadNodes(TReader& r) {
+  const int32_t anzahl = r.ReadInteger();
+  if (anzahl < 0 || anzahl > maxAnzahl) throw TStromFehler(stromFehler::ungueltigerWert);
+  clear();
+  try {
+    for (int32_t i = 0; i < anzahl; ++i) insertLast(elementLesen(r));
+  } catch (...) {
+    reset();
+    throw;
+  }
+  reset();
+}
+
+void TListe::load(std::istream& quelle) {
+  TReader r(quelle);
+  loadNodes(r);
+}
+
+void TListe::load(const std::string& dateiname) {
+  // A folder opens like a file on some systems and then fails to read: say what it is.
+  std::error_code fehler;
+  if (std::filesystem::is_directory(dateiname, fehler)) {
+    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
+        dateiname, std::make_error_code(std::errc::is_a_directory).message()));
+  }
+  errno = 0;
+  std::ifstream datei(dateiname, std::ios::binary);
+  if (!datei) {
+    const int grund = errno;
+    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
+        dateiname, grund != 0 ? std::strerror(grund) : std::make_error_code(std::errc::io_error).message()));
+  }
+  load(datei);
 }

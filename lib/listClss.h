@@ -8,7 +8,9 @@
 // a walk; what callers can observe is unchanged.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "lib/baseClss.h"
 #include "lib/freiListe.h"
@@ -72,6 +74,7 @@ class TListe : public TBase {
     }
     current->next = knoten;
     ++number;
+    ++aenderungen;
     return true;
   }
   bool insertFirst(std::unique_ptr<TBase>&& tb);
@@ -90,6 +93,7 @@ class TListe : public TBase {
       tail = current;
     }
     --number;
+    ++aenderungen;
     delete weg;
   }
   void deleteLast() {
@@ -124,6 +128,30 @@ class TListe : public TBase {
   int32_t numberOfEqualElements(TListe& l);
   bool onlyEqualElements(TListe& l);
 
+  // The list in a value stream: its count, then each element's class name and data. The
+  // writing operations restore the cursor; reading replaces the whole content and leaves the
+  // cursor on the first element. A reading failure (a TStromFehler) leaves the elements read
+  // completely before it, in order; a count outside 0...65535 is refused before anything
+  // changes.
+  void saveNodes(TWriter& w);
+  void save(std::ostream& ziel);
+  void loadNodes(TReader& r);
+  void load(std::istream& quelle);
+  void load(const std::string& dateiname);
+
+  // Grows with every insertion, removal or replacement of an element, so that an index kept
+  // beside the list can tell that it is out of date.
+  uint64_t aenderungsStand() const { return aenderungen; }
+
+ protected:
+  // For subclasses that find their elements through an index of their own: the node of the
+  // element under the cursor, and putting the cursor straight on a known element.
+  TListNode* knotenUnterCursor() const { return current->next; }
+  void cursorSetzen(TListNode* knoten, uint16_t pos) {
+    current = knoten->prev;
+    position = pos;
+  }
+
  private:
   static bool vollMelden();  // the message of a full list; returns false
   TListNode dummy;
@@ -131,4 +159,5 @@ class TListe : public TBase {
   TListNode* tail = &dummy;  // last node, or the head node when empty
   uint16_t number = 0;
   uint16_t position = 0;
+  uint64_t aenderungen = 0;
 };

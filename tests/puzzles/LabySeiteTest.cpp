@@ -419,12 +419,13 @@ TEST_F(LabySeite, SeitenwechselWaehrendDerDemonstrationBehaeltDieSterne) {
 // The replay of a found way, with a page switch in the middle, ends with the whole way.
 TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
   laden(schleife);
-  seite->wegPause = std::chrono::milliseconds(2);
+  // Each cell of the replay stays 50 ms, time enough for the page switch below.
+  seite->wegPause = std::chrono::milliseconds(50);
   bool gewechselt = false;
   std::function<void()> beimStern = [&] {
     if (!form->laufAktiv()) return;
     const TLabyBild jetzt = gezeichnet();
-    if (!gewechselt && jetzt[0] == "M*..######") {
+    if (!gewechselt && jetzt[0].find('*') != std::string::npos) {
       gewechselt = true;
       seiteZeigen(form->TabSheetPythagoras);
       seiteZeigen(form->TabSheetLabyrinth);

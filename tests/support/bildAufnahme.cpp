@@ -5,7 +5,7 @@
 //
 //   seite:OBJEKTNAME      shows the page (e.g. seite:TabSheetLabyrinth)
 //   klick:OBJEKTNAME      clicks the button with that object name (also during a run)
-//   text:OBJEKTNAME=TEXT  sets the text of a line edit
+//   text:OBJEKTNAME=TEXT  sets the text of a line edit (the value of a spin box)
 //   warte:MS              waits that long before the next step
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //
@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -88,8 +89,13 @@ int main(int argc, char* argv[]) {
       // Clicked from a fresh timer so that a run started here does not hold up the next step.
       if (b) QTimer::singleShot(0, b, [b] { b->click(); });
     } else if (s.startsWith(QStringLiteral("text:"))) {
-      if (auto* e = form->findChild<QLineEdit*>(wert.section(QLatin1Char('='), 0, 0)))
-        e->setText(wert.section(QLatin1Char('='), 1));
+      const QString name = wert.section(QLatin1Char('='), 0, 0);
+      const QString inhalt = wert.section(QLatin1Char('='), 1);
+      if (auto* e = form->findChild<QLineEdit*>(name)) {
+        e->setText(inhalt);
+      } else if (auto* z = form->findChild<QSpinBox*>(name)) {
+        z->setValue(inhalt.toInt());
+      }
     } else if (s.startsWith(QStringLiteral("warte:"))) {
       warten = wert.toInt();
     } else if (s.startsWith(QStringLiteral("bild:"))) {

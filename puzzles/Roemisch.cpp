@@ -1,0 +1,99 @@
+#include "puzzles/Roemisch.h"
+
+#include <QColor>
+#include <QRect>
+
+#include "grafik/Leinwand.h"
+
+TRoemVerbundOne::TRoemVerbundOne(int32_t b, int32_t h, TSortenMenge menge)
+    : posListe(std::make_unique<TListe>()),
+      breite(b),
+      hoehe(h),
+      anzSpalten(b / zellMass),
+      anzZeilen(h / zellMass),
+      restFlaeche(b * h),
+      sortenMenge(menge),
+      sortenFeld(sortenTabelle) {
+  sortenInitialisieren();
+  aktPos = {1, 1};
+  abbruch = false;
+}
+
+TRoemVerbundOne::~TRoemVerbundOne() { posListe.reset(); }
+
+void TRoemVerbundOne::sortenInitialisieren() {
+  sortenFeld = sortenTabelle;
+  fliesenFeld = TFliesenFeld(keineFliese);
+  fugenFeld = TFugenFeld(TFuge::keine);
+}
+
+bool TRoemVerbundOne::belegbar() const {
+  // A side that is no multiple of 20 leaves area that no tile covers, so the area still to be
+  // covered never reaches 0; searching every placement first would only cost minutes.
+  return breite >= zellMass && hoehe >= zellMass && breite % zellMass == 0 && hoehe % zellMass == 0 &&
+         anzSpalten <= maxSpalten && anzZeilen <= maxZeilen;
+}
+
+void TRoemVerbundOne::starteSucheOne() {
+  if (belegbar()) versucheZugOne(*this, 0);
+}
+
+void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, TIndex& ind) const {
+  while (ind.zeile <= anzZeilen) {
+    if (ind.spalte > anzSpalten) {
+      ind.spalte = 1;
+      ++ind.zeile;
+      continue;
+    }
+    if ((feld(ind) != keineFliese) != belegt) return;
+    ++ind.spalte;
+  }
+}
+
+std::vector<TFliese> TRoemVerbundOne::fliesenLage(TListe& l) const {
+  std::vector<TFliese> fliesen;
+  TFliesenFeld kopie = fliesenFeld;
+  TIndex p{1, 1};
+  for (l.reset(); l.getElem(); l.advance()) {
+    const int32_t sorte = static_cast<TZug*>(l.getElem())->getValue().zaehler;
+    const TSorte& s = sortenFeld[static_cast<std::size_t>(sorte)];
+    fliesen.push_back({sorte, (p.spalte - 1) * zellMass, (p.zeile - 1) * zellMass});
+    const int32_t w = s.breite / zellMass;
+    for (int32_t r = 0; r < s.hoehe / zellMass; ++r)
+      for (int32_t c = 0; c < w; ++c) kopie(p.spalte + c, p.zeile + r) = keineFliese;
+    p.spalte += w;
+    naechsteStelle(false, kopie, p);
+  }
+  return fliesen;
+}
+
+TGraphikRoemVerbundOne::TGraphikRoemVerbundOne(TLeinwand& leinwand, TSortenMenge menge)
+    : TRoemVerbundOne(leinwand.bild().width(), leinwand.bild().height(), menge), im(leinwand) {
+  verbundZeichenflaecheClear();
+}
+
+void TGraphikRoemVerbundOne::verbundZeichenflaecheClear() {
+  const QRect flaeche = im.bild().rect();
+  im.rechteckFuellen(flaeche, Qt::black);
+  im.rechteckFuellen(flaeche.adjusted(1, 1, -1, -1), Qt::white);
+}
+
+void TGraphikRoemVerbundOne::fliesenZeichnen(int32_t x, int32_t y, int32_t sorte) {
+  // A black outline one pixel wide inside the tile's rectangle, filled in the kind's colour:
+  // two tiles side by side show a joint two pixels wide.
+  const TSorte& s = sortenFeld[static_cast<std::size_t>(sorte)];
+  const QRect fliese(x, y, s.breite, s.hoehe);
+  im.rechteckFuellen(fliese, Qt::black);
+  im.rechteckFuellen(fliese.adjusted(1, 1, -1, -1), QColor::fromRgb(s.farbe));
+}
+
+void TGraphikRoemVerbundOne::ausgeben(TListe& l) {
+  verbundZeichenflaecheClear();
+  for (const TFliese& f : fliesenLage(l)) fliesenZeichnen(f.x, f.y, f.sorte);
+}
+
+void TGraphikRoemVerbundOne::demoSchritt() {
+  if (!laufSteuerung().demoAktiv() || abbruch || versuchsZug) return;
+  ausgeben(*aktuelleLoesung);
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
