@@ -22,11 +22,13 @@
 #include "app/Vorfuehrung.h"
 #include "lib/meldung.h"
 #include "lib/speicher.h"
+#include "puzzles/ChinaSeite.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RoemischSeite.h"
 #include "puzzles/RucksackSeite.h"
+#include "puzzles/SchiebepuzzleSeite.h"
 #include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
 #include "puzzles/matrixReiseSeite.h"
@@ -185,6 +187,8 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
   seiten.push_back(std::make_unique<TSchlechteSeite>(*this));
   seiten.push_back(std::make_unique<TMatrixReiseSeite>(*this));
+  seiten.push_back(std::make_unique<TChinaSeite>(*this));
+  seiten.push_back(std::make_unique<TSchiebepuzzleSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
