@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/Sprache.h"
@@ -71,16 +72,22 @@ int main(int argc, char* argv[]) {
   for (int i = 2; i < argc; ++i) schritte << QString::fromUtf8(argv[i]);
   const QString ausgabe = QString::fromUtf8(argv[1]);
 
+  std::function<void()> beenden = [&] {
+    if (form->laufAktiv()) {
+      form->BitBtnAbbrechenClick();
+      QTimer::singleShot(10, &app, beenden);
+      return;
+    }
+    form.reset();
+    app.quit();
+  };
   std::function<void(int)> schritt = [&](int i) {
     if (i >= schritte.size()) {
       aufnehmen(*form, ausgabe);
-      // Ends a run that may still be going, then the program.
+      // Ends a run that may still be going; the window goes only once the run has unwound.
       form->demo = false;
       form->BitBtnAbbrechenClick();
-      QTimer::singleShot(0, &app, [&] {
-        form.reset();
-        app.quit();
-      });
+      QTimer::singleShot(0, &app, beenden);
       return;
     }
     const QString s = schritte[i];
