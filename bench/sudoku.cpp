@@ -6,7 +6,6 @@
 // gets the times and the ratios; each is the best of three rounds, as the machine is shared.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "bench/Arbeit.h"
 #include "bench/SudokuSchlicht.h"
+#include "bench/SudokuZeilen.h"
 #include "sudoku/Sudoku.h"
 
 namespace {
@@ -24,35 +24,6 @@ struct TErgebnis {
   int32_t anzLoesungen = 0;
   TSudokuFeld loesung;
 };
-
-bool reihenfolgeLesen(const std::string& text, TSudokuReihenfolge& reihe) {
-  if (text == "spaltenweise") {
-    reihe = TSudokuReihenfolge::spaltenweise;
-  } else if (text == "zeilenweise") {
-    reihe = TSudokuReihenfolge::zeilenweise;
-  } else if (text == "blockweise") {
-    reihe = TSudokuReihenfolge::blockweise;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool zeileLesen(std::string zeile, TSudokuFeld& feld) {
-  while (!zeile.empty() && std::isspace(static_cast<unsigned char>(zeile.back()))) zeile.pop_back();
-  if (zeile.size() != 81) return false;
-  for (int32_t k = 0; k < 81; ++k) {
-    const char z = zeile[k];
-    int32_t d = 0;
-    if (z >= '1' && z <= '9') {
-      d = z - '0';
-    } else if (z != '0' && z != '.') {
-      return false;
-    }
-    feld(k % 9 + 1, k / 9 + 1) = static_cast<TZiffern>(d);
-  }
-  return true;
-}
 
 // The calling order of a caller that solves by backtracking alone.
 TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe) {
@@ -70,34 +41,17 @@ TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, sudo
   return ergebnis;
 }
 
-std::string zeilenweiseSchreiben(const TSudokuFeld& feld) {
-  std::string s;
-  for (int32_t r = 1; r <= 9; ++r) {
-    for (int32_t c = 1; c <= 9; ++c) s.push_back(static_cast<char>('0' + feld(c, r)));
-  }
-  return s;
-}
-
 constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt";
 
 int sudokuLoesen(const TArgumente& argumente) {
   TSudokuReihenfolge reihe;
-  if (argumente.size() != 1 || !reihenfolgeLesen(argumente[0], reihe)) {
+  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe)) {
     std::fprintf(stderr, "Aufruf: knobelwerk-bench %s\n", aufruf);
     return 2;
   }
 
   std::vector<TSudokuFeld> sudokus;
-  std::string zeile;
-  for (int32_t nr = 1; std::getline(std::cin, zeile); ++nr) {
-    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
-    TSudokuFeld feld;
-    if (!zeileLesen(zeile, feld)) {
-      std::fprintf(stderr, "Zeile %d ist kein Sudoku (81 Zeichen 0-9 oder .)\n", nr);
-      return 1;
-    }
-    sudokus.push_back(feld);
-  }
+  if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
 
   using sudokuSchlicht::TPruefung;
   std::vector<TErgebnis> modell(sudokus.size());
@@ -122,7 +76,7 @@ int sudokuLoesen(const TArgumente& argumente) {
   int64_t versucheGesamt = 0;
   for (size_t k = 0; k < sudokus.size(); ++k) {
     const TErgebnis& e = modell[k];
-    const std::string loesung = e.anzLoesungen > 0 ? zeilenweiseSchreiben(e.loesung) : "-";
+    const std::string loesung = e.anzLoesungen > 0 ? sudokuZeilen::zeilenweiseSchreiben(e.loesung) : "-";
     std::printf("%lld %d %d %s\n", static_cast<long long>(e.versuche), e.eindeutig ? 1 : 0, e.anzLoesungen,
                 loesung.c_str());
     for (const TErgebnis* p : {&schlicht[k], &knapp[k]}) {
