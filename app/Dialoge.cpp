@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <memory>
 
 namespace dateiDialoge {
 
@@ -10,15 +11,12 @@ QString qtFilter(const TDateiDialogArt& art) {
   const QStringList teile = QString::fromUtf8(art.filter).split(QLatin1Char('|'));
   QStringList filter;
   for (int i = 0; i + 1 < teile.size(); i += 2) {
-    const QString beschreibung = teile[i].trimmed();
-    const QString muster = teile[i + 1];
-    // Qt reads the patterns from the last bracket of an entry; descriptions that already end
-    // in their pattern keep their text, the others get it appended.
-    if (beschreibung.endsWith(QLatin1Char(')')) && beschreibung.contains(QLatin1Char('('))) {
-      filter << beschreibung;
-    } else {
-      filter << beschreibung + QStringLiteral(" (") + muster + QLatin1Char(')');
-    }
+    // In Qt "*.*" needs a dot in the name; "all files" must mean all files.
+    QString muster = teile[i + 1].trimmed();
+    if (muster == QStringLiteral("*.*")) muster = QStringLiteral("*");
+    // Qt takes the patterns from the last bracket of an entry. The description is shown as it
+    // is (the dialogs hide that last bracket), so the pattern always follows it in brackets.
+    filter << teile[i].trimmed() + QStringLiteral(" (") + muster + QLatin1Char(')');
   }
   return filter.join(QStringLiteral(";;"));
 }
@@ -43,24 +41,33 @@ bool TQtDialoge::frage(const QString& text) {
   return QMessageBox::question(fenster, titel, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-namespace {
-QString dateiWaehlen(QWidget* fenster, const TDateiDialogArt& art, QFileDialog::AcceptMode modus) {
-  QFileDialog d(fenster, QString(), QString(), dateiDialoge::qtFilter(art));
-  d.setObjectName(QString::fromUtf8(art.name));
-  d.setAcceptMode(modus);
+namespace dateiDialoge {
+std::unique_ptr<QFileDialog> bauen(QWidget* fenster, const TDateiDialogArt& art, bool speichern) {
+  auto d = std::make_unique<QFileDialog>(fenster, QString(), QString(), qtFilter(art));
+  d->setObjectName(QString::fromUtf8(art.name));
+  d->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // Opening takes only existing files; saving asks before it overwrites (Qt's default).
-  d.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  d.setDefaultSuffix(dateiDialoge::endung(art));
-  d.setSizeGripEnabled(true);
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-  return d.selectedFiles().first();
+  d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  d->setDefaultSuffix(endung(art));
+  d->setSizeGripEnabled(true);
+  // Shows each description as written; the patterns appended by qtFilter stay hidden.
+  d->setOption(QFileDialog::HideNameFilterDetails);
+  return d;
+}
+}  // namespace dateiDialoge
+
+namespace {
+QString dateiWaehlen(QWidget* fenster, const TDateiDialogArt& art, bool speichern) {
+  const auto d = dateiDialoge::bauen(fenster, art, speichern);
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
+  return d->selectedFiles().first();
 }
 }  // namespace
 
 QString TQtDialoge::dateiOeffnen(const TDateiDialogArt& art) {
-  return dateiWaehlen(fenster, art, QFileDialog::AcceptOpen);
+  return dateiWaehlen(fenster, art, false);
 }
 
 QString TQtDialoge::dateiSpeichern(const TDateiDialogArt& art) {
-  return dateiWaehlen(fenster, art, QFileDialog::AcceptSave);
+  return dateiWaehlen(fenster, art, true);
 }

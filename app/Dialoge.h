@@ -3,7 +3,9 @@
 // tests can script the answers and read every text that was shown.
 
 #include <QString>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // A file dialog of the window: its name, filter ("description|pattern|…") and default extension.
@@ -27,10 +29,12 @@ inline constexpr TDateiDialogArt OpenDialogSudoku{"OpenDialogSudoku",
 inline constexpr TDateiDialogArt SaveDialogSudoku{"SaveDialogSudoku",
                                                   "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
 
-// The filter in Qt's form: "Description (patterns);;…".
+// The filter in Qt's form: "Description (patterns);;…", with "*.*" meaning every file.
 QString qtFilter(const TDateiDialogArt& art);
 // The default extension without "*." (for appending to a typed name).
 QString endung(const TDateiDialogArt& art);
+// The window's file dialog of this kind, for opening or for saving, ready to be shown.
+std::unique_ptr<QFileDialog> bauen(QWidget* fenster, const TDateiDialogArt& art, bool speichern);
 }  // namespace dateiDialoge
 
 class TDialoge {

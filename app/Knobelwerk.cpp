@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/Sprache.h"
 #include "app/main.h"
 #include "lib/baseClss.h"
 #include "lib/zufall.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
   QApplication app(argc, argv);
+  sprache::deutschEinrichten(app);
   TForm1 form;
   form.show();
   return app.exec();

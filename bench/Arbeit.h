@@ -10,7 +10,9 @@
 // `arbeiten::vergleich()` answers true) does a workload also run its plain twin and print the
 // timings and their ratio on standard error.
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ bool vergleich();
 // Exit status of a usage error; prints the usage line of the running workload.
 constexpr int aufrufFehler = 2;
 int aufrufFehlerMelden();
+
+// A whole number in decimal, nothing before or after it; false when the text is none.
+inline bool ganzzahl(const std::string& text, int32_t& zahl) {
+  const char* ende = text.data() + text.size();
+  const auto [p, fehler] = std::from_chars(text.data(), ende, zahl);
+  return fehler == std::errc() && p == ende && !text.empty();
+}
 
 // Seconds taken by f().
 template <typename F>

@@ -1,7 +1,6 @@
 // damen N eine|alle: the queens' columns of rows 0…N−1 (or "-"), or the number of solutions.
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "bench/Arbeit.h"
@@ -9,9 +8,9 @@
 
 namespace {
 int damen(const TArgumente& argumente) {
-  if (argumente.size() != 2) return 2;
-  const int n = std::atoi(argumente[0].c_str());
-  if (n < 3 || n > 8) return 2;
+  int32_t n = 0;
+  if (argumente.size() != 2 || !arbeiten::ganzzahl(argumente[0], n) || n < 3 || n > 8)
+    return arbeiten::aufrufFehlerMelden();
   TDameAll dameAll(n);
   bool erfolgreich = false;
   if (argumente[1] == "eine") {
@@ -29,7 +28,7 @@ int damen(const TArgumente& argumente) {
     dameAll.sucheAlleLoesungen(erfolgreich);
     std::printf("%d\n", static_cast<int>(dameAll.loesungen->count()));
   } else {
-    return 2;
+    return arbeiten::aufrufFehlerMelden();
   }
   return 0;
 }

@@ -1,10 +1,10 @@
 // labyrinth eine|beste|alle FILE.lab: the man's way through a maze file.
 //   eine, beste: the number of moves, a blank, the directions of the way as digits 0-3
-//                (left, up, right, down), or "0 -" when there is no way;
+//                (left, up, right, down), or "-" when there is no way;
 //   alle:        the number of ways and the number of moves of the shortest, or "0 -".
-// The same search is run as a plain recursion over a flag array in the same order; its result
-// must agree, and the ratio of the two times goes to standard error. Both keep a copy of every
-// way in "alle", as the engine's solution list does.
+// With --vergleich the same search also runs as a plain recursion over a flag array in the
+// same order; its result must agree, and the ratio of the two times goes to standard error.
+// Both keep a copy of every way in "alle", as the engine's solution list does.
 
 #include <cstdio>
 #include <string>
@@ -24,7 +24,10 @@ struct TErgebnis {
   bool operator==(const TErgebnis&) const = default;
 };
 
-std::string ausgabe(const TErgebnis& e) { return e.anzahl == 0 ? "0 -" : std::to_string(e.anzahl) + " " + e.weg; }
+std::string ausgabe(const TErgebnis& e, TArt art) {
+  if (e.anzahl == 0) return art == TArt::alle ? "0 -" : "-";
+  return std::to_string(e.anzahl) + " " + e.weg;
+}
 
 // Counts the ways as they are reached: the solution list stops at 65535, the ways do not.
 class TZaehlendesLabyrinth : public TLabyBacktrack {
@@ -120,7 +123,7 @@ class TSchlicht {
 };
 
 int labyrinth(const TArgumente& argumente) {
-  if (argumente.size() != 2) return 2;
+  if (argumente.size() != 2) return arbeiten::aufrufFehlerMelden();
   TArt art;
   if (argumente[0] == "eine") {
     art = TArt::eine;
@@ -129,7 +132,7 @@ int labyrinth(const TArgumente& argumente) {
   } else if (argumente[0] == "alle") {
     art = TArt::alle;
   } else {
-    return 2;
+    return arbeiten::aufrufFehlerMelden();
   }
   TLabyfeld f = leeresLabyrinth();
   if (auto fehler = labyDatei::labyrinthLesen(argumente[1], f)) {
@@ -148,14 +151,16 @@ int labyrinth(const TArgumente& argumente) {
   }
 
   TErgebnis engine;
-  TErgebnis schlicht;
   const double tEngine = arbeiten::sekunden([&] { engine = mitEngine(f, art); });
+  std::printf("%s\n", ausgabe(engine, art).c_str());
+  if (!arbeiten::vergleich()) return 0;
+
+  TErgebnis schlicht;
   const double tSchlicht = arbeiten::sekunden([&] { schlicht = TSchlicht(f, art).suchen(); });
-  std::printf("%s\n", ausgabe(engine).c_str());
   std::fprintf(stderr, "Engine %.6f s, schlichte Rekursion %.6f s, Verhältnis %.2f\n", tEngine, tSchlicht,
                tSchlicht > 0 ? tEngine / tSchlicht : 0.0);
   if (!(engine == schlicht)) {
-    std::fprintf(stderr, "Abweichung: schlichte Rekursion ergibt %s\n", ausgabe(schlicht).c_str());
+    std::fprintf(stderr, "Abweichung: schlichte Rekursion ergibt %s\n", ausgabe(schlicht, art).c_str());
     return 1;
   }
   return 0;

@@ -1,4 +1,6 @@
-// pumpe: what asking the event-pump throttle costs per move, against an empty loop.
+// pumpe [ANZAHL]: asks the event-pump throttle ANZAHL times (100 million by default) and prints
+// ANZAHL and how often it let events through. With --vergleich, standard error gets what the
+// throttle costs per call against an empty loop.
 
 #include <cstdio>
 #include <string>
@@ -8,11 +10,10 @@
 
 namespace {
 int pumpe(const TArgumente& argumente) {
-  const long anzahl = argumente.empty() ? 100000000L : std::stol(argumente[0]);
+  int32_t anzahl = 100000000;
+  if (argumente.size() > 1 || (argumente.size() == 1 && (!arbeiten::ganzzahl(argumente[0], anzahl) || anzahl < 0)))
+    return arbeiten::aufrufFehlerMelden();
   volatile long senke = 0;
-  const double leer = arbeiten::sekunden([&] {
-    for (long i = 0; i < anzahl; ++i) senke = senke + 1;
-  });
   TPumpTakt takt;
   long pumpen = 0;
   const double mitTakt = arbeiten::sekunden([&] {
@@ -24,7 +25,11 @@ int pumpe(const TArgumente& argumente) {
       }
     }
   });
-  std::printf("%ld %ld\n", anzahl, pumpen);
+  std::printf("%d %ld\n", anzahl, pumpen);
+  if (!arbeiten::vergleich()) return 0;
+  const double leer = arbeiten::sekunden([&] {
+    for (long i = 0; i < anzahl; ++i) senke = senke + 1;
+  });
   std::fprintf(stderr, "leere Schleife %.3f s, mit Takt %.3f s, %.2f ns je Aufruf mehr\n", leer, mitTakt,
                (mitTakt - leer) * 1e9 / static_cast<double>(anzahl));
   return 0;

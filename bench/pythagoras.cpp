@@ -1,6 +1,7 @@
 // pythagoras GIVEN SOUGHT (e.g. "pythagoras ah q"): the relation numbers of the shortest chain
-// joined by commas, or "-". Standard error gets the time per search against a plain
-// breadth-first search over the known pieces.
+// joined by commas, or "-". The page's two input messages end the run with status 1. With
+// --vergleich, standard error gets the time per search against a plain breadth-first search
+// over the known pieces, which must find a chain of the same length.
 
 #include <cstdio>
 #include <string>
@@ -30,14 +31,16 @@ int schlichtKuerzeste(const TRegelFeld& regeln, const Tset& gegeben, char gesuch
 }
 
 int pythagoras(const TArgumente& a) {
-  if (a.size() != 2 || a[1].size() != 1 || !stueck(a[1][0])) return 2;
-  if (a[0].size() != 2 || !stueck(a[0][0]) || !stueck(a[0][1]) || a[0][0] == a[0][1]) {
+  if (a.size() != 2 || a[1].size() != 1 || !stueck(a[1][0]) || a[0].empty()) return arbeiten::aufrufFehlerMelden();
+  for (char c : a[0])
+    if (!stueck(c)) return arbeiten::aufrufFehlerMelden();
+  if (a[0].size() != 2 || a[0][0] == a[0][1]) {
     std::fprintf(stderr, "Es müssen genau zwei Stücke gegeben sein\n");
-    return 2;
+    return 1;
   }
   if (a[0].find(a[1][0]) != std::string::npos) {
     std::fprintf(stderr, "Ein gegebenes Stück muss nicht gesucht werden\n");
-    return 2;
+    return 1;
   }
   const Tset gegeben = pythMenge(a[0]);
   const char gesucht = a[1][0];
@@ -50,6 +53,7 @@ int pythagoras(const TArgumente& a) {
   for (l.reset(); !l.endpos(); l.advance())
     nummern += (nummern.empty() ? "" : ",") + std::to_string(static_cast<TZug*>(l.getElem())->ziehen.zaehler);
   std::printf("%s\n", erfolgreich ? nummern.c_str() : "-");
+  if (!arbeiten::vergleich()) return 0;
 
   // The plain search must agree before its time means anything.
   int laenge = schlichtKuerzeste(p.Regelfeld, gegeben, gesucht);

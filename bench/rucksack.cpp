@@ -1,7 +1,8 @@
 // rucksack MAX [W1 G1 … W10 G10]: the best selection of the gift table (the page's start table
 // when the twenty numbers are left out). Prints the gift numbers joined by commas, the total
-// value, the total weight and the number of solutions, or "- 0 0 0". Standard error gets the
-// time per search against a plain recursion over the same selections.
+// value, the total weight and the number of solutions, or "- 0 0 0". A number the page would
+// refuse ends the run with the page's message and status 1. With --vergleich, standard error
+// gets the time per search against a plain recursion over the same selections.
 
 #include <cstdio>
 #include <string>
@@ -43,7 +44,7 @@ void schlichtSuchen(const TGeschenke& g, int32_t maxGewicht, int32_t ab, int32_t
 }
 
 int rucksack(const TArgumente& a) {
-  if (a.size() != 1 && a.size() != 1 + 2 * anzahlGeschenke) return 2;
+  if (a.size() != 1 && a.size() != 1 + 2 * anzahlGeschenke) return arbeiten::aufrufFehlerMelden();
   std::array<std::string, anzahlGeschenke> werte, gewichte;
   const TGeschenke start = rucksackStarttabelle();
   for (TAnzahl i = 0; i < anzahlGeschenke; ++i) {
@@ -53,7 +54,7 @@ int rucksack(const TArgumente& a) {
   const TRucksackEingabe e = rucksackDatenLesen(a[0], werte, gewichte);
   if (!e.fehler.empty()) {
     std::fprintf(stderr, "%s\n", e.fehler.c_str());
-    return 2;
+    return 1;
   }
 
   TRucksackAll r(e.maxGewicht, e.geschenke);
@@ -72,6 +73,7 @@ int rucksack(const TArgumente& a) {
   } else {
     std::printf("- 0 0 0\n");
   }
+  if (!arbeiten::vergleich()) return 0;
 
   // The plain search must agree before its time means anything.
   TSchlicht schlicht;

@@ -1,10 +1,10 @@
 // springer N eine|alle: the knight's tour from the top-left cell, N lines of step numbers (or
-// "-"), or the number of tours. On standard error: the engine's time beside that of a plain
-// recursive search with the same move order, run in the same process, and their ratio.
+// "-"), or the number of tours. With --vergleich, standard error gets the engine's time beside
+// that of a plain recursive search with the same move order, run in the same process, and
+// their ratio; the two must find the same tour (or count the same tours).
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -59,53 +59,67 @@ void zeitenMelden(double maschine, double schlicht, long zuege) {
                schlicht, schlicht > 0 ? maschine / schlicht : 0.0, zuege);
 }
 
+void brettDrucken(const TSpringerAll& s, int n) {
+  for (int r = 0; r < n; ++r) {
+    std::string zeile;
+    for (int c = 0; c < n; ++c) {
+      if (!zeile.empty()) zeile += ' ';
+      zeile += std::to_string(s.schritt(c, r));
+    }
+    std::printf("%s\n", zeile.c_str());
+  }
+}
+
+// True when the plain search found what the engine found.
+bool gleich(const TSpringerAll& s, bool erfolgreich, const TSchlichteReise& schlicht, long anzahl, bool eine, int n) {
+  if (!eine) return anzahl == s.loesungen->count();
+  if (!erfolgreich) return anzahl == 0;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      if (s.schritt(c, r) != schlicht.brett[c * 8 + r]) return false;
+  return true;
+}
+
 int springer(const TArgumente& argumente) {
-  if (argumente.size() != 2) return 2;
-  const int n = std::atoi(argumente[0].c_str());
-  if (n < 3 || n > 8) return 2;
+  int32_t n = 0;
+  if (argumente.size() != 2 || !arbeiten::ganzzahl(argumente[0], n) || n < 3 || n > 8)
+    return arbeiten::aufrufFehlerMelden();
   const bool eine = argumente[1] == "eine";
-  if (!eine && argumente[1] != "alle") return 2;
+  if (!eine && argumente[1] != "alle") return arbeiten::aufrufFehlerMelden();
   std::unique_ptr<TSpringerAll> springerAll;
-  std::unique_ptr<TSchlichteReise> schlicht;
   bool erfolgreich = false;
-  long anzahl = 0;
-  const double tMaschine = schnellsteZeit([&] {
+  auto suchen = [&] {
     springerAll = std::make_unique<TSpringerAll>(n);
     if (eine) {
       springerAll->sucheEineLoesung(erfolgreich);
     } else {
       springerAll->sucheAlleLoesungen(erfolgreich);
     }
-  });
-  const double tSchlicht = schnellsteZeit([&] {
-    schlicht = std::make_unique<TSchlichteReise>(n, eine);
-    anzahl = schlicht->suchen(0, 0, 1);
-  });
-  zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
+  };
+  bool abweichung = false;
+  if (!arbeiten::vergleich()) {
+    suchen();
+  } else {
+    const double tMaschine = schnellsteZeit(suchen);
+    std::unique_ptr<TSchlichteReise> schlicht;
+    long anzahl = 0;
+    const double tSchlicht = schnellsteZeit([&] {
+      schlicht = std::make_unique<TSchlichteReise>(n, eine);
+      anzahl = schlicht->suchen(0, 0, 1);
+    });
+    zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
+    abweichung = !gleich(*springerAll, erfolgreich, *schlicht, anzahl, eine, n);
+    if (abweichung) std::fprintf(stderr, "Die schlichte Suche fand etwas anderes als die Engine (%ld Reisen)\n", anzahl);
+  }
 
   if (!eine) {
     std::printf("%d\n", static_cast<int>(springerAll->loesungen->count()));
-    if (anzahl == springerAll->loesungen->count()) return 0;
-    std::fprintf(stderr, "Die schlichte Suche zählt %ld Reisen\n", anzahl);
-    return 1;
-  }
-  if (!erfolgreich) {
+  } else if (!erfolgreich) {
     std::printf("-\n");
-    return anzahl > 0 ? 1 : 0;
+  } else {
+    brettDrucken(*springerAll, n);
   }
-  for (int r = 0; r < n; ++r) {
-    std::string zeile;
-    for (int c = 0; c < n; ++c) {
-      if (!zeile.empty()) zeile += ' ';
-      zeile += std::to_string(springerAll->schritt(c, r));
-      if (springerAll->schritt(c, r) != schlicht->brett[c * 8 + r]) {
-        std::fprintf(stderr, "Die Engine fand eine andere Reise als die schlichte Suche\n");
-        return 1;
-      }
-    }
-    std::printf("%s\n", zeile.c_str());
-  }
-  return 0;
+  return abweichung ? 1 : 0;
 }
 }  // namespace
 

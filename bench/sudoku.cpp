@@ -1,9 +1,10 @@
 // sudoku: solves Sudokus from standard input by backtracking alone, one per line (81
 // characters row by row, 1-9 a digit, 0 or . an empty cell), and prints per Sudoku
 //   anzVersuche eindeutig(1/0) number-of-solutions first-solution-row-by-row-or--
-// The same Sudokus also go through the plain implementation, with the forward check as stated
-// and with the trimmed one; any difference is reported and makes the run fail. Standard error
-// gets the times and the ratios; each is the best of three rounds, as the machine is shared.
+// With --vergleich the same Sudokus also go through the plain implementation, with the forward
+// check as stated and with the trimmed one; any difference is reported and makes the run fail.
+// Standard error then gets the times and the ratios; each is the best of three rounds, as the
+// machine is shared.
 
 #include <algorithm>
 #include <cstdio>
@@ -41,27 +42,37 @@ TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, sudo
   return ergebnis;
 }
 
+void drucken(const TErgebnis& e) {
+  const std::string loesung = e.anzLoesungen > 0 ? sudokuZeilen::zeilenweiseSchreiben(e.loesung) : "-";
+  std::printf("%lld %d %d %s\n", static_cast<long long>(e.versuche), e.eindeutig ? 1 : 0, e.anzLoesungen,
+              loesung.c_str());
+}
+
 constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt";
 
 int sudokuLoesen(const TArgumente& argumente) {
   TSudokuReihenfolge reihe;
-  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe)) {
-    std::fprintf(stderr, "Aufruf: knobelwerk-bench %s\n", aufruf);
-    return 2;
-  }
+  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe)) return arbeiten::aufrufFehlerMelden();
 
   std::vector<TSudokuFeld> sudokus;
   if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
 
-  using sudokuSchlicht::TPruefung;
   std::vector<TErgebnis> modell(sudokus.size());
+  auto modellLoesen = [&] {
+    for (size_t k = 0; k < sudokus.size(); ++k) modell[k] = mitSolverLoesen(sudokus[k], reihe);
+  };
+  if (!arbeiten::vergleich()) {
+    modellLoesen();
+    for (const TErgebnis& e : modell) drucken(e);
+    return 0;
+  }
+
+  using sudokuSchlicht::TPruefung;
   std::vector<TErgebnis> schlicht(sudokus.size());
   std::vector<TErgebnis> knapp(sudokus.size());
   double zeitModell = 1e300, zeitSchlicht = 1e300, zeitKnapp = 1e300;
   for (int runde = 0; runde < 3; ++runde) {
-    zeitModell = std::min(zeitModell, arbeiten::sekunden([&] {
-      for (size_t k = 0; k < sudokus.size(); ++k) modell[k] = mitSolverLoesen(sudokus[k], reihe);
-    }));
+    zeitModell = std::min(zeitModell, arbeiten::sekunden(modellLoesen));
     zeitSchlicht = std::min(zeitSchlicht, arbeiten::sekunden([&] {
       for (size_t k = 0; k < sudokus.size(); ++k)
         schlicht[k] = schlichtLoesen(sudokus[k], reihe, TPruefung::alleSpaeteren);
@@ -76,9 +87,7 @@ int sudokuLoesen(const TArgumente& argumente) {
   int64_t versucheGesamt = 0;
   for (size_t k = 0; k < sudokus.size(); ++k) {
     const TErgebnis& e = modell[k];
-    const std::string loesung = e.anzLoesungen > 0 ? sudokuZeilen::zeilenweiseSchreiben(e.loesung) : "-";
-    std::printf("%lld %d %d %s\n", static_cast<long long>(e.versuche), e.eindeutig ? 1 : 0, e.anzLoesungen,
-                loesung.c_str());
+    drucken(e);
     for (const TErgebnis* p : {&schlicht[k], &knapp[k]}) {
       const bool gleich = e.versuche == p->versuche && e.eindeutig == p->eindeutig &&
                           e.anzLoesungen == p->anzLoesungen && (e.anzLoesungen == 0 || e.loesung == p->loesung);

@@ -21,10 +21,7 @@ class TZaehlendeZahl : public TZahlOne {
 };
 
 int zahl(const TArgumente& argumente) {
-  if (!argumente.empty()) {
-    std::fprintf(stderr, "Aufruf: knobelwerk-bench zahl\n");
-    return 2;
-  }
+  if (!argumente.empty()) return arbeiten::aufrufFehlerMelden();
   TZaehlendeZahl z;
   bool erfolgreich = false;
   z.sucheEineLoesung(erfolgreich);

@@ -1,9 +1,7 @@
 #include "puzzles/LabyDatei.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace labyDatei {
@@ -36,22 +34,12 @@ std::optional<std::string> labyrinthLesen(const std::string& dateiname, TLabyfel
   return std::nullopt;
 }
 
-std::optional<std::string> labyrinthSchreiben(const std::string& dateiname, const TLabyfeld& labyrinth) {
-  std::array<unsigned char, groesse> bytes{};
+std::string labyrinthBytes(const TLabyfeld& labyrinth) {
+  std::string bytes(groesse, '\0');
   const auto m = static_cast<uint32_t>(marke);
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(m >> (8 * i));
-  for (int i = 0; i < labyZellen; ++i) bytes[4 + i] = static_cast<unsigned char>(labyrinth[i]);
-
-  auto fehler = [] { return "Die Datei kann nicht gespeichert werden: " + std::string(std::strerror(errno)); };
-  std::FILE* f = std::fopen(dateiname.c_str(), "wb");
-  if (!f) return fehler();
-  const bool geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
-  const int schreibFehler = errno;
-  // A full disk may only show when the file is closed.
-  const bool geschlossen = std::fclose(f) == 0;
-  if (!geschrieben) errno = schreibFehler;
-  if (!geschrieben || !geschlossen) return fehler();
-  return std::nullopt;
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(m >> (8 * i));
+  for (int i = 0; i < labyZellen; ++i) bytes[4 + i] = static_cast<char>(labyrinth[i]);
+  return bytes;
 }
 
 }  // namespace labyDatei

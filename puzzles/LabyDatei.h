@@ -2,7 +2,7 @@
 // Maze files (.lab): the mark 31679 as a little-endian 32-bit number, then the 100 cell bytes
 // in array order (column by column). Reading checks the mark only; the cell bytes are taken as
 // they are. Every failure leaves the maze untouched and comes back as a German text for the
-// user.
+// user. Writing the bytes to disk is the page's job (one atomic save for all files).
 
 #include <optional>
 #include <string>
@@ -16,7 +16,7 @@ constexpr int groesse = 4 + labyZellen;
 
 // Reads the maze from the file; nothing on success, else the reason.
 std::optional<std::string> labyrinthLesen(const std::string& dateiname, TLabyfeld& labyrinth);
-// Creates or replaces the file; nothing on success, else the reason (with the system's own).
-std::optional<std::string> labyrinthSchreiben(const std::string& dateiname, const TLabyfeld& labyrinth);
+// The file's bytes for the maze.
+std::string labyrinthBytes(const TLabyfeld& labyrinth);
 
 }  // namespace labyDatei

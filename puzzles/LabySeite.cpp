@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
+#include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
 #include "app/main.h"
@@ -262,8 +263,9 @@ void TLabySeite::SpeedButtonLabyLadenClick() {
 void TLabySeite::SpeedButtonSpeichernLabyClick() {
   const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogLaby);
   if (name.isEmpty()) return;
-  if (auto fehler = labyDatei::labyrinthSchreiben(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
-    form.dialoge().fehler(QString::fromStdString(*fehler));
+  const std::string bytes = labyDatei::labyrinthBytes(entwurf.labyrinth);
+  if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+    form.dialoge().fehler(*fehler);
     return;
   }
   graphikLaby->zeichneLabyrinth();

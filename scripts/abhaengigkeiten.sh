@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, if any are missing.
 set -euo pipefail
 
-pakete=(g++ make cmake qt6-base-dev libgtest-dev fonts-liberation2 fonts-dejavu-core libgl-dev)
+pakete=(g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation2 fonts-dejavu-core libgl-dev)
 
 fehlend=()
 for p in "${pakete[@]}"; do

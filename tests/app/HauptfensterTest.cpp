@@ -1,4 +1,10 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -183,13 +189,48 @@ TEST_F(Fenster, BeendenSchliesstDasFenster) {
 namespace {
 
 TEST(DateiDialoge, FilterUndEndungen) {
+  // Every description keeps its text; the pattern follows in brackets, "*.*" as "*".
   EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::OpenDialogLaby),
-            "Labyrinth-Dateien (*.lab);;Alle Dateien (*.*)");
-  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::SaveDialogGraphReise), "Graph-Dateien (*.gph);;Alle Dateien (*.*)");
-  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::OpenDialogSudoku), "Sudoku-Dateien(*.sud);;Alle Dateien(*.*)");
+            "Labyrinth-Dateien (*.lab) (*.lab);;Alle Dateien (*.*) (*)");
+  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::SaveDialogGraphReise), "Graph-Dateien (*.gph);;Alle Dateien (*)");
+  EXPECT_EQ(dateiDialoge::qtFilter(dateiDialoge::OpenDialogSudoku),
+            "Sudoku-Dateien(*.sud) (*.sud);;Alle Dateien(*.*) (*)");
   EXPECT_EQ(dateiDialoge::endung(dateiDialoge::SaveDialogLaby), "lab");
   EXPECT_EQ(dateiDialoge::endung(dateiDialoge::OpenDialogGraphReise), "gph");
   EXPECT_EQ(dateiDialoge::endung(dateiDialoge::SaveDialogSudoku), "sud");
+}
+
+TEST(DateiDialoge, BeschreibungenWieGeschriebenUndAlleDateienOhnePunkt) {
+  const auto d = dateiDialoge::bauen(nullptr, dateiDialoge::OpenDialogLaby, false);
+  auto* typen = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  ASSERT_NE(typen, nullptr);
+  ASSERT_EQ(typen->count(), 2);
+  EXPECT_EQ(typen->itemText(0), "Labyrinth-Dateien (*.lab)");
+  EXPECT_EQ(typen->itemText(1), "Alle Dateien (*.*)");
+  // What the dialog's file list filters by, as Qt read it from the filter.
+  auto* modell = d->findChild<QFileSystemModel*>();
+  ASSERT_NE(modell, nullptr);
+  d->selectNameFilter(d->nameFilters().at(0));
+  EXPECT_EQ(modell->nameFilters(), QStringList({"*.lab"}));
+  d->selectNameFilter(d->nameFilters().at(1));
+  EXPECT_TRUE(QDir::match(modell->nameFilters(), QStringLiteral("ohnePunkt")));
+  EXPECT_TRUE(QDir::match(modell->nameFilters(), QStringLiteral("mit.lab")));
+}
+
+TEST(DateiDialoge, SprechenDeutsch) {
+  const auto oeffnen = dateiDialoge::bauen(nullptr, dateiDialoge::OpenDialogSudoku, false);
+  QStringList texte;
+  for (auto* b : oeffnen->findChildren<QAbstractButton*>()) texte << b->text();
+  for (auto* l : oeffnen->findChildren<QLabel*>()) texte << l->text();
+  EXPECT_TRUE(texte.contains(QStringLiteral("&Öffnen"))) << texte.join('|').toStdString();
+  EXPECT_TRUE(texte.contains(QStringLiteral("Abbrechen"))) << texte.join('|').toStdString();
+  EXPECT_FALSE(texte.contains(QStringLiteral("&Open")));
+  EXPECT_FALSE(texte.contains(QStringLiteral("Cancel")));
+
+  QMessageBox frage(QMessageBox::Question, QStringLiteral("Knobelwerk"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(frage.button(QMessageBox::Yes)->text(), "&Ja");
+  EXPECT_EQ(frage.button(QMessageBox::No)->text(), "&Nein");
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "puzzles/LabyBild.h"
@@ -16,10 +13,6 @@ class LabyDatei : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
   std::string pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)).toStdString(); }
-  static std::string lesen(const std::string& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  }
   static void schreiben(const std::string& datei, const std::string& bytes) {
     std::ofstream(datei, std::ios::binary) << bytes;
   }
@@ -29,17 +22,15 @@ class LabyDatei : public ::testing::Test {
 };
 
 TEST_F(LabyDatei, LeeresLabyrinth) {
-  const std::string datei = pfad("leer.lab");
-  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei, leeresLabyrinth()), std::nullopt);
-  EXPECT_EQ(lesen(datei), std::string("\xBF\x7B\x00\x00", 4) + std::string(100, '\x04'));
+  EXPECT_EQ(labyDatei::labyrinthBytes(leeresLabyrinth()), std::string("\xBF\x7B\x00\x00", 4) + std::string(100, '\x04'));
 }
 
 TEST_F(LabyDatei, HinUndZurueckSpaltenweise) {
   TLabyfeld f = labyAusBild({"M.#*", "x.F."});
   f[99] = static_cast<TLabyzustand>(255);
   const std::string datei = pfad("hin.lab");
-  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei, f), std::nullopt);
-  const std::string bytes = lesen(datei);
+  const std::string bytes = labyDatei::labyrinthBytes(f);
+  schreiben(datei, bytes);
   ASSERT_EQ(bytes.size(), 104u);
   // Column 0 first: the man at row 0, then the unknown byte at row 1.
   EXPECT_EQ(bytes.substr(4, 3), std::string("\x01\xC8\x00", 3));
@@ -89,16 +80,6 @@ TEST_F(LabyDatei, SchlechteDateienAendernNichts) {
     EXPECT_EQ(labyDatei::labyrinthLesen(datei, f), "Datei kann nicht geöffnet werden") << datei;
   }
   EXPECT_EQ(f, vorher);
-}
-
-TEST_F(LabyDatei, SchreibfehlerNenntDenGrund) {
-  // A folder in the path that is a file, and a device that is always full: both fail for root too.
-  const std::string datei = pfad("datei");
-  schreiben(datei, "x");
-  EXPECT_EQ(labyDatei::labyrinthSchreiben(datei + "/laby.lab", leeresLabyrinth()),
-            "Die Datei kann nicht gespeichert werden: " + std::string(std::strerror(ENOTDIR)));
-  EXPECT_EQ(labyDatei::labyrinthSchreiben("/dev/full", leeresLabyrinth()),
-            "Die Datei kann nicht gespeichert werden: " + std::string(std::strerror(ENOSPC)));
 }
 
 }  // namespace

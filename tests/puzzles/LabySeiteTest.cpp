@@ -74,7 +74,7 @@ class LabySeite : public GuiTest {
   }
   void laden(const TLabyBild& bild) {
     const std::string datei = pfad("laden.lab");
-    ASSERT_EQ(labyDatei::labyrinthSchreiben(datei, labyAusBild(bild)), std::nullopt);
+    std::ofstream(datei, std::ios::binary) << labyDatei::labyrinthBytes(labyAusBild(bild));
     ladenAus(datei);
     // Only what comes after the loading counts.
     dialoge->leeren();
@@ -240,8 +240,9 @@ TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
   dialoge->leeren();
   dialoge->dateinamen.push_back(QString::fromStdString(pfad("fremd.lab") + "/x.lab"));
   klick("SpeedButtonSpeichernLaby");
-  EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
-            QStringList{"Die Datei kann nicht gespeichert werden: " + QString::fromLocal8Bit(std::strerror(ENOTDIR))});
+  const QStringList fehler = dialoge->texte(TSkriptDialoge::Art::fehler);
+  ASSERT_EQ(fehler.size(), 1);
+  EXPECT_TRUE(fehler[0].startsWith("Die Datei kann nicht gespeichert werden: ")) << fehler[0].toStdString();
 }
 
 TEST_F(LabySeite, PersonenFehlen) {

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/Sprache.h"
 #include "app/main.h"
 #include "lib/baseClss.h"
 #include "lib/zufall.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertSetzen(1);
   QApplication app(argc, argv);
+  sprache::deutschEinrichten(app);
   auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
   form->show();
 
