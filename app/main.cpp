@@ -22,6 +22,7 @@
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RucksackSeite.h"
 #include "puzzles/ZahlSeite.h"
+#include "sudoku/SudokuSeite.h"
 
 namespace {
 const char* const tagEigenschaft = "Tag";
@@ -178,6 +179,7 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
+  seiten.push_back(std::make_unique<TSudokuSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {

@@ -9,6 +9,7 @@
 #include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
+#include "app/Symbole.h"
 #include "app/main.h"
 #include "puzzles/LabyDatei.h"
 
@@ -17,17 +18,8 @@ const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder 
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures: a blank sheet, a folder, a disk, a brick wall and the two letters.
-QIcon symbol(const std::function<void(QPainter&)>& malen) {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  malen(p);
-  return QIcon(pm);
-}
-
 QIcon neuSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(15, 2), QPointF(20, 7), QPointF(20, 22), QPointF(5, 22)}));
@@ -36,7 +28,7 @@ QIcon neuSymbol() {
 }
 
 QIcon ladenSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1));
     p.setBrush(QColor(0xF0, 0xC8, 0x50));
     p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(21, 8), QPointF(21, 20),
@@ -47,7 +39,7 @@ QIcon ladenSymbol() {
 }
 
 QIcon speichernSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.setPen(QPen(QColor(0x10, 0x20, 0x50), 1));
     p.setBrush(QColor(0x30, 0x50, 0xA0));
     p.drawRect(QRectF(3, 3, 18, 18));
@@ -59,7 +51,7 @@ QIcon speichernSymbol() {
 }
 
 QIcon wandSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));
     p.setPen(QPen(QColor(0xF0, 0xE0, 0xD0), 1));
     for (int y : {9, 15}) p.drawLine(QPointF(2, y), QPointF(22, y));
@@ -70,7 +62,7 @@ QIcon wandSymbol() {
 }
 
 QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
-  return symbol([&](QPainter& p) {
+  return symbole::gemalt([&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(farbe);
     p.drawEllipse(QRectF(2, 2, 20, 20));

@@ -1,7 +1,6 @@
 #include "puzzles/RucksackSeite.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <QTableWidget>
 
 #include "app/Seitenbau.h"
+#include "app/TextGitter.h"
 #include "app/main.h"
 
 namespace {
@@ -19,15 +19,12 @@ constexpr int zeilen = 3;
 constexpr int spaltenBreite = 43;
 constexpr int zeilenHoehe = 24;
 
-// The cell editor's key events pass the delegate's filter first; the page's key handler
-// runs there, before the delegate's own Tab/Enter/Escape handling.
-class TZellDelegate : public QStyledItemDelegate {
+// Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
+// narrowed rather than cut when a word is wider than its 43-pixel column.
+class TRucksackDelegate : public TZellDelegate {
  public:
-  TZellDelegate(QObject* eltern, std::function<bool(QObject*, QKeyEvent*)> tasten)
-      : QStyledItemDelegate(eltern), tasten(std::move(tasten)) {}
+  using TZellDelegate::TZellDelegate;
 
-  // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
-  // narrowed rather than cut when a word is wider than its 43-pixel column.
   void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (index.flags() & Qt::ItemIsSelectable) {
       QStyledItemDelegate::paint(maler, option, index);
@@ -45,55 +42,18 @@ class TZellDelegate : public QStyledItemDelegate {
     maler->drawText(feld, Qt::AlignLeft | Qt::AlignVCenter, text);
     maler->restore();
   }
-
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::KeyPress && tasten(objekt, static_cast<QKeyEvent*>(ereignis))) return true;
-    return QStyledItemDelegate::eventFilter(objekt, ereignis);
-  }
-
- private:
-  std::function<bool(QObject*, QKeyEvent*)> tasten;
 };
-
-// A key that types into the cell (digits, letters, Backspace, Ctrl+V …), as opposed to one
-// that would move, commit or cancel.
-bool getippt(const QKeyEvent* taste) {
-  const QString text = taste->text();
-  if (text.isEmpty()) return false;
-  const QChar c = text.front();
-  return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
-}
-
-QTableWidgetItem* festeZelle(const QString& text, const QBrush& hintergrund) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(Qt::ItemIsEnabled);  // headings: neither editable nor selectable
-  item->setBackground(hintergrund);
-  return item;
-}
 }  // namespace
 
 TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
   QWidget* seite = form.TabSheetRucksack;
 
-  StringGridRucksack = new QTableWidget(zeilen, spalten, seite);
+  StringGridRucksack = new QTableWidget(seite);
   StringGridRucksack->setObjectName(QStringLiteral("StringGridRucksack"));
-  StringGridRucksack->horizontalHeader()->hide();
-  StringGridRucksack->verticalHeader()->hide();
-  StringGridRucksack->horizontalHeader()->setMinimumSectionSize(1);
-  StringGridRucksack->horizontalHeader()->setDefaultSectionSize(spaltenBreite);
-  StringGridRucksack->verticalHeader()->setDefaultSectionSize(zeilenHoehe);
-  StringGridRucksack->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGridRucksack->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  StringGridRucksack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGridRucksack->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  StringGridRucksack->setSelectionMode(QAbstractItemView::SingleSelection);
-  StringGridRucksack->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
-  StringGridRucksack->setTabKeyNavigation(false);
-  StringGridRucksack->setWordWrap(false);
-  const int rand = 2 * StringGridRucksack->frameWidth();
-  StringGridRucksack->setGeometry(24, 24, spalten * spaltenBreite + rand, zeilen * zeilenHoehe + rand);
-  StringGridRucksack->setItemDelegate(
-      new TZellDelegate(StringGridRucksack, [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); }));
+  textGitter::einrichten(StringGridRucksack, zeilen, spalten, spaltenBreite, zeilenHoehe);
+  StringGridRucksack->move(24, 24);
+  StringGridRucksack->setItemDelegate(new TRucksackDelegate(
+      StringGridRucksack, [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); }));
   StringGridRucksack->installEventFilter(this);
   // The headings cannot become the current cell: a click there keeps to the gift table.
   connect(StringGridRucksack, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
@@ -133,11 +93,11 @@ TRucksackSeite::~TRucksackSeite() = default;
 void TRucksackSeite::rucksackInitialisieren() {
   const QBrush kopf = StringGridRucksack->palette().button();
   const TGeschenke start = rucksackStarttabelle();
-  StringGridRucksack->setItem(0, 0, festeZelle(QStringLiteral("Nummer"), kopf));
-  StringGridRucksack->setItem(1, 0, festeZelle(QStringLiteral("Wert"), kopf));
-  StringGridRucksack->setItem(2, 0, festeZelle(QStringLiteral("Gewicht"), kopf));
+  StringGridRucksack->setItem(0, 0, textGitter::festeZelle(QStringLiteral("Nummer"), kopf));
+  StringGridRucksack->setItem(1, 0, textGitter::festeZelle(QStringLiteral("Wert"), kopf));
+  StringGridRucksack->setItem(2, 0, textGitter::festeZelle(QStringLiteral("Gewicht"), kopf));
   for (int c = 1; c < spalten; ++c) {
-    StringGridRucksack->setItem(0, c, festeZelle(QString::number(c), kopf));
+    StringGridRucksack->setItem(0, c, textGitter::festeZelle(QString::number(c), kopf));
     StringGridRucksack->setItem(1, c, new QTableWidgetItem(QString::number(start[c - 1].wert)));
     StringGridRucksack->setItem(2, c, new QTableWidgetItem(QString::number(start[c - 1].gewicht)));
   }
@@ -205,20 +165,6 @@ bool TRucksackSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste) {
-  const int c = StringGridRucksack->currentColumn();
-  const int r = StringGridRucksack->currentRow();
   // Moving wraps around within the gift table (columns 1..10, rows 1..2).
-  const auto gehe = [this](int zeile, int spalte) { StringGridRucksack->setCurrentCell(zeile, spalte); };
-  switch (taste->key()) {
-    case Qt::Key_Left: gehe(r, c <= 1 ? spalten - 1 : c - 1); return true;
-    case Qt::Key_Right: gehe(r, c >= spalten - 1 ? 1 : c + 1); return true;
-    case Qt::Key_Up: gehe(r <= 1 ? zeilen - 1 : r - 1, c); return true;
-    case Qt::Key_Down: gehe(r >= zeilen - 1 ? 1 : r + 1, c); return true;
-    case Qt::Key_Delete:
-      if (QTableWidgetItem* item = StringGridRucksack->currentItem()) item->setText(QString());
-      // An open editor would write its text back: it is emptied as well.
-      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
-      return true;
-    default: return !getippt(taste);
-  }
+  return textGitter::tasteUmlaufend(StringGridRucksack, quelle, taste);
 }

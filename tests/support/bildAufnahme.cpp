@@ -7,6 +7,7 @@
 //   klick:OBJEKTNAME      clicks the button with that object name (also during a run)
 //   text:OBJEKTNAME=TEXT  sets the text of a line edit
 //   warte:MS              waits that long before the next step
+//   datei:PFAD            the next file dialog answers with this file (otherwise it is cancelled)
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //
 // Steps run one after another from the event loop, so they also act inside a demonstration
@@ -58,7 +59,9 @@ int main(int argc, char* argv[]) {
   zufall::startwertSetzen(1);
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
-  auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
+  auto dialogeBesitz = std::make_unique<TMeldendeDialoge>();
+  TMeldendeDialoge* dialoge = dialogeBesitz.get();
+  auto form = std::make_unique<TForm1>(std::move(dialogeBesitz));
   form->show();
 
   QStringList schritte;
@@ -90,6 +93,8 @@ int main(int argc, char* argv[]) {
     } else if (s.startsWith(QStringLiteral("text:"))) {
       if (auto* e = form->findChild<QLineEdit*>(wert.section(QLatin1Char('='), 0, 0)))
         e->setText(wert.section(QLatin1Char('='), 1));
+    } else if (s.startsWith(QStringLiteral("datei:"))) {
+      dialoge->dateinamen.push_back(wert);
     } else if (s.startsWith(QStringLiteral("warte:"))) {
       warten = wert.toInt();
     } else if (s.startsWith(QStringLiteral("bild:"))) {
