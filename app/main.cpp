@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,10 +14,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
+#include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "lib/meldung.h"
+#include "lib/speicher.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
@@ -26,15 +30,6 @@
 
 namespace {
 const char* const tagEigenschaft = "Tag";
-
-QFont fensterSchrift() {
-  // A common sans font close to the classic 8-point dialog font.
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                 QStringLiteral("DejaVu Sans")});
-  f.setPixelSize(11);
-  return f;
-}
 
 QString panelText(TTabSheetAktiv t) {
   switch (t) {
@@ -59,12 +54,13 @@ QString panelText(TTabSheetAktiv t) {
 TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge)) {
   if (!dialogeObj) dialogeObj = std::make_unique<TQtDialoge>(this);
   meldung::anzeigeSetzen([this](const std::string& text) { dialogeObj->information(QString::fromStdString(text)); });
+  meldung::fehlerAnzeigeSetzen([this](const std::string& text) { dialogeObj->fehler(QString::fromStdString(text)); });
 
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Knobelwerk"));
   setWindowIcon(QIcon(symbole::programm()));
   // Message boxes and the info box use the window's font too.
-  QApplication::setFont(fensterSchrift());
+  QApplication::setFont(schrift::fenster());
   // A run disables its page, but what the page shows (the number, the memos, the grids) is
   // what the pupil watches: those keep their normal colours while disabled.
   QPalette anzeige = QApplication::palette();
@@ -72,7 +68,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
     anzeige.setColor(QPalette::Disabled, rolle, anzeige.color(QPalette::Active, rolle));
   for (const char* klasse : {"QLineEdit", "QPlainTextEdit", "QAbstractItemView", "QLabel"})
     QApplication::setPalette(anzeige, klasse);
-  setFont(fensterSchrift());
+  setFont(schrift::fenster());
   resize(1111, 735);
 
   // The fixed layout sits in a scroll area, which shows scroll bars when the window is smaller.
@@ -149,7 +145,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   PanelMeldung->setGeometry(8, 640, 1073, 33);
   PanelMeldung->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelMeldung->setAlignment(Qt::AlignCenter);
-  QFont fett = fensterSchrift();
+  QFont fett = schrift::fenster();
   fett.setBold(true);
   PanelMeldung->setFont(fett);
 
@@ -171,6 +167,7 @@ TForm1::~TForm1() {
   // Pages own models that draw on this window's widgets: they go first.
   seiten.clear();
   meldung::anzeigeSetzen(nullptr);
+  meldung::fehlerAnzeigeSetzen(nullptr);
 }
 
 void TForm1::seitenErzeugen() {
@@ -263,6 +260,12 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     laufButtonsSetzen(false);
   }
   meldungAnzeigen();
+  if (laufEnde) {
+    // Once the page's handler has freed what its run no longer needs, the allocator gives the
+    // free pages back to the system: a large run must not keep its memory for the life of the
+    // program.
+    QTimer::singleShot(0, this, [] { speicher::zurueckgeben(); });
+  }
   if (laufEnde && schliessenNachLauf) {
     // The window was closed during the run: now that the search has unwound, close for real.
     schliessenNachLauf = false;
@@ -341,3 +344,17 @@ void TForm1::ereignisseVerarbeiten() {
 void TForm1::ereignisseSofortVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void TForm1::meldung(const std::string& text) { PanelMeldung->setText(QString::fromStdString(text)); }
+
+void TForm1::warten(std::chrono::milliseconds dauer, const bool& abbruch) {
+  const QDeadlineTimer frist(dauer);
+  // The timer only wakes the wait below; like the demonstration pause, waiting costs no
+  // processor time, and a click on cancel ends it at once.
+  QTimer wecker;
+  wecker.setSingleShot(true);
+  wecker.setTimerType(Qt::PreciseTimer);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  while (!abbruch && !frist.hasExpired()) {
+    if (!wecker.isActive()) wecker.start(static_cast<int>(std::max<qint64>(1, frist.remainingTime())));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+}

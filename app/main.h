@@ -63,6 +63,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void ereignisseVerarbeiten() override;
   void ereignisseSofortVerarbeiten() override;
   void meldung(const std::string& text) override;
+  void warten(std::chrono::milliseconds dauer, const bool& abbruch) override;
 
   // --- controls ---
   QTabWidget* PageControl;

@@ -1,5 +1,7 @@
 #include "backtracking/laufSteuerung.h"
 
+#include <thread>
+
 namespace {
 class TStilleSteuerung final : public TLaufSteuerung {
  public:
@@ -10,6 +12,10 @@ class TStilleSteuerung final : public TLaufSteuerung {
   void meldung(const std::string&) override {}
 };
 }  // namespace
+
+void TLaufSteuerung::warten(std::chrono::milliseconds dauer, const bool& abbruch) {
+  if (!abbruch && dauer.count() > 0) std::this_thread::sleep_for(dauer);
+}
 
 TLaufSteuerung& TLaufSteuerung::still() {
   static TStilleSteuerung s;

@@ -3,6 +3,7 @@
 // and writes the message panel only through this interface; the main window implements it,
 // tests substitute a scripted one.
 
+#include <chrono>
 #include <string>
 
 class TLaufSteuerung {
@@ -21,6 +22,9 @@ class TLaufSteuerung {
   virtual void ereignisseSofortVerarbeiten() = 0;
   // Writes the message panel.
   virtual void meldung(const std::string& text) = 0;
+  // A timed pause (a way replayed cell by cell): the window stays usable meanwhile, and the
+  // pause ends at once when the given stop flag is set. Without a window it only sleeps.
+  virtual void warten(std::chrono::milliseconds dauer, const bool& abbruch);
 
   // A run control for searches without a window: never a demonstration, no events.
   static TLaufSteuerung& still();

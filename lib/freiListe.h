@@ -2,6 +2,9 @@
 // A free list for the small blocks that every move of a search makes and drops (a move and
 // its list node): millions of times per search, so the general allocator is left out of it.
 // One list per class T; blocks of another size (a subclass) go to the general allocator.
+// The list keeps at most `grenze` blocks: a search needs about as many as its deepest path,
+// while the millions of blocks of stored solutions go back to the general allocator when they
+// are freed, so that the memory of a large run is given back after it.
 // Single-threaded, as the whole program is. Under the address sanitizer blocks go straight
 // back to the heap, so that it still sees every use after free.
 
@@ -11,11 +14,15 @@
 template <class T>
 class TFreiListe {
  public:
+  // Blocks the list holds now (for the memory tests).
+  static std::size_t gehalten() { return anzahl; }
+
   static void* holen(std::size_t groesse) {
 #ifndef __SANITIZE_ADDRESS__
     if (groesse == sizeof(T) && kopf) {
       TBlock* b = kopf;
       kopf = b->next;
+      --anzahl;
       return b;
     }
 #endif
@@ -25,10 +32,11 @@ class TFreiListe {
   static void zurueck(void* p, std::size_t groesse) noexcept {
     if (!p) return;
 #ifndef __SANITIZE_ADDRESS__
-    if (groesse == sizeof(T)) {
+    if (groesse == sizeof(T) && anzahl < grenze) {
       auto* b = static_cast<TBlock*>(p);
       b->next = kopf;
       kopf = b;
+      ++anzahl;
       return;
     }
 #endif
@@ -40,5 +48,7 @@ class TFreiListe {
     TBlock* next;
   };
   static_assert(sizeof(T) >= sizeof(TBlock));
+  static constexpr std::size_t grenze = 1 << 16;
   static inline TBlock* kopf = nullptr;
+  static inline std::size_t anzahl = 0;
 };

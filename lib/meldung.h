@@ -16,6 +16,11 @@ TAnzeige anzeigeSetzen(TAnzeige anzeige);
 // Information box with an OK button; returns once the user has confirmed it.
 void info(const std::string& text);
 
+// Error boxes have a handler of their own (the window shows them as error boxes).
+TAnzeige fehlerAnzeigeSetzen(TAnzeige anzeige);
+// Error box with an OK button; returns once the user has confirmed it.
+void fehler(const std::string& text);
+
 // Shows the text, then ends the process at once with exit code 0: the reaction to a
 // programming error that the program cannot survive.
 [[noreturn]] void abbrechen(const std::string& text);

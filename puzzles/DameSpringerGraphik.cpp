@@ -1,7 +1,6 @@
 #include "puzzles/DameSpringerGraphik.h"
 
-#include <QFileInfo>
-
+#include "grafik/Bilddatei.h"
 #include "grafik/Leinwand.h"
 #include "lib/meldung.h"
 #include "puzzles/Dame.h"
@@ -21,9 +20,13 @@ TGraphikDameSpringer::TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, 
   schrift.setPixelSize(19);  // 14 points on a 96-dpi screen
   const QString weiss = QStringLiteral("dameWeiss.bmp");
   const QString schwarz = QStringLiteral("dameSchwarz.bmp");
-  if (QFileInfo::exists(weiss) && QFileInfo::exists(schwarz)) {
-    // A file that is there but cannot be read counts as missing: better letters than nothing.
-    damenGeladen = dameWeissPic.load(weiss) && dameSchwarzPic.load(schwarz);
+  // A file that is there but cannot be read, is cut short or has another size counts as
+  // missing: better letters than invisible queens.
+  const QSize zelle(40, 40);
+  damenGeladen = bilddatei::bmpLaden(weiss, dameWeissPic, zelle) && bilddatei::bmpLaden(schwarz, dameSchwarzPic, zelle);
+  if (!damenGeladen) {
+    dameWeissPic = QImage();
+    dameSchwarzPic = QImage();
   }
   if (!damenGeladen) {
     meldung::info("Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden");

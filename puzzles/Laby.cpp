@@ -1,8 +1,6 @@
 #include "puzzles/Laby.h"
 
-#include <QFile>
-#include <thread>
-
+#include "grafik/Bilddatei.h"
 #include "lib/meldung.h"
 
 TLabyfeld leeresLabyrinth() {
@@ -88,8 +86,9 @@ TGraphikLabyBacktrack::TGraphikLabyBacktrack(TLabyEntwurf& e, TLeinwand& leinwan
   if (!pers) return;
   const QString mannDatei = QStringLiteral("mann.bmp");
   const QString frauDatei = QStringLiteral("frau.bmp");
-  // A picture that is there but cannot be read counts as missing: the letters stand in.
-  if (QFile::exists(mannDatei) && QFile::exists(frauDatei) && mannPic.load(mannDatei) && frauPic.load(frauDatei)) {
+  // A picture that is there but cannot be read or is cut short counts as missing: the letters
+  // stand in.
+  if (bilddatei::bmpLaden(mannDatei, mannPic) && bilddatei::bmpLaden(frauDatei, frauPic)) {
     personenGeladen = true;
   } else {
     mannPic = QImage();
@@ -179,9 +178,9 @@ void TGraphikLabyBacktrack::labyWegZeichnen(TListe& l) {
     const TLabyzustand z = feld[labyIndex(p.x, p.y)];
     if (z == TLabyzustand::mann || z == TLabyzustand::frau) continue;
     labyZelleZeichnen(p.x, p.y, TLabyzustand::besucht);
-    // The window paints only from its event loop; without this the way would appear at once.
-    laufSteuerung().ereignisseSofortVerarbeiten();
-    if (wegPause.count() > 0) std::this_thread::sleep_for(wegPause);
+    // The window paints only from its event loop, so the pause lets it paint the new cell. A
+    // cancel (or closing the window) ends the replay: the rest of the way appears at once.
+    laufSteuerung().warten(wegPause, abbruch);
   }
 }
 

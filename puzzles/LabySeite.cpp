@@ -17,39 +17,7 @@ namespace {
 const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder markierte Wand entfernen");
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
-// The tool button pictures: a blank sheet, a folder, a disk, a brick wall and the two letters.
-QIcon neuSymbol() {
-  return symbole::gemalt([](QPainter& p) {
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(15, 2), QPointF(20, 7), QPointF(20, 22), QPointF(5, 22)}));
-    p.drawPolyline(QPolygonF({QPointF(15, 2), QPointF(15, 7), QPointF(20, 7)}));
-  });
-}
-
-QIcon ladenSymbol() {
-  return symbole::gemalt([](QPainter& p) {
-    p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1));
-    p.setBrush(QColor(0xF0, 0xC8, 0x50));
-    p.drawPolygon(QPolygonF({QPointF(2, 6), QPointF(9, 6), QPointF(11, 8), QPointF(21, 8), QPointF(21, 20),
-                             QPointF(2, 20)}));
-    p.setBrush(QColor(0xFF, 0xE0, 0x80));
-    p.drawPolygon(QPolygonF({QPointF(2, 20), QPointF(6, 11), QPointF(23, 11), QPointF(21, 20)}));
-  });
-}
-
-QIcon speichernSymbol() {
-  return symbole::gemalt([](QPainter& p) {
-    p.setPen(QPen(QColor(0x10, 0x20, 0x50), 1));
-    p.setBrush(QColor(0x30, 0x50, 0xA0));
-    p.drawRect(QRectF(3, 3, 18, 18));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 3, 10, 7));
-    p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-    p.drawRect(QRectF(6, 14, 12, 7));
-  });
-}
-
+// The tool button pictures no theme has: a brick wall and the two letters.
 QIcon wandSymbol() {
   return symbole::gemalt([](QPainter& p) {
     p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));
@@ -87,10 +55,10 @@ TLabySeite::TLabySeite(TForm1& f) : form(f) {
     b->setIconSize(QSize(24, 24));
     return b;
   };
-  SpeedBtnLabyNeu = werkzeug("SpeedBtnLabyNeu", QStringLiteral("Neues Labyrinth"), neuSymbol(), 24);
-  SpeedButtonLabyLaden = werkzeug("SpeedButtonLabyLaden", QStringLiteral("Labyrinth Laden"), ladenSymbol(), 54);
+  SpeedBtnLabyNeu = werkzeug("SpeedBtnLabyNeu", QStringLiteral("Neues Labyrinth"), symbole::dateiNeu(), 24);
+  SpeedButtonLabyLaden = werkzeug("SpeedButtonLabyLaden", QStringLiteral("Labyrinth Laden"), symbole::dateiOeffnen(), 54);
   SpeedButtonSpeichernLaby =
-      werkzeug("SpeedButtonSpeichernLaby", QStringLiteral("Labyrinth Speichern Unter"), speichernSymbol(), 84);
+      werkzeug("SpeedButtonSpeichernLaby", QStringLiteral("Labyrinth Speichern Unter"), symbole::dateiSpeichern(), 84);
   SpeedButtonLabyWand =
       werkzeug("SpeedButtonLabyWand", QStringLiteral("Wand setzen oder entfernen"), wandSymbol(), 132);
   SpeedButtonLabyMann = werkzeug("SpeedButtonLabyMann", QStringLiteral("Mann setzen oder entfernen"),
@@ -170,7 +138,9 @@ void TLabySeite::modusSetzen(TLabyzustand zustand) {
 void TLabySeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
 
 void TLabySeite::TabSheetLabyrinthShow() {
-  graphikLaby->zeichneLabyrinth();
+  // During this page's own run the grid shows the run's steps, the way being replayed or the
+  // solution being stepped through: it keeps its picture.
+  if (form.tabSheetAktiv != TTabSheetAktiv::lab) graphikLaby->zeichneLabyrinth();
   form.meldungAnzeigen();
   if (!form.laufAktiv()) meldung(wandHinweis);
 }
@@ -207,9 +177,15 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
     graphikLaby->labyZelleZeichnen(c, r, z);
   };
   // Man and woman: a click on the person removes it, a click on a corridor places the only one.
+  // A loaded file may hold the person twice: the click removes every one of them, so that no
+  // letter stays on the board while the page says the person is missing.
   auto person = [&](bool& vorhanden, const QString& setzenText, const QString& entfernenText) {
     if (zelle == labyZustand) {
-      setzen(TLabyzustand::gang);
+      for (int i = 0; i < labyZellen; ++i) {
+        if (entwurf.labyrinth[i] != labyZustand) continue;
+        entwurf.labyrinth[i] = TLabyzustand::gang;
+        graphikLaby->labyZelleZeichnen(i / labySeite, i % labySeite, TLabyzustand::gang);
+      }
       vorhanden = false;
       meldung(setzenText);
     } else if (zelle == TLabyzustand::gang && !vorhanden) {
@@ -306,14 +282,15 @@ void TLabySeite::labyWegSuchen(bool beste) {
     } else {
       graphikLaby->sucheEineLoesung(erfolgreich);
     }
-    if (!graphikLaby->abbruch) {
-      if (!erfolgreich) {
-        form.dialoge().information(keineLoesung);
-      } else if (beste) {
-        graphikLaby->zeigeBesteLabyLoesung();
-      } else {
-        graphikLaby->zeigeEineLabyLoesung();
-      }
+    if (graphikLaby->abbruch) {
+      // Nothing of a stopped search stays: no stars, no length of a way that was never shown.
+      graphikLaby->zeichneLabyrinth();
+    } else if (!erfolgreich) {
+      form.dialoge().information(keineLoesung);
+    } else if (beste) {
+      graphikLaby->zeigeBesteLabyLoesung();
+    } else {
+      graphikLaby->zeigeEineLabyLoesung();
     }
   }
   form.steuerungUmschalten(true);
@@ -330,14 +307,16 @@ void TLabySeite::labyAlleLoesungenSuchen() {
     graphikLaby->zeichneLabyrinth();
     bool erfolgreich = false;
     graphikLaby->sucheAlleLoesungen(erfolgreich);
-    // A search stopped before its first way has nothing to say.
-    if (!graphikLaby->abbruch) {
-      if (erfolgreich) {
-        graphikLaby->zeigeAlleLabyLoesungen();
-      } else {
-        form.dialoge().information(keineLoesung);
-      }
+    // A search stopped before its first way has nothing to say and leaves the plain maze.
+    if (graphikLaby->abbruch) {
+      graphikLaby->zeichneLabyrinth();
+    } else if (erfolgreich) {
+      graphikLaby->zeigeAlleLabyLoesungen();
+    } else {
+      form.dialoge().information(keineLoesung);
     }
+    // The stored ways (up to 65535 of them) are of no use once they were shown.
+    graphikLaby->loesungen->clear();
     form.steuerungUmschalten(true);
   } else {
     form.tabSheetAktiv = TTabSheetAktiv::keins;

@@ -32,14 +32,20 @@ class TRucksackDelegate : public TZellDelegate {
     }
     const QRect feld = option.rect.adjusted(2, 0, -1, 0);
     const QString text = index.data().toString();
-    QFont schrift = option.font;
-    const int breite = QFontMetrics(schrift).horizontalAdvance(text);
-    if (breite > feld.width()) schrift.setStretch(std::max(50, feld.width() * 100 / breite));
+    const int breite = QFontMetrics(option.font).horizontalAdvance(text);
     maler->save();
     maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-    maler->setFont(schrift);
+    maler->setFont(option.font);
     maler->setPen(option.palette.color(QPalette::ButtonText));
-    maler->drawText(feld, Qt::AlignLeft | Qt::AlignVCenter, text);
+    QRectF ziel = feld;
+    if (breite > feld.width()) {
+      // Squeezed by the painter, which works with every font (not all come in a narrow cut).
+      const qreal faktor = static_cast<qreal>(feld.width()) / breite;
+      maler->translate(feld.left(), 0);
+      maler->scale(faktor, 1);
+      ziel = QRectF(0, feld.top(), breite, feld.height());
+    }
+    maler->drawText(ziel, Qt::AlignLeft | Qt::AlignVCenter, text);
     maler->restore();
   }
 };

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "app/Schrift.h"
 #include "app/UnitAbout.h"
 #include "support/GuiFixture.h"
 
@@ -42,16 +43,42 @@ TEST_F(Fenster, StartZustand) {
   EXPECT_FALSE(form->weiter);
 }
 
-TEST_F(Fenster, AlleReiterPassenOhnePfeile) {
-  QTabBar* leiste = form->PageControl->tabBar();
-  int breite = 0;
-  for (int i = 0; i < leiste->count(); ++i) {
-    const QRect r = leiste->tabRect(i);
-    breite += r.width();
-    // Every caption is shown in full.
-    EXPECT_GE(r.width(), leiste->fontMetrics().horizontalAdvance(leiste->tabText(i))) << i;
+// Every caption is shown whole: the tabs without arrows, the texts of buttons, boxes and labels
+// on every page; with the usual font and with the fallback where Liberation Sans is missing.
+TEST(Beschriftungen, PassenAuchMitDerErsatzschrift) {
+  const QStringList ueblich = schrift::familien();
+  for (const QStringList& familien : {ueblich, QStringList{QStringLiteral("DejaVu Sans")}}) {
+    SCOPED_TRACE(familien.join(',').toStdString());
+    schrift::familienSetzen(familien);
+    auto form = std::make_unique<TForm1>(std::make_unique<TSkriptDialoge>());
+    form->show();
+    QTabBar* leiste = form->PageControl->tabBar();
+    int breite = 0;
+    for (int i = 0; i < leiste->count(); ++i) {
+      const QRect r = leiste->tabRect(i);
+      breite += r.width();
+      EXPECT_GE(r.width(), leiste->fontMetrics().horizontalAdvance(leiste->tabText(i))) << i;
+    }
+    EXPECT_LE(breite, form->PageControl->width());
+
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+      const std::string name = w->objectName().toStdString() + " " + w->metaObject()->className();
+      if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        const int noetig = b->fontMetrics().horizontalAdvance(b->text().remove('&')) + icon;
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+          EXPECT_LE(b->sizeHint().width(), b->width()) << name;
+        } else {
+          EXPECT_LE(noetig + 6, b->width()) << name;  // the frame takes a few pixels
+        }
+      } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap() &&
+                                                      l->objectName() != "PanelMeldung") {
+        EXPECT_LE(l->sizeHint().width(), l->width()) << name;
+        EXPECT_LE(l->fontMetrics().height(), l->height()) << name;
+      }
+    }
   }
-  EXPECT_LE(breite, form->PageControl->width());
+  schrift::familienSetzen(ueblich);
 }
 
 TEST_F(Fenster, InfoBoxEinmalUndWiederOeffenbar) {

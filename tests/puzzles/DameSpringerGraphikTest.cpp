@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -76,6 +77,28 @@ TEST_F(Graphik, SpringerNummernInDerZellfarbe) {
       }
     EXPECT_GT(schriftPunkte, 20) << c;
     EXPECT_EQ(leinwand.bild().pixel(z.bottomRight()), grund);
+  }
+}
+
+// A picture cut short loads in Qt with black rows: on a dark cell the queen would vanish.
+TEST_F(Graphik, BeschaedigteBilderZaehlenAlsFehlend) {
+  QTemporaryDir ordner;
+  QFile ganz(QStringLiteral("dameWeiss.bmp"));
+  ASSERT_TRUE(ganz.open(QIODevice::ReadOnly)) << "the pictures lie beside the tests";
+  const QByteArray bytes = ganz.readAll();
+  for (const QByteArray& weiss : {bytes.left(100), bytes.left(bytes.size() - 200)}) {
+    for (const char* name : {"dameWeiss.bmp", "dameSchwarz.bmp"}) {
+      QFile f(ordner.filePath(QString::fromLatin1(name)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(std::string(name) == "dameWeiss.bmp" ? weiss : bytes);
+    }
+    meldungen.clear();
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    auto g = erzeugen();
+    QDir::setCurrent(vorher);
+    EXPECT_FALSE(g->damenGeladen);
+    EXPECT_EQ(meldungen.size(), 1u);
   }
 }
 

@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -382,6 +382,118 @@ TEST_F(LabySeite, LangeSucheLaesstSichAbbrechen) {
     EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(fall.bild));
     EXPECT_TRUE(dialoge->gezeigt.empty());
     EXPECT_EQ(pausen, 0);
+    erwarteRuhezustand();
+  }
+}
+
+TEST_F(LabySeite, ZweiMaennerGehenMitEinemKlick) {
+  laden({"M.M.F....."});
+  klick("SpeedButtonLabyMann");
+  zelleKlicken(2, 0);
+  EXPECT_EQ(gezeichnet()[0], "....f.....");
+  EXPECT_FALSE(seite->entwurf.mannVorhanden);
+  EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild({"....F....."}));
+  EXPECT_EQ(panel(), "Durch Anklicken eines nicht markierten Feldes Mann (M) setzen");
+}
+
+// Looking at another page during a run and coming back keeps what the run has drawn.
+TEST_F(LabySeite, SeitenwechselWaehrendDerDemonstrationBehaeltDieSterne) {
+  laden(schleife);
+  std::vector<TLabyBild> zurueck;
+  beiPause = [&](int n) {
+    if (n == 3) {
+      const TLabyBild vorher = gezeichnet();
+      seiteZeigen(form->TabSheetZahl);
+      seiteZeigen(form->TabSheetLabyrinth);
+      EXPECT_EQ(gezeichnet(), vorher);
+      EXPECT_EQ(vorher[0], "M***######");
+      EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
+    }
+    klick(n == 3 ? "BitBtnEnde" : "BitBtnWeiter");
+  };
+  klick("BitBtnLabyDemoOne");
+  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  erwarteRuhezustand();
+}
+
+// The replay of a found way, with a page switch in the middle, ends with the whole way.
+TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
+  laden(schleife);
+  // Each cell of the replay stays 50 ms, time enough for the page switch below.
+  seite->wegPause = std::chrono::milliseconds(50);
+  bool gewechselt = false;
+  std::function<void()> beimStern = [&] {
+    if (!form->laufAktiv()) return;
+    const TLabyBild jetzt = gezeichnet();
+    if (!gewechselt && jetzt[0].find('*') != std::string::npos) {
+      gewechselt = true;
+      seiteZeigen(form->TabSheetPythagoras);
+      seiteZeigen(form->TabSheetLabyrinth);
+      EXPECT_EQ(gezeichnet(), jetzt);
+    }
+    QTimer::singleShot(1, form.get(), beimStern);
+  };
+  QTimer::singleShot(0, form.get(), beimStern);
+  klick("BitBtnLabyOne");
+  EXPECT_TRUE(gewechselt);
+  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  erwarteRuhezustand();
+}
+
+// Cancel during the slow replay shows the whole way at once; so does closing the window.
+TEST_F(LabySeite, AbbrechenBeendetDasNachzeichnenSofort) {
+  laden(schleife);
+  // Long enough that a replay that ignored the cancel would be plain to see.
+  seite->wegPause = std::chrono::seconds(20);
+  for (bool schliessen : {false, true}) {
+    SCOPED_TRACE(schliessen);
+    form->show();
+    std::function<void()> beimStern = [&] {
+      if (!form->laufAktiv()) return;
+      if (gezeichnet()[0] != "M*..######") {
+        QTimer::singleShot(1, form.get(), beimStern);
+        return;
+      }
+      EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+      if (schliessen) {
+        form->close();
+      } else {
+        klick("BitBtnAbbrechen");
+      }
+    };
+    QTimer::singleShot(0, form.get(), beimStern);
+    QElapsedTimer uhr;
+    uhr.start();
+    klick("BitBtnLabyOne");
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+    EXPECT_TRUE(dialoge->gezeigt.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(form->isVisible(), !schliessen);
+  }
+}
+
+// A cancelled search leaves the page tidy: the plain maze and no length of a way.
+TEST_F(LabySeite, AbbruchHinterlaesstKeineSpuren) {
+  for (const char* knopf : {"BitBtnLabyDemoBest", "BitBtnLabyDemoOne"}) {
+    SCOPED_TRACE(knopf);
+    laden(schleife);
+    pausen = 0;
+    bool laengeGesehen = false;
+    beiPause = [&](int) {
+      // Cancel at the first pause after a way was found, with stars still on the board.
+      laengeGesehen = laengeGesehen || !edit->text().isEmpty();
+      const TLabyBild b = gezeichnet();
+      const bool sterne = std::any_of(b.begin(), b.end(), [](const std::string& z) { return z.find('*') != std::string::npos; });
+      klick(laengeGesehen && sterne ? "BitBtnAbbrechen" : "BitBtnWeiter");
+    };
+    klick(knopf);
+    if (std::string(knopf) == "BitBtnLabyDemoBest") {
+      EXPECT_TRUE(laengeGesehen);
+    }
+    EXPECT_EQ(edit->text(), "");
+    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_TRUE(dialoge->gezeigt.empty());
     erwarteRuhezustand();
   }
 }
