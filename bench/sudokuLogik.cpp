@@ -18,16 +18,6 @@
 
 namespace {
 
-const char* stufenName(TStufe s) {
-  switch (s) {
-    case TStufe::keine: return "keine";
-    case TStufe::leicht: return "leicht";
-    case TStufe::mittel: return "mittel";
-    case TStufe::schwer: return "schwer";
-  }
-  return "keine";
-}
-
 // Writes every logical step as it is applied; the backtracking's moves are no steps.
 class TSchritteSchreiben : public TSudoku {
  public:

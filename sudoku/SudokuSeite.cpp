@@ -1,6 +1,7 @@
 #include "sudoku/SudokuSeite.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "app/TextGitter.h"
 #include "app/main.h"
 #include "sudoku/SudokuDatei.h"
+#include "sudoku/Sudgenerator.h"
 #include "sudoku/sudoku2.h"
 
 namespace {
@@ -75,6 +77,34 @@ QIcon zuruecksetzenSymbol() {
     p.drawPolygon(QPolygonF({ende + QPointF(-3.5, -2.5), ende + QPointF(3.5, -1.5), ende + QPointF(0.5, 4)}));
   });
 }
+// A small Sudoku with a spark: a new one.
+QIcon erzeugenSymbol() {
+  return symbole::gemalt([](QPainter& p) {
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 8.5, 13, 13));
+    p.drawLine(QPointF(6.8, 8.5), QPointF(6.8, 21.5));
+    p.drawLine(QPointF(11.2, 8.5), QPointF(11.2, 21.5));
+    p.drawLine(QPointF(2.5, 12.8), QPointF(15.5, 12.8));
+    p.drawLine(QPointF(2.5, 17.2), QPointF(15.5, 17.2));
+    p.fillRect(QRectF(7.3, 13.3, 3.4, 3.4), QColor(0xD0, 0x20, 0x20));
+    // A four-pointed spark at the top right.
+    QPainterPath stern;
+    const QPointF m(17.5, 6.5);
+    stern.moveTo(m + QPointF(0, -6));
+    stern.lineTo(m + QPointF(1.5, -1.5));
+    stern.lineTo(m + QPointF(6, 0));
+    stern.lineTo(m + QPointF(1.5, 1.5));
+    stern.lineTo(m + QPointF(0, 6));
+    stern.lineTo(m + QPointF(-1.5, 1.5));
+    stern.lineTo(m + QPointF(-6, 0));
+    stern.lineTo(m + QPointF(-1.5, -1.5));
+    stern.closeSubpath();
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x00), 0.8));
+    p.setBrush(QColor(0xFF, 0xD0, 0x20));
+    p.drawPath(stern);
+  });
+}
 }  // namespace
 
 TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
@@ -111,6 +141,13 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
       werkzeug("SpeedButtonSudokuSpeichern", QStringLiteral("Sudoku speichern"), symbole::dateiSpeichern(), 356);
   SpeedButtonSudokuReset =
       werkzeug("SpeedButtonSudokuReset", QStringLiteral("Sudoku zurücksetzen"), zuruecksetzenSymbol(), 386);
+  SpeedButtonSudokuErzeugen =
+      werkzeug("SpeedButtonSudokuErzeugen", QStringLiteral("Sudoku erzeugen"), erzeugenSymbol(), 416);
+  EditStufe = seitenbau::edit(seite, "EditStufe", 452, 27, 60, 22);
+  EditStufe->setReadOnly(true);
+  EditStufe->setToolTip(QStringLiteral("Schwierigkeitsgrad des erzeugten Sudokus"));
+  BitBtnErlaeuterung = seitenbau::bitBtn(seite, "BitBtnErlaeuterung", QStringLiteral("Erläuterung"), 520, 26, 100);
+  BitBtnErlaeuterung->setToolTip(QStringLiteral("Erläuterung des Generator-Algorithmus"));
 
   BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", QStringLiteral("Eine Lösung"), 296, 68);
   BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", QStringLiteral("Demonstration"), 296, 100);
@@ -160,12 +197,30 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   DrawGridSudokuKandidaten->anBildAnpassen();
   DrawGridSudokuKandidaten->move(16, 266);
 
+  // The explanation lies over the controls while it is open.
+  PanelErlaeuterung = new QFrame(seite);
+  PanelErlaeuterung->setObjectName(QStringLiteral("PanelErlaeuterung"));
+  PanelErlaeuterung->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelErlaeuterung->setAutoFillBackground(true);
+  PanelErlaeuterung->setGeometry(296, 56, 600, 250);
+  QStringList erlaeuterung;
+  for (const std::string& zeile : TSudokuGenerator::erlaeuterung()) erlaeuterung << QString::fromStdString(zeile);
+  MemoErlaeuterung = seitenbau::memo(PanelErlaeuterung, "MemoErlaeuterung", 8, 8, 584, 200, erlaeuterung, true);
+  MemoErlaeuterung->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  BitBtnSchliessenErlaeuterung = seitenbau::bitBtn(PanelErlaeuterung, "BitBtnSchliessenErlaeuterung",
+                                                   QStringLiteral("Schließen"), 503, 216, 89);
+  PanelErlaeuterung->hide();
+
   formSudoku = new TFormSudoku(&form);
 
   connect(SpeedButtonSudokuNeu, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuNeuClick);
   connect(SpeedButtonSudokuOeffnen, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuOeffnenClick);
   connect(SpeedButtonSudokuSpeichern, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuSpeichernClick);
   connect(SpeedButtonSudokuReset, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuResetClick);
+  connect(SpeedButtonSudokuErzeugen, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuErzeugenClick);
+  connect(BitBtnErlaeuterung, &QPushButton::clicked, this, &TSudokuSeite::BitBtnErlaeuterungClick);
+  connect(BitBtnSchliessenErlaeuterung, &QPushButton::clicked, this,
+          &TSudokuSeite::BitBtnSchliessenErlaeuterungClick);
   connect(BitBtnSudokuOne, &QPushButton::clicked, this, &TSudokuSeite::BitBtnSudokuOneClick);
   connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
   form.abbruchZielSetzen(TTabSheetAktiv::sudo,
@@ -212,6 +267,7 @@ void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
   sudoFeld = gelesen;
   sudoAnffeld = sudoFeld;
   sudokuFeldZeigen();
+  EditStufe->clear();
 }
 
 void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
@@ -229,6 +285,34 @@ void TSudokuSeite::SpeedButtonSudokuResetClick() {
   sudoFeld = sudoAnffeld;
   sudokuFeldZeigen();
   EditSudokuVersuche->clear();
+}
+
+void TSudokuSeite::SpeedButtonSudokuErzeugenClick() { sudokuErzeugen(); }
+
+void TSudokuSeite::BitBtnErlaeuterungClick() {
+  PanelErlaeuterung->show();
+  PanelErlaeuterung->raise();
+}
+
+void TSudokuSeite::BitBtnSchliessenErlaeuterungClick() { PanelErlaeuterung->hide(); }
+
+void TSudokuSeite::sudokuErzeugen() {
+  form.tabSheetAktiv = TTabSheetAktiv::sudo;
+  form.steuerungUmschalten(false);
+  // After the run switch, which names the running page: this is what the user is to read now.
+  form.meldung("Bitte warten");
+  form.ereignisseSofortVerarbeiten();
+  TStufe stufe = TStufe::keine;
+  {
+    TSudokuGenerator generator(form);
+    generator.erzeuge(stufe);
+    sudoFeld = generator.f;
+    sudoAnffeld = generator.f;
+  }
+  sudokuFeldZeigen();
+  EditSudokuVersuche->clear();
+  EditStufe->setText(stufe == TStufe::keine ? QString() : QString::fromLatin1(stufenName(stufe)));
+  form.steuerungUmschalten(true);
 }
 
 void TSudokuSeite::sudokuFeldZeigen() {

@@ -8,6 +8,7 @@
 
 #include "sudoku/SudokuGraphik.h"
 
+class QFrame;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -31,6 +32,9 @@ class TSudokuSeite : public QObject {
   void SpeedButtonSudokuOeffnenClick();
   void SpeedButtonSudokuSpeichernClick();
   void SpeedButtonSudokuResetClick();
+  void SpeedButtonSudokuErzeugenClick();
+  void BitBtnErlaeuterungClick();
+  void BitBtnSchliessenErlaeuterungClick();
   void BitBtnSudokuOneClick();
   void BitBtnDemoSudokuClick();
   // The keys of the grid and of its cell editor (`quelle`); returns whether the key is consumed.
@@ -41,6 +45,8 @@ class TSudokuSeite : public QObject {
   void sudokuLoesen();
   // Shows sudoFeld in the grid and blanks the candidate grid.
   void sudokuFeldZeigen();
+  // Generates a new Sudoku, shows it as the start Sudoku and its level in EditStufe.
+  void sudokuErzeugen();
 
   // The page's current Sudoku (what was last read, loaded or generated) and the start Sudoku
   // that "Sudoku zurücksetzen" restores and whose digits are drawn red.
@@ -65,6 +71,12 @@ class TSudokuSeite : public QObject {
   TSpeedButton* SpeedButtonSudokuOeffnen;
   TSpeedButton* SpeedButtonSudokuSpeichern;
   TSpeedButton* SpeedButtonSudokuReset;
+  TSpeedButton* SpeedButtonSudokuErzeugen;
+  QLineEdit* EditStufe;
+  TBitBtn* BitBtnErlaeuterung;
+  QFrame* PanelErlaeuterung;
+  QPlainTextEdit* MemoErlaeuterung;
+  TBitBtn* BitBtnSchliessenErlaeuterung;
   TBitBtn* BitBtnSudokuOne;
   TBitBtn* BitBtnDemoSudoku;
   QRadioButton* RadioButtonSudokuKombinatorik;

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -10,7 +11,9 @@
 #include <iterator>
 
 #include "app/LeinwandWidget.h"
+#include "app/Seitenbau.h"
 #include "bench/SudokuSchlicht.h"
+#include "lib/zufall.h"
 #include "sudoku/SudokuDatei.h"
 #include "sudoku/SudokuSeite.h"
 #include "sudoku/sudoku2.h"
@@ -411,6 +414,67 @@ TEST_F(SudokuSeite, SchlechteDateienLassenDasSudokuStehen) {
   ASSERT_EQ(fehler.size(), 1);
   EXPECT_TRUE(fehler[0].startsWith("Die Datei kann nicht gespeichert werden: ")) << fehler[0].toStdString();
   EXPECT_GT(fehler[0].size(), QString("Die Datei kann nicht gespeichert werden: ").size());
+}
+
+TEST_F(SudokuSeite, SudokuErzeugen) {
+  zufall::startwertSetzen(21);
+  eintragen(minimalA);
+  klick("BitBtnSudokuOne");
+  QString waehrend;
+  bool seiteGesperrt = false;
+  bool abbrechenAktiv = true;
+  // Runs at the window's first event processing, right after "Bitte warten" is shown.
+  QTimer::singleShot(0, form.get(), [&] {
+    waehrend = panel();
+    seiteGesperrt = !aktiv("SpeedButtonSudokuErzeugen");
+    abbrechenAktiv = aktiv("BitBtnAbbrechen");
+  });
+  klick("SpeedButtonSudokuErzeugen");
+  EXPECT_EQ(waehrend, "Bitte warten");
+  EXPECT_TRUE(seiteGesperrt);
+  EXPECT_FALSE(abbrechenAktiv) << "generation cannot be cancelled";
+  erwarteRuhe();
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+
+  const std::string erzeugt = gelesen();
+  const auto anzahl = 81 - std::count(erzeugt.begin(), erzeugt.end(), '0');
+  EXPECT_GE(anzahl, 23);
+  EXPECT_LE(anzahl, 31);
+  const QString stufe = finde<QLineEdit>("EditStufe")->text();
+  EXPECT_TRUE(stufe == "leicht" || stufe == "mittel" || stufe == "schwer") << stufe.toStdString();
+  EXPECT_EQ(versuche->text(), "");
+  EXPECT_EQ(seite->sudoAnffeld, seite->sudoFeld);
+  for (int k = 0; k < 81; ++k) {
+    if (erzeugt[k] != '0') {
+      EXPECT_GT(pixel(k % 9 + 1, k / 9 + 1, rot), 0) << k;
+    }
+  }
+
+  // Solved, then reset: the generated Sudoku again, its digits given.
+  klick("BitBtnSudokuOne");
+  EXPECT_EQ(gelesen().find('0'), std::string::npos);
+  EXPECT_TRUE(dialoge->gezeigt.empty()) << "uniquely solvable";
+  klick("SpeedButtonSudokuReset");
+  EXPECT_EQ(gelesen(), erzeugt);
+
+  // A loaded Sudoku has no level of its own.
+  speichern("erzeugt.sud");
+  ladenAus(pfad("erzeugt.sud"));
+  EXPECT_EQ(finde<QLineEdit>("EditStufe")->text(), "");
+}
+
+TEST_F(SudokuSeite, Erlaeuterung) {
+  auto* panelErl = finde<QWidget>("PanelErlaeuterung");
+  EXPECT_FALSE(panelErl->isVisible());
+  klick("BitBtnErlaeuterung");
+  EXPECT_TRUE(panelErl->isVisible());
+  const QStringList zeilen = seitenbau::zeilen(finde<QPlainTextEdit>("MemoErlaeuterung"));
+  ASSERT_EQ(zeilen.size(), 13);
+  EXPECT_EQ(zeilen[2], "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, ");
+  EXPECT_EQ(zeilen[10], "");
+  EXPECT_TRUE(finde<QPlainTextEdit>("MemoErlaeuterung")->isReadOnly());
+  klick("BitBtnSchliessenErlaeuterung");
+  EXPECT_FALSE(panelErl->isVisible());
 }
 
 TEST_F(SudokuSeite, TastenMitUmlauf) {
