@@ -21,16 +21,19 @@ namespace {
 // Writes every logical step as it is applied; the backtracking's moves are no steps.
 class TSchritteSchreiben : public TSudoku {
  public:
-  TSchritteSchreiben(const TSudokuFeld& f, TSudokuReihenfolge reihe, std::string& ausgabe)
+  // Without ausgabe the steps are applied silently.
+  TSchritteSchreiben(const TSudokuFeld& f, TSudokuReihenfolge reihe, std::string* ausgabe)
       : TSudoku(f, reihe), ausgabe(ausgabe) {}
   void infoListeAusgeben() override {
-    const std::string text = schrittText();
-    if (!text.empty()) ausgabe += "  " + text + "\n";
+    if (ausgabe) {
+      const std::string text = schrittText();
+      if (!text.empty()) *ausgabe += "  " + text + "\n";
+    }
     TSudoku::infoListeAusgeben();
   }
 
  private:
-  std::string& ausgabe;
+  std::string* ausgabe;
 };
 
 std::string ergebnisZeile(TSudoku& s) {
@@ -63,18 +66,18 @@ int sudokuLogik(const TArgumente& argumente) {
   std::vector<TSudokuFeld> sudokus;
   if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
 
-  std::string ausgabe;
-  const double zeit = arbeiten::sekunden([&] {
-    for (const TSudokuFeld& feld : sudokus) {
-      std::string text;
-      TSchritteSchreiben s(feld, reihe, text);
+  double zeit = 0;
+  for (const TSudokuFeld& feld : sudokus) {
+    std::string ausgabe;
+    zeit += arbeiten::sekunden([&] {
+      TSchritteSchreiben s(feld, reihe, schritte ? &ausgabe : nullptr);
       bool erfolgreich = false;
       s.loesen(kombinatorisch, erfolgreich);
-      if (schritte) ausgabe += text;
       ausgabe += ergebnisZeile(s);
-    }
-  });
-  std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    });
+    std::fwrite(ausgabe.data(), 1, ausgabe.size(), stdout);
+    std::fflush(stdout);  // a long search must not hold back the results before it
+  }
 
   if (arbeiten::vergleich() && !sudokus.empty()) {
     const double schlicht = arbeiten::sekunden([&] {
