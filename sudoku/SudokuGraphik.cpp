@@ -34,7 +34,7 @@ void gitterEinrichten(TLeinwand& dg) {
     dg.zelleFuellen(n, 0, festeFarbe());
     dg.zelleFuellen(0, n, festeFarbe());
   }
-  linienZeichnen(dg);
+  gridSudokuLinienZeichnen(dg);
 }
 
 void kandidatenGitterBeschriften(TLeinwand& dg) {
@@ -46,7 +46,7 @@ void kandidatenGitterBeschriften(TLeinwand& dg) {
   }
 }
 
-void linienZeichnen(TLeinwand& dg) {
+void gridSudokuLinienZeichnen(TLeinwand& dg) {
   kandidatenGitterBeschriften(dg);
   QPainter p(&dg.bild());
   p.setPen(QPen(Qt::red, 1));
@@ -93,7 +93,7 @@ void TSudokuMitGraphik::sudokuKandidatenFeldAnzeigen() {
     }
   }
   p.end();
-  sudokuBild::linienZeichnen(dg);
+  sudokuBild::gridSudokuLinienZeichnen(dg);
 }
 
 void TSudokuMitGraphik::anzeigen(const std::string& st) {
@@ -136,7 +136,7 @@ void TSudokuMitGraphik::farbigUnterlegen(int32_t c, int32_t r, TZiffernMenge men
     }
   }
   stueck(s, Qt::white);
-  sudokuBild::linienZeichnen(dg);
+  sudokuBild::gridSudokuLinienZeichnen(dg);
 }
 
 void TSudokuMitGraphik::cycleListeMarkieren() {

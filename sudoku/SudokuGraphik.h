@@ -25,7 +25,7 @@ QColor festeFarbe();
 // The numbers 1..9 of the fixed row and column (bold, 12 points).
 void kandidatenGitterBeschriften(TLeinwand& dg);
 // The numbers, then the red lines that frame the 9 × 9 area and its blocks.
-void linienZeichnen(TLeinwand& dg);
+void gridSudokuLinienZeichnen(TLeinwand& dg);
 // Cell (c, r) of the Sudoku white again.
 void zelleLeeren(TLeinwand& dg, int32_t c, int32_t r);
 

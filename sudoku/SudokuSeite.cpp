@@ -322,7 +322,7 @@ void TSudokuSeite::sudokuFeldZeigen() {
       sudokuBild::zelleLeeren(DrawGridSudokuKandidaten->leinwand(), c, r);
     }
   }
-  sudokuBild::linienZeichnen(DrawGridSudokuKandidaten->leinwand());
+  sudokuBild::gridSudokuLinienZeichnen(DrawGridSudokuKandidaten->leinwand());
   // The colours of the digits follow sudoAnffeld.
   StringGridSudoku->viewport()->update();
 }

@@ -27,10 +27,10 @@ TSudokuGitter::TSudokuGitter(QWidget* eltern, const QFont& schrift) : QTableWidg
       setItem(r, c, item);
     }
   }
-  beschriften();
+  sudokuGitterBeschriften();
 }
 
-void TSudokuGitter::beschriften() {
+void TSudokuGitter::sudokuGitterBeschriften() {
   for (int n = 1; n <= 9; ++n) {
     item(0, n)->setText(QString::number(n));
     item(n, 0)->setText(QString::number(n));

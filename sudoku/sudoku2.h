@@ -26,7 +26,7 @@ class TSudokuGitter : public QTableWidget {
   QString zelle(int32_t c, int32_t r) const;
   void zelleSetzen(int32_t c, int32_t r, const QString& text);
   // Writes "1".."9" into the fixed row and column.
-  void beschriften();
+  void sudokuGitterBeschriften();
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
