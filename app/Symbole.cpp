@@ -88,4 +88,13 @@ QIcon dateiNeu() { return ausThema("document-new", QStyle::SP_FileIcon); }
 QIcon dateiOeffnen() { return ausThema("document-open", QStyle::SP_DialogOpenButton); }
 QIcon dateiSpeichern() { return ausThema("document-save", QStyle::SP_DialogSaveButton); }
 
+QIcon gemalt(const std::function<void(QPainter&)>& malen) {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  malen(p);
+  return QIcon(pm);
+}
+
 }  // namespace symbole

@@ -4,6 +4,9 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
+
+class QPainter;
 
 namespace symbole {
 QIcon information();
@@ -16,4 +19,7 @@ QPixmap programm();
 QIcon dateiNeu();
 QIcon dateiOeffnen();
 QIcon dateiSpeichern();
+
+// A page's own tool button picture: 24 × 24 pixels, transparent, painted with antialiasing.
+QIcon gemalt(const std::function<void(QPainter&)>& malen);
 }  // namespace symbole

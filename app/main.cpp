@@ -32,6 +32,7 @@
 #include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
 #include "puzzles/matrixReiseSeite.h"
+#include "sudoku/SudokuSeite.h"
 
 namespace {
 const char* const tagEigenschaft = "Tag";
@@ -189,6 +190,7 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TMatrixReiseSeite>(*this));
   seiten.push_back(std::make_unique<TChinaSeite>(*this));
   seiten.push_back(std::make_unique<TSchiebepuzzleSeite>(*this));
+  seiten.push_back(std::make_unique<TSudokuSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {

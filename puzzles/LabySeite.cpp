@@ -18,17 +18,8 @@ const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder 
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures no theme has: a brick wall and the two letters.
-QIcon symbol(const std::function<void(QPainter&)>& malen) {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  malen(p);
-  return QIcon(pm);
-}
-
 QIcon wandSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));
     p.setPen(QPen(QColor(0xF0, 0xE0, 0xD0), 1));
     for (int y : {9, 15}) p.drawLine(QPointF(2, y), QPointF(22, y));
@@ -39,7 +30,7 @@ QIcon wandSymbol() {
 }
 
 QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
-  return symbol([&](QPainter& p) {
+  return symbole::gemalt([&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(farbe);
     p.drawEllipse(QRectF(2, 2, 20, 20));

@@ -7,6 +7,7 @@
 //   klick:OBJEKTNAME      clicks the button with that object name (also during a run)
 //   text:OBJEKTNAME=TEXT  sets the text of a line edit (the value of a spin box)
 //   warte:MS              waits that long before the next step
+//   datei:PFAD            the next file dialog answers with this file (otherwise it is cancelled)
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //
 // Steps run one after another from the event loop, so they also act inside a demonstration
@@ -65,7 +66,9 @@ int main(int argc, char* argv[]) {
   // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
   QTemporaryDir einstellungen;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
-  auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
+  auto dialogeBesitz = std::make_unique<TMeldendeDialoge>();
+  TMeldendeDialoge* dialoge = dialogeBesitz.get();
+  auto form = std::make_unique<TForm1>(std::move(dialogeBesitz));
   form->show();
 
   QStringList schritte;
@@ -108,6 +111,8 @@ int main(int argc, char* argv[]) {
       } else if (auto* z = form->findChild<QSpinBox*>(name)) {
         z->setValue(inhalt.toInt());
       }
+    } else if (s.startsWith(QStringLiteral("datei:"))) {
+      dialoge->dateinamen.push_back(wert);
     } else if (s.startsWith(QStringLiteral("warte:"))) {
       warten = wert.toInt();
     } else if (s.startsWith(QStringLiteral("bild:"))) {
