@@ -134,26 +134,13 @@ void TMatrixReiseSeite::StringGridReiseSetEditText(int aCol, int aRow, const QSt
 }
 
 bool TMatrixReiseSeite::StringGridReiseKeyDown(QObject* quelle, QKeyEvent* taste) {
-  const int n = orte();
-  const int c = StringGridReise->currentColumn();
-  const int r = StringGridReise->currentRow();
-  // Moving wraps around within the data cells 1..n.
-  const auto gehe = [this](int zeile, int spalte) { StringGridReise->setCurrentCell(zeile, spalte); };
-  switch (taste->key()) {
-    case Qt::Key_Left: gehe(r, c <= 1 ? n : c - 1); return true;
-    case Qt::Key_Right: gehe(r, c >= n ? 1 : c + 1); return true;
-    case Qt::Key_Up: gehe(r <= 1 ? n : r - 1, c); return true;
-    case Qt::Key_Down: gehe(r >= n ? 1 : r + 1, c); return true;
-    case Qt::Key_Delete:
-      // Only this cell: its mirror keeps its distance.
-      seitenEingabe = true;
-      if (QTableWidgetItem* item = StringGridReise->currentItem()) item->setText(QString());
-      seitenEingabe = false;
-      // An open editor would write its text back: it is emptied as well.
-      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
-      return true;
-    default: return !stringGrid::getippt(taste);
-  }
+  // Moving wraps around within the data cells 1..n. Delete empties only this cell: its mirror
+  // keeps its distance.
+  const bool loeschen = taste->key() == Qt::Key_Delete;
+  if (loeschen) seitenEingabe = true;
+  const bool genommen = stringGrid::tasteUmlaufend(StringGridReise, quelle, taste, orte(), orte());
+  if (loeschen) seitenEingabe = false;
+  return genommen;
 }
 
 bool TMatrixReiseSeite::reiseMatrixPruefen() {
