@@ -16,7 +16,7 @@
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
-#include "app/TextGitter.h"
+#include "app/StringGrid.h"
 #include "app/main.h"
 #include "sudoku/SudokuDatei.h"
 #include "sudoku/Sudgenerator.h"
@@ -27,10 +27,10 @@ using R = TSudokuReihenfolge;
 
 // Cells with a digit are yellow, a given digit red and a found one black; empty cells and the
 // headings keep the grid's own drawing.
-class TSudokuDelegate : public TZellDelegate {
+class TSudokuDelegate : public stringGrid::TZellDelegate {
  public:
-  TSudokuDelegate(QObject* eltern, TTasten tasten, std::function<bool(int32_t c, int32_t r)> vorgegeben)
-      : TZellDelegate(eltern, std::move(tasten)), vorgegeben(std::move(vorgegeben)) {}
+  TSudokuDelegate(QObject* eltern, std::function<bool(int32_t c, int32_t r)> vorgegeben)
+      : TZellDelegate(eltern), vorgegeben(std::move(vorgegeben)) {}
 
   void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QString text = index.data().toString();
@@ -117,15 +117,13 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   ziffern.setBold(true);
   StringGridSudoku = new TSudokuGitter(seite, ziffern);
   StringGridSudoku->move(16, 24);
-  StringGridSudoku->setItemDelegate(new TSudokuDelegate(
-      StringGridSudoku, [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); },
-      [this](int32_t c, int32_t r) { return c >= 1 && c <= 9 && r >= 1 && r <= 9 && sudoAnffeld(c, r) != 0; }));
-  StringGridSudoku->installEventFilter(this);
-  // The headings cannot become the current cell.
-  connect(StringGridSudoku, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-    if (r >= 1 && c >= 1) return;
-    StringGridSudoku->setCurrentCell(std::max(r, 1), std::max(c, 1));
-  });
+  StringGridSudoku->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+  StringGridSudoku->setItemDelegate(new TSudokuDelegate(StringGridSudoku, [this](int32_t c, int32_t r) {
+    return c >= 1 && c <= 9 && r >= 1 && r <= 9 && sudoAnffeld(c, r) != 0;
+  }));
+  stringGrid::tastenHandlerSetzen(StringGridSudoku,
+                                  [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); });
+  stringGrid::kopfzellenSperren(StringGridSudoku, 1, 1);
   StringGridSudoku->setCurrentCell(1, 1);
 
   auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
@@ -235,14 +233,8 @@ TSudokuMitGraphik::TGitterAusgabe TSudokuSeite::ausgabe(TSudokuGitter* gitter) {
   };
 }
 
-bool TSudokuSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == StringGridSudoku && ereignis->type() == QEvent::KeyPress)
-    return StringGridSudokuKeyDown(objekt, static_cast<QKeyEvent*>(ereignis));
-  return QObject::eventFilter(objekt, ereignis);
-}
-
 bool TSudokuSeite::StringGridSudokuKeyDown(QObject* quelle, QKeyEvent* taste) {
-  return textGitter::tasteUmlaufend(StringGridSudoku, quelle, taste);
+  return stringGrid::tasteUmlaufend(StringGridSudoku, quelle, taste);
 }
 
 void TSudokuSeite::SpeedButtonSudokuNeuClick() {

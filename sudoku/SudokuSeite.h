@@ -53,9 +53,6 @@ class TSudokuSeite : public QObject {
   TSudokuFeld sudoFeld;
   TSudokuFeld sudoAnffeld;
 
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
  private:
   TSudokuMitGraphik::TGitterAusgabe ausgabe(TSudokuGitter* gitter);
   // The run behind both run buttons: lock the window, solve, unlock.

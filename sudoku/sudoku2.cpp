@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "app/Steuerelemente.h"
-#include "app/TextGitter.h"
+#include "app/StringGrid.h"
 
 namespace {
 constexpr int linie = 1;
@@ -14,11 +14,10 @@ constexpr int schrittY = TSudokuGitter::zeilenHoehe + linie;
 TSudokuGitter::TSudokuGitter(QWidget* eltern, const QFont& schrift) : QTableWidget(eltern) {
   setObjectName(QStringLiteral("StringGridSudoku"));
   setFont(schrift);
-  textGitter::einrichten(this, 10, 10, schrittX, schrittY);
-  const QBrush fest = palette().button();
+  stringGrid::einrichten(this, 10, 10, schrittX, schrittY);
   for (int n = 0; n <= 9; ++n) {
-    setItem(0, n, textGitter::festeZelle(QString(), fest));
-    if (n > 0) setItem(n, 0, textGitter::festeZelle(QString(), fest));
+    setItem(0, n, stringGrid::festeZelle(QString(), this));
+    if (n > 0) setItem(n, 0, stringGrid::festeZelle(QString(), this));
   }
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 9; ++r) {
@@ -39,10 +38,7 @@ void TSudokuGitter::sudokuGitterBeschriften() {
   }
 }
 
-QString TSudokuGitter::zelle(int32_t c, int32_t r) const {
-  const QTableWidgetItem* i = item(r, c);
-  return i ? i->text() : QString();
-}
+QString TSudokuGitter::zelle(int32_t c, int32_t r) const { return stringGrid::text(this, r, c); }
 
 void TSudokuGitter::zelleSetzen(int32_t c, int32_t r, const QString& text) {
   if (QTableWidgetItem* i = item(r, c)) i->setText(text);

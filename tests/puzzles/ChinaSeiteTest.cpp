@@ -6,6 +6,7 @@
 
 #include "app/Seitenbau.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ChinaSeite : public GuiTest {
   static QString reihe(const QTableWidget* g, int r) {
     QString s;
     for (int c = 0; c < g->columnCount(); ++c) {
-      const QString t = g->item(r, c) ? g->item(r, c)->text() : QString();
+      const QString t = zellText(g, r, c);
       s += t.isEmpty() ? QStringLiteral("_") : t;
     }
     return s;

@@ -9,6 +9,7 @@
 #include "lib/zufall.h"
 #include "puzzles/SchiebepuzzleSeite.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class PuzzleSeite : public GuiTest {
     QString s;
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 3; ++c) {
-        const QString t = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+        const QString t = zellText(grid, r, c);
         s += t.isEmpty() ? QStringLiteral("0") : t;
       }
     return s;

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +17,7 @@
 #include "sudoku/SudokuSeite.h"
 #include "sudoku/sudoku2.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -478,12 +478,8 @@ TEST_F(SudokuSeite, Erlaeuterung) {
 }
 
 TEST_F(SudokuSeite, TastenMitUmlauf) {
-  const auto taste = [&](int key, const QString& text = QString()) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(grid, &e);
-    return e.isAccepted();
-  };
-  const auto aktuell = [&] { return QPoint(grid->currentColumn(), grid->currentRow()); };
+  const auto taste = [&](int key, const QString& text = QString()) { return tasteDruecken(grid, key, text); };
+  const auto aktuell = [&] { return aktuelleZelle(grid); };
   grid->setCurrentCell(4, 1);
   taste(Qt::Key_Left);
   EXPECT_EQ(aktuell(), QPoint(9, 4));
@@ -506,9 +502,7 @@ TEST_F(SudokuSeite, TastenMitUmlauf) {
   EXPECT_EQ(grid->zelle(2, 1), "");
   // A typed digit opens the cell editor with it.
   taste(Qt::Key_3, "3");
-  QLineEdit* editor = nullptr;
-  for (auto* e : grid->viewport()->findChildren<QLineEdit*>())
-    if (e->isVisible()) editor = e;
+  QLineEdit* editor = offenerEditor(grid);
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->text(), "3");
   // The headings never become the current cell.
