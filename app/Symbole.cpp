@@ -88,4 +88,14 @@ QIcon dateiNeu() { return ausThema("document-new", QStyle::SP_FileIcon); }
 QIcon dateiOeffnen() { return ausThema("document-open", QStyle::SP_DialogOpenButton); }
 QIcon dateiSpeichern() { return ausThema("document-save", QStyle::SP_DialogSaveButton); }
 
+QIcon gemalt(int groesse, const std::function<void(QPainter&)>& malen) {
+  QPixmap pm(groesse, groesse);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  malen(p);
+  p.end();
+  return QIcon(pm);
+}
+
 }  // namespace symbole

@@ -4,6 +4,9 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <functional>
+
+class QPainter;
 
 namespace symbole {
 QIcon information();
@@ -16,4 +19,8 @@ QPixmap programm();
 QIcon dateiNeu();
 QIcon dateiOeffnen();
 QIcon dateiSpeichern();
+
+// A square picture of the given size, painted with smoothing on a transparent ground: for the
+// tool buttons no theme has a picture for.
+QIcon gemalt(int groesse, const std::function<void(QPainter&)>& malen);
 }  // namespace symbole

@@ -19,6 +19,7 @@
 #include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
+#include "graphs/graphReiseSeite.h"
 #include "lib/meldung.h"
 #include "lib/speicher.h"
 #include "puzzles/DameSpringerSeite.h"
@@ -176,6 +177,7 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
   seiten.push_back(std::make_unique<TRoemischSeite>(*this));
   seiten.push_back(std::make_unique<TLabySeite>(*this));
+  seiten.push_back(std::make_unique<TGraphReiseSeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));

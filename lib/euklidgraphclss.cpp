@@ -473,13 +473,23 @@ void TEuklidGraph::kanteEntfernen(TBase& nd1, TBase& nd2) {
   nachKnoten(nd2, nd1);
 }
 
+void TEuklidGraph::kanteEinfuegen(const TKnotenDaten& k1, const TKnotenDaten& k2) {
+  if (!koordinatenIdentisch(k1, k2) && !kanteVorhanden(k1, k2)) insertEdge(knoten(k1), knoten(k2));
+}
+
+void TEuklidGraph::knotenAufKante(const TKnotenDaten& p, const TKnotenDaten& k1, const TKnotenDaten& k2) {
+  insertSingleNode(knoten(p));
+  kanteEinfuegen(p, k1);
+  kanteEinfuegen(p, k2);
+  kanteEntfernen(*knoten(k1), *knoten(k2));
+}
+
 void TEuklidGraph::setzeKnotenAufKante(const TKnotenDaten& k, TGraphEdge& edge, bool& erfolgreich) {
   const TKnotenDaten* a = knotenDatenVon(edge.node1.get());
   const TKnotenDaten* b = knotenDatenVon(edge.node2.get());
   // A node on an end of the edge would join that end to itself.
   if (!a || !b || koordinatenIdentisch(k, *a) || koordinatenIdentisch(k, *b)) return;
-  insertNodeOnEdge(knoten(neuerKnoten(k)), knoten(*a), knoten(*b));
-  kanteEntfernen(*knoten(*a), *knoten(*b));
+  knotenAufKante(neuerKnoten(k), *a, *b);
   erfolgreich = true;
 }
 
@@ -556,17 +566,14 @@ void TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKan
   const TKnotenDaten &a = kante1.k1, &b = kante1.k2, &c = kante2.k1, &d = kante2.k2;
   if (koordinatenIdentisch(p, a) || koordinatenIdentisch(p, b)) {
     // The second edge runs through an end of the first: that end joins both its parts.
-    insertNodeOnEdge(knoten(p), knoten(c), knoten(d));
-    kanteEntfernen(*knoten(c), *knoten(d));
+    knotenAufKante(p, c, d);
   } else if (koordinatenIdentisch(p, c) || koordinatenIdentisch(p, d)) {
-    insertNodeOnEdge(knoten(p), knoten(a), knoten(b));
-    kanteEntfernen(*knoten(a), *knoten(b));
+    knotenAufKante(p, a, b);
   } else {
-    insertNodeOnEdge(knoten(p), knoten(a), knoten(b));
-    kanteEntfernen(*knoten(a), *knoten(b));
+    knotenAufKante(p, a, b);
     kanteEntfernen(*knoten(c), *knoten(d));
-    insertEdge(knoten(p), knoten(c));
-    insertEdge(knoten(p), knoten(d));
+    kanteEinfuegen(p, c);
+    kanteEinfuegen(p, d);
   }
 }
 

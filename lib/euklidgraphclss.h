@@ -255,6 +255,11 @@ class TEuklidGraph : public TTsp {
   // deleteEdge, and where an entry carries a length other than its ends' distance (an
   // altered file), the entries found by their node alone.
   void kanteEntfernen(TBase& nd1, TBase& nd2);
+  // insertEdge unless the nodes are joined already, whatever length that edge carries.
+  void kanteEinfuegen(const TKnotenDaten& k1, const TKnotenDaten& k2);
+  // insertNodeOnEdge with the two operations above: p (new, or the node standing there)
+  // replaces the edge k1-k2 by k1-p and p-k2.
+  void knotenAufKante(const TKnotenDaten& p, const TKnotenDaten& k1, const TKnotenDaten& k2);
   int32_t breiteBild() const { return image ? image->breite() : zeichenBreite; }
   int32_t hoeheBild() const { return image ? image->hoehe() : zeichenHoehe; }
 

@@ -18,14 +18,7 @@ const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder 
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures no theme has: a brick wall and the two letters.
-QIcon symbol(const std::function<void(QPainter&)>& malen) {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  malen(p);
-  return QIcon(pm);
-}
+QIcon symbol(const std::function<void(QPainter&)>& malen) { return symbole::gemalt(24, malen); }
 
 QIcon wandSymbol() {
   return symbol([](QPainter& p) {
