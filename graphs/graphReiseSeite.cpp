@@ -157,8 +157,10 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
   ImageReise->setObjectName(QStringLiteral("ImageReise"));
   ImageReise->move(8, 144);
 
+  // 81 pixels wide rather than 75, so that "Demonstration" is shown whole in the window's font
+  // (and in its fallback); the left edges stay where they are.
   auto laufKnopf = [&](const char* name, const QString& caption, int x, int y) {
-    return seitenbau::bitBtn(seite, name, caption, x, y, 75, 25);
+    return seitenbau::bitBtn(seite, name, caption, x, y, 81, 25);
   };
   const QString demo = QStringLiteral("Demonstration");
   BitBtnGraphReiseBest = laufKnopf("BitBtnGraphReiseBest", QStringLiteral("Beste Reise"), 320, 40);

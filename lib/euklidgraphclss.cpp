@@ -320,10 +320,20 @@ int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kant
       if (const TKnotenDaten* a = knotenDatenVon(getNeighbour(*l))) e.nachbarn.push_back(a);
     eintraege.push_back(std::move(e));
   }
-  // Segments whose bounding boxes are apart have no common point: the kernel need not be asked.
-  auto getrennt = [](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q, const TKnotenDaten& b) {
-    return std::max(p.x, a.x) < std::min(q.x, b.x) || std::max(q.x, b.x) < std::min(p.x, a.x) ||
-           std::max(p.y, a.y) < std::min(q.y, b.y) || std::max(q.y, b.y) < std::min(p.y, a.y);
+  // Segments whose bounding boxes are apart, or one of which lies strictly on one side of the
+  // other's line, have no common point: the kernel need not be asked. Pixel coordinates make
+  // this exact, and the distances it decides on are far beyond the kernel's tolerances.
+  auto seite = [](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q) {
+    const int64_t v = (int64_t{a.x} - p.x) * (int64_t{q.y} - p.y) - (int64_t{a.y} - p.y) * (int64_t{q.x} - p.x);
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+  };
+  auto getrennt = [&](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q, const TKnotenDaten& b) {
+    if (std::max(p.x, a.x) < std::min(q.x, b.x) || std::max(q.x, b.x) < std::min(p.x, a.x) ||
+        std::max(p.y, a.y) < std::min(q.y, b.y) || std::max(q.y, b.y) < std::min(p.y, a.y)) {
+      return true;
+    }
+    const int s1 = seite(p, a, q), s2 = seite(p, a, b), s3 = seite(q, b, p), s4 = seite(q, b, a);
+    return (s1 != 0 && s1 == s2) || (s3 != 0 && s3 == s4);
   };
   int64_t anzahl = 0;
   for (std::size_t i = 0; i + 1 < eintraege.size(); ++i) {

@@ -90,11 +90,11 @@ TEST_F(GraphReiseSeite, AufbauUndStart) {
     QRect rechteck;
   };
   for (const TOrt& o : std::vector<TOrt>{{"PanelSpeedButtonReise2", {6, 4, 275, 41}},
-                                         {"BitBtnGraphReiseBest", {320, 40, 75, 25}},
-                                         {"BitBtnDemoGraphReiseBest", {320, 72, 75, 25}},
-                                         {"BitBtnEuler", {440, 40, 75, 25}},
-                                         {"BitBtnDemoHamilton", {544, 72, 75, 25}},
-                                         {"BitBtnFaerbung", {656, 40, 75, 25}},
+                                         {"BitBtnGraphReiseBest", {320, 40, 81, 25}},
+                                         {"BitBtnDemoGraphReiseBest", {320, 72, 81, 25}},
+                                         {"BitBtnEuler", {440, 40, 81, 25}},
+                                         {"BitBtnDemoHamilton", {544, 72, 81, 25}},
+                                         {"BitBtnFaerbung", {656, 40, 81, 25}},
                                          {"EditKurzLaenge2", {768, 208, 57, 21}},
                                          {"EditLaenge2", {768, 272, 57, 21}}})
     EXPECT_EQ(finde<QWidget>(o.name)->geometry(), o.rechteck) << o.name;

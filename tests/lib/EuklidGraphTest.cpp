@@ -422,6 +422,7 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
       {"A:100,100 B:300,300 C:100,300 D:300,100", "AB CD", 1},
       {"A:100,100 B:300,300 C:100,300", "AB AC", 0},                                  // a common end
       {"A:100,100 B:300,100 C:200,100 D:200,300", "AB CD", 1},                        // an end on an edge
+      {"A:100,100 B:300,100 C:200,101 D:200,300", "AB CD", 0},                        // a pixel short of it
       {"A:100,100 B:300,100 C:200,100 D:400,100", "AB CD", 1},                        // lying on one another
       {"A:100,100 B:200,100 C:300,100", "AB BC AC", 0},                               // three in a row
       {"A:100,100 B:300,300 C:100,300 D:300,100 E:50,50", "AB CD EB EC", 2},          // E-B lies on A-B, crosses C-D
