@@ -20,6 +20,7 @@
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
 #include "app/Vorfuehrung.h"
+#include "graphs/graphReiseSeite.h"
 #include "lib/meldung.h"
 #include "lib/speicher.h"
 #include "puzzles/ChinaSeite.h"
@@ -183,6 +184,7 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TDameSpringerSeite>(*this));
   seiten.push_back(std::make_unique<TRoemischSeite>(*this));
   seiten.push_back(std::make_unique<TLabySeite>(*this));
+  seiten.push_back(std::make_unique<TGraphReiseSeite>(*this));
   seiten.push_back(std::make_unique<TRucksackSeite>(*this));
   seiten.push_back(std::make_unique<TZahlSeite>(*this));
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));

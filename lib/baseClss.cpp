@@ -5,6 +5,7 @@
 #include <cctype>
 #include <typeinfo>
 
+#include "lib/euklidgraphclss.h"
 #include "lib/graphclss.h"
 #include "lib/listClss.h"
 #include "lib/meldung.h"
@@ -121,6 +122,7 @@ void grundklassenRegistrieren() {
   registrieren("TReal", [] { return std::make_unique<TReal>(); });
   registrieren("TListe", [] { return std::make_unique<TListe>(); }, false);
   graphKlassenRegistrieren();
+  euklidGraphKlassenRegistrieren();
 }
 
 }  // namespace klassenRegister

@@ -364,11 +364,13 @@ void TGraph::deleteNode(TBase& nd) {
     const std::unique_ptr<TBase> nachbar = c->node->copy();
     const uint16_t vorher = l.count();
     const auto [hin, zurueck] = kanteEntfernen(*knoten, *nachbar);
-    if (hin || l.count() < vorher) continue;
-    // The stored weight no longer matches (a file with altered lengths): remove the entry by
-    // its node alone, and its counterpart likewise, so that the loop ends.
-    l.getElemFirst();
-    l.deleteElem();
+    // Where a stored weight no longer matches (a file with altered lengths, where the two
+    // entries of an edge may differ), the entry is removed by its node alone, so that the loop
+    // ends, and so is its counterpart, so that no entry points to the node that goes.
+    if (!hin && l.count() == vorher) {
+      l.getElemFirst();
+      l.deleteElem();
+    }
     if (zurueck) continue;
     if (TGraphNode* andere = eintragSuchen(*nachbar)) {
       TListe& m = *andere->connected;

@@ -1,11 +1,7 @@
 #include "lib/listClss.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <system_error>
 
 #include "lib/meldung.h"
 #include "lib/wertStrom.h"
@@ -191,18 +187,7 @@ void TListe::load(std::istream& quelle) {
 }
 
 void TListe::load(const std::string& dateiname) {
-  // A folder opens like a file on some systems and then fails to read: say what it is.
-  std::error_code fehler;
-  if (std::filesystem::is_directory(dateiname, fehler)) {
-    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
-        dateiname, std::make_error_code(std::errc::is_a_directory).message()));
-  }
-  errno = 0;
-  std::ifstream datei(dateiname, std::ios::binary);
-  if (!datei) {
-    const int grund = errno;
-    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
-        dateiname, grund != 0 ? std::strerror(grund) : std::make_error_code(std::errc::io_error).message()));
-  }
+  std::ifstream datei;
+  stromDateiOeffnen(dateiname, datei);
   load(datei);
 }

@@ -135,3 +135,6 @@ class TReader {
 // for a blank instance of a class that can be read from a file and lets it load itself.
 void elementSchreiben(TWriter& w, TBase& element);
 std::unique_ptr<TBase> elementLesen(TReader& r);
+
+// Opens a file for reading a value stream from it; a TStromFehler says why it cannot be opened.
+void stromDateiOeffnen(const std::string& dateiname, std::ifstream& datei);

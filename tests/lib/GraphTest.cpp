@@ -398,6 +398,17 @@ TEST(GraphDatei, VeraenderteLaengenBlockierenNichts) {
   EXPECT_EQ(laenge(k, 'D', 'B'), std::hypot(6.0, 5.0));
   geladen.deleteNode(*geladen.k('B'));
   EXPECT_EQ(bild(geladen), "A: C:");
+
+  // Only one of the two entries altered: deleting the node with the sound entry removes the
+  // other one too, so that no entry points to a node that is gone.
+  TPunktGraph einseitig(false, true);
+  einseitig.lage = g.lage;
+  for (char c : {'A', 'B', 'C'}) einseitig.insertSingleNode(einseitig.k(c));
+  einseitig.insertEdge(einseitig.k('A'), einseitig.k('B'));
+  einseitig.insertEdge(einseitig.k('B'), einseitig.k('C'));
+  einseitig.findEdge(*einseitig.k('A'), *einseitig.k('B'))->quality = std::make_unique<TReal>(7.0);
+  einseitig.deleteNode(*einseitig.k('B'));
+  EXPECT_EQ(bild(einseitig), "A: C:");
 }
 
 TEST(GraphDatei, FremdeElementeWerdenUebergangen) {

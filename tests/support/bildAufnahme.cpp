@@ -7,6 +7,9 @@
 //   klick:OBJEKTNAME      clicks the button with that object name (also during a run)
 //   text:OBJEKTNAME=TEXT  sets the text of a line edit (the value of a spin box)
 //   warte:MS              waits that long before the next step
+//   maus:OBJEKTNAME=X,Y   presses and releases the mouse at (X, Y) of the widget, counted inside
+//                         its frame (on a canvas: the pixel of its image); with a second point
+//                         maus:OBJEKTNAME=X,Y,X2,Y2 it drags from the first to the second
 //   datei:PFAD            the next file dialog answers with this file (otherwise it is cancelled)
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //
@@ -15,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -48,6 +53,14 @@ class TMeldendeDialoge : public TSkriptDialoge {
   }
 };
 
+// A mouse action at widget coordinates p: press, release, or a move with the button held.
+void maus(QWidget* w, QEvent::Type art, QPoint p) {
+  const Qt::MouseButton knopf = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons gehalten = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(art, p, w->mapToGlobal(p), knopf, gehalten, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
 void aufnehmen(TForm1& form, const QString& datei) {
   if (!form.grab().save(datei)) std::fprintf(stderr, "Kann %s nicht schreiben\n", qUtf8Printable(datei));
 }
@@ -55,7 +68,7 @@ void aufnehmen(TForm1& form, const QString& datei) {
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    std::fprintf(stderr, "Aufruf: knobelwerk_bild AUSGABE.png [seite:|klick:|text:|warte:|bild: ...]\n");
+    std::fprintf(stderr, "Aufruf: knobelwerk_bild AUSGABE.png [seite:|klick:|text:|maus:|warte:|bild: ...]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -70,6 +83,9 @@ int main(int argc, char* argv[]) {
   TMeldendeDialoge* dialoge = dialogeBesitz.get();
   auto form = std::make_unique<TForm1>(std::move(dialogeBesitz));
   form->show();
+  // The first grab delivers the resize events still pending for pages never shown (one of
+  // them clears the message panel); done now, the grabs below show what a user would see.
+  form->grab();
 
   QStringList schritte;
   for (int i = 2; i < argc; ++i) schritte << QString::fromUtf8(argv[i]);
@@ -110,6 +126,21 @@ int main(int argc, char* argv[]) {
         e->setText(inhalt);
       } else if (auto* z = form->findChild<QSpinBox*>(name)) {
         z->setValue(inhalt.toInt());
+      }
+    } else if (s.startsWith(QStringLiteral("maus:"))) {
+      const QString name = wert.section(QLatin1Char('='), 0, 0);
+      const QStringList z = wert.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+      auto* w = form->findChild<QWidget*>(name);
+      if (!w || (z.size() != 2 && z.size() != 4)) {
+        std::fprintf(stderr, "Kein Mausziel %s\n", qUtf8Printable(wert));
+      } else {
+        auto* rahmen = qobject_cast<QFrame*>(w);
+        const QPoint rand(rahmen ? rahmen->frameWidth() : 0, rahmen ? rahmen->frameWidth() : 0);
+        const QPoint von = QPoint(z[0].toInt(), z[1].toInt()) + rand;
+        const QPoint bis = z.size() == 4 ? QPoint(z[2].toInt(), z[3].toInt()) + rand : von;
+        maus(w, QEvent::MouseButtonPress, von);
+        for (int t = 1; t <= 10 && bis != von; ++t) maus(w, QEvent::MouseMove, von + (bis - von) * t / 10);
+        maus(w, QEvent::MouseButtonRelease, bis);
       }
     } else if (s.startsWith(QStringLiteral("datei:"))) {
       dialoge->dateinamen.push_back(wert);

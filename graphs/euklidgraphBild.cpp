@@ -1,0 +1,80 @@
+#include "graphs/euklidgraphBild.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+QString alsQString(const std::u16string& s) { return QString::fromStdU16String(s); }
+}  // namespace
+
+TGraphLeinwand::TGraphLeinwand(TLeinwand& leinwand, QFont schrift) : flaeche(leinwand), font(std::move(schrift)) {}
+
+int32_t TGraphLeinwand::breite() const { return flaeche.bild().width(); }
+
+int32_t TGraphLeinwand::hoehe() const { return flaeche.bild().height(); }
+
+QColor TGraphLeinwand::farbe(TFarbe f) const {
+  switch (f) {
+    case TFarbe::gruen: return QColor(0, 128, 0);
+    case TFarbe::schwarz: return QColor(0, 0, 0);
+    case TFarbe::silber: return QColor(192, 192, 192);
+    case TFarbe::fuchsia: return QColor(255, 0, 255);
+    case TFarbe::rot: return QColor(255, 0, 0);
+    case TFarbe::gelb: return QColor(255, 255, 0);
+    case TFarbe::aqua: return QColor(0, 255, 255);
+    case TFarbe::knopfFlaeche: break;
+  }
+  return flaeche.hintergrund();
+}
+
+void TGraphLeinwand::rechteck(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TFarbe rand, TFarbe fuellung) {
+  if (x2 <= x1 || y2 <= y1) return;
+  QPainter p(&flaeche.bild());
+  p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), farbe(fuellung));
+  p.setPen(farbe(rand));
+  p.setBrush(Qt::NoBrush);
+  // A one-pixel pen on a rectangle one smaller covers exactly the outermost pixels.
+  p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+  p.end();
+  flaeche.geaendert();
+}
+
+void TGraphLeinwand::ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TFarbe rand, TFarbe fuellung) {
+  QPainter p(&flaeche.bild());
+  p.setPen(farbe(rand));
+  p.setBrush(farbe(fuellung));
+  // Centred on the middle of the rectangle, so that a node's circle sits evenly around it.
+  p.drawEllipse(QPoint((x1 + x2) / 2, (y1 + y2) / 2), (x2 - x1) / 2, (y2 - y1) / 2);
+  p.end();
+  flaeche.geaendert();
+}
+
+void TGraphLeinwand::linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, TFarbe f) {
+  QPainter p(&flaeche.bild());
+  p.setPen(QPen(farbe(f), 0));
+  p.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+  p.end();
+  flaeche.geaendert();
+}
+
+void TGraphLeinwand::text(int32_t x, int32_t y, const std::u16string& s, TFarbe f, TFarbe hintergrund) {
+  flaeche.text(x, y, alsQString(s), font, farbe(f), farbe(hintergrund));
+}
+
+int32_t TGraphLeinwand::textBreite(const std::u16string& s) {
+  return QFontMetrics(font).horizontalAdvance(alsQString(s));
+}
+
+int32_t TGraphLeinwand::textHoehe(const std::u16string&) { return QFontMetrics(font).height(); }
+
+void TEuklidGraphNode::paintValue(QImage& image, int32_t x, int32_t y) {
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSize(12);
+  f.setBold(true);
+  const QString name = alsQString(knotenDaten.name);
+  const QFontMetrics fm(f);
+  QPainter p(&image);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(x - fm.horizontalAdvance(name) / 2, y + fm.ascent(), name);
+}

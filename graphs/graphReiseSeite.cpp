@@ -1,0 +1,464 @@
+#include "graphs/graphReiseSeite.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdlib>
+#include <functional>
+
+#include "app/DateiSpeichern.h"
+#include "app/LeinwandWidget.h"
+#include "app/Schrift.h"
+#include "app/Seitenbau.h"
+#include "app/Symbole.h"
+#include "app/main.h"
+#include "lib/euklidgraphDatei.h"
+#include "lib/wertStrom.h"
+
+namespace {
+
+// --- the pictures of the seven editing tools ---
+
+const QColor knotenGruen(0, 128, 0);
+const QColor loeschRot(0xD0, 0x20, 0x20);
+
+QIcon symbol(const std::function<void(QPainter&)>& malen) { return symbole::gemalt(20, malen); }
+
+void knotenMalen(QPainter& p, QPointF mitte, const QColor& farbe = knotenGruen, double radius = 3.5) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(farbe);
+  p.drawEllipse(mitte, radius, radius);
+}
+
+void kanteMalen(QPainter& p, QPointF a, QPointF b, const QColor& farbe = Qt::black) {
+  p.setPen(QPen(farbe, 1.5));
+  p.drawLine(a, b);
+}
+
+void kreuzMalen(QPainter& p, QPointF mitte, double halb = 4) {
+  p.setPen(QPen(loeschRot, 2.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(mitte + QPointF(-halb, -halb), mitte + QPointF(halb, halb));
+  p.drawLine(mitte + QPointF(-halb, halb), mitte + QPointF(halb, -halb));
+}
+
+QIcon isoliertSymbol() {
+  return symbol([](QPainter& p) {
+    knotenMalen(p, QPointF(8, 12), knotenGruen, 5);
+    p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));  // a plus: a node is added
+    p.drawLine(QPointF(13, 4), QPointF(19, 4));
+    p.drawLine(QPointF(16, 1), QPointF(16, 7));
+  });
+}
+
+QIcon aufKanteSymbol() {
+  return symbol([](QPainter& p) {
+    kanteMalen(p, QPointF(2, 16), QPointF(18, 4));
+    knotenMalen(p, QPointF(2.5, 15.5));
+    knotenMalen(p, QPointF(17.5, 4.5));
+    knotenMalen(p, QPointF(10, 10), QColor(255, 255, 0));
+  });
+}
+
+QIcon knotenLoeschenSymbol() {
+  return symbol([](QPainter& p) {
+    knotenMalen(p, QPointF(8, 9), knotenGruen, 5);
+    kreuzMalen(p, QPointF(15, 15), 3.5);
+  });
+}
+
+QIcon kanteEingebenSymbol() {
+  return symbol([](QPainter& p) {
+    kanteMalen(p, QPointF(3, 15), QPointF(17, 5));
+    knotenMalen(p, QPointF(3.5, 15));
+    knotenMalen(p, QPointF(16.5, 5));
+  });
+}
+
+QIcon schnittSymbol() {
+  return symbol([](QPainter& p) {
+    kanteMalen(p, QPointF(2, 3), QPointF(18, 17));
+    kanteMalen(p, QPointF(2, 17), QPointF(18, 3), QColor(255, 0, 255));
+    knotenMalen(p, QPointF(10, 10), QColor(255, 255, 0));
+  });
+}
+
+QIcon kanteLoeschenSymbol() {
+  return symbol([](QPainter& p) {
+    kanteMalen(p, QPointF(3, 15), QPointF(17, 5));
+    knotenMalen(p, QPointF(3.5, 15));
+    knotenMalen(p, QPointF(16.5, 5));
+    kreuzMalen(p, QPointF(10, 10));
+  });
+}
+
+QIcon ziehenSymbol() {
+  return symbol([](QPainter& p) {
+    // A node and the arrow of its way.
+    knotenMalen(p, QPointF(5, 14), QColor(255, 0, 0));
+    p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(8, 11), QPointF(17, 3));
+    p.setBrush(Qt::black);
+    QPainterPath spitze;
+    spitze.moveTo(18, 2);
+    spitze.lineTo(12, 3.5);
+    spitze.lineTo(16.5, 8);
+    spitze.closeSubpath();
+    p.drawPath(spitze);
+  });
+}
+
+const QString leer;
+
+}  // namespace
+
+TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetGraphReise;
+  setObjectName(QStringLiteral("GraphReiseSeite"));
+  setParent(seite);
+
+  PanelSpeedButtonReise2 = new QFrame(seite);
+  PanelSpeedButtonReise2->setObjectName(QStringLiteral("PanelSpeedButtonReise2"));
+  PanelSpeedButtonReise2->setGeometry(6, 4, 275, 41);
+  PanelSpeedButtonReise2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x, bool modus) {
+    TSpeedButton* b = seitenbau::speedButton(PanelSpeedButtonReise2, name, hinweis, x, 8);
+    b->setIcon(bild);
+    b->setIconSize(QSize(20, 20));
+    // An editing tool stays pressed while its mode is on.
+    b->setCheckable(modus);
+    return b;
+  };
+  SpeedButtonReise2Neu = werkzeug("SpeedButtonReise2Neu", QStringLiteral("Neuer Graph"), symbole::dateiNeu(), 8, false);
+  SpeedButtonReise2Oeffnen =
+      werkzeug("SpeedButtonReise2Oeffnen", QStringLiteral("Öffnen"), symbole::dateiOeffnen(), 32, false);
+  SpeedButtonReise2Speichern =
+      werkzeug("SpeedButtonReise2Speichern", QStringLiteral("Speichern"), symbole::dateiSpeichern(), 56, false);
+  SpeedButtonIsoliertenKnotenEingeben = werkzeug(
+      "SpeedButtonIsoliertenKnotenEingeben", QStringLiteral("Isolierten Knoten eingeben"), isoliertSymbol(), 96, true);
+  SpeedButtonKnotenAufKanteEingeben = werkzeug(
+      "SpeedButtonKnotenAufKanteEingeben", QStringLiteral("Knoten auf Kante eingeben"), aufKanteSymbol(), 120, true);
+  SpeedButtonKnotenLoeschen =
+      werkzeug("SpeedButtonKnotenLoeschen", QStringLiteral("Knoten löschen"), knotenLoeschenSymbol(), 144, true);
+  SpeedButtonKanteEingeben =
+      werkzeug("SpeedButtonKanteEingeben", QStringLiteral("Kante eingeben"), kanteEingebenSymbol(), 168, true);
+  SpeedButtonKantenSchnitt =
+      werkzeug("SpeedButtonKantenSchnitt", QStringLiteral("Schnitt zweier Kanten"), schnittSymbol(), 192, true);
+  SpeedButtonKanteLoeschen =
+      werkzeug("SpeedButtonKanteLoeschen", QStringLiteral("Kante löschen"), kanteLoeschenSymbol(), 216, true);
+  SpeedButtonKnotenZiehen =
+      werkzeug("SpeedButtonKnotenZiehen", QStringLiteral("Knoten ziehen"), ziehenSymbol(), 240, true);
+
+  ImageReise = new TLeinwandWidget(TEuklidGraph::zeichenBreite, TEuklidGraph::zeichenHoehe, seite,
+                                   QApplication::palette().color(QPalette::Button));
+  ImageReise->setObjectName(QStringLiteral("ImageReise"));
+  ImageReise->move(8, 144);
+
+  // 81 pixels wide rather than 75, so that "Demonstration" is shown whole in the window's font
+  // (and in its fallback); the left edges stay where they are.
+  auto laufKnopf = [&](const char* name, const QString& caption, int x, int y) {
+    return seitenbau::bitBtn(seite, name, caption, x, y, 81, 25);
+  };
+  const QString demo = QStringLiteral("Demonstration");
+  BitBtnGraphReiseBest = laufKnopf("BitBtnGraphReiseBest", QStringLiteral("Beste Reise"), 320, 40);
+  BitBtnDemoGraphReiseBest = laufKnopf("BitBtnDemoGraphReiseBest", demo, 320, 72);
+  BitBtnEuler = laufKnopf("BitBtnEuler", QStringLiteral("Eulerlinie"), 440, 40);
+  BitBtnDemoEuler = laufKnopf("BitBtnDemoEuler", demo, 440, 72);
+  BitBtnHamilton = laufKnopf("BitBtnHamilton", QStringLiteral("Hamiltonlinie"), 544, 40);
+  BitBtnDemoHamilton = laufKnopf("BitBtnDemoHamilton", demo, 544, 72);
+  BitBtnFaerbung = laufKnopf("BitBtnFaerbung", QStringLiteral("Färbung"), 656, 40);
+  BitBtnDemoFaerbung = laufKnopf("BitBtnDemoFaerbung", demo, 656, 72);
+
+  seitenbau::label(seite, "LabelKurzLaenge2", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 768, 184);
+  EditKurzLaenge2 = seitenbau::edit(seite, "EditKurzLaenge2", 768, 208, 57);
+  EditKurzLaenge2->setReadOnly(true);
+  seitenbau::label(seite, "LabelLaenge2", QStringLiteral("Länge des aktuellen Weges"), 768, 248);
+  EditLaenge2 = seitenbau::edit(seite, "EditLaenge2", 768, 272, 57);
+  EditLaenge2->setReadOnly(true);
+
+  bild = std::make_unique<TGraphLeinwand>(ImageReise->leinwand(), schrift::fenster());
+  myGraph = std::make_unique<TMyGraph>(bild.get());
+  myGraph->zeichnungLoeschen();
+
+  connect(SpeedButtonReise2Neu, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonReise2NeuClick);
+  connect(SpeedButtonReise2Oeffnen, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonReise2OeffnenClick);
+  connect(SpeedButtonReise2Speichern, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonReise2SpeichernClick);
+  connect(SpeedButtonIsoliertenKnotenEingeben, &QToolButton::clicked, this,
+          &TGraphReiseSeite::SpeedButtonIsoliertenKnotenEingebenClick);
+  connect(SpeedButtonKnotenAufKanteEingeben, &QToolButton::clicked, this,
+          &TGraphReiseSeite::SpeedButtonKnotenAufKanteEingebenClick);
+  connect(SpeedButtonKnotenLoeschen, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonKnotenLoeschenClick);
+  connect(SpeedButtonKanteEingeben, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonKanteEingebenClick);
+  connect(SpeedButtonKantenSchnitt, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonKantenSchnittClick);
+  connect(SpeedButtonKanteLoeschen, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonKanteLoeschenClick);
+  connect(SpeedButtonKnotenZiehen, &QToolButton::clicked, this, &TGraphReiseSeite::SpeedButtonKnotenZiehenClick);
+  connect(ImageReise, &TLeinwandWidget::mausGedrueckt, this,
+          [this](Qt::MouseButton, int x, int y) { ImageReiseMouseDown(x, y); });
+  connect(ImageReise, &TLeinwandWidget::mausBewegt, this, &TGraphReiseSeite::ImageReiseMouseMove);
+  connect(ImageReise, &TLeinwandWidget::mausLosgelassen, this,
+          [this](Qt::MouseButton, int x, int y) { ImageReiseMouseUp(x, y); });
+  connect(BitBtnGraphReiseBest, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnGraphReiseBestClick);
+  connect(BitBtnDemoGraphReiseBest, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoGraphReiseBestClick);
+  connect(BitBtnEuler, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnEulerClick);
+  connect(BitBtnDemoEuler, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoEulerClick);
+  connect(BitBtnHamilton, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnHamiltonClick);
+  connect(BitBtnDemoHamilton, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoHamiltonClick);
+  connect(BitBtnFaerbung, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnFaerbungClick);
+  connect(BitBtnDemoFaerbung, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoFaerbungClick);
+
+  // "Weiter" and "Ende" also step the colouring, which pauses on the graph's own flags.
+  connect(form.BitBtnWeiter, &QPushButton::clicked, this, [this] { myGraph->weiter = true; });
+  connect(form.BitBtnEnde, &QPushButton::clicked, this, [this] {
+    myGraph->demo = false;
+    myGraph->weiter = true;
+  });
+  // Cancel stops the search that reiseModus names (the colouring also through the graph's
+  // stop flag) and, on this page, disarms all three run buttons at once.
+  form.abbruchZielSetzen(TTabSheetAktiv::weg2, [this]() -> bool* {
+    if (myGraph->reiseModus == TReiseModus::netzfaerbung) myGraph->stop = true;
+    form.laufButtonsSetzen(false);
+    return myGraph->reiseModus == TReiseModus::keineReise ? nullptr : laufAbbruch;
+  });
+  form.seiteZeigenSetzen(seite, [this] { TabSheetGraphReiseShow(); });
+
+  modusAnzeigen();
+}
+
+TGraphReiseSeite::~TGraphReiseSeite() = default;
+
+void TGraphReiseSeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
+
+void TGraphReiseSeite::fehlerZeigen(const QString& text) {
+  form.dialoge().fehler(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+}
+
+void TGraphReiseSeite::TabSheetGraphReiseShow() {
+  form.meldungAnzeigen();
+  if (form.laufAktiv()) return;
+  switch (myGraph->eingabeModus) {
+    case TEingabeModus::isoKnotenEin:
+      meldung(QStringLiteral("Stelle anklicken ,an welcher ein Knoten eingefügt werden soll"));
+      break;
+    case TEingabeModus::knotenAufKanteEin:
+      meldung(QStringLiteral("Stelle für neuen Knoten auf Kante anklicken"));
+      break;
+    case TEingabeModus::knotenLoesch: meldung(QStringLiteral("Zu löschenden Knoten anklicken")); break;
+    case TEingabeModus::kanteEin:
+      meldung(QStringLiteral("Zwei Knoten anklicken, zwischen denen eine Kante eingefügt werden soll"));
+      break;
+    case TEingabeModus::kanteLoesch: meldung(QStringLiteral("Zu löschende Kante anklicken")); break;
+    case TEingabeModus::startZielmark: meldung(QStringLiteral("Start-, dann Zielknoten anklicken")); break;
+    case TEingabeModus::schnitt: meldung(QStringLiteral("Zwei Kanten anklicken, die geschnitten werden sollen")); break;
+    case TEingabeModus::nichts: meldung(leer); break;
+    case TEingabeModus::ziehenBereit:
+    case TEingabeModus::ziehenAktiv: break;  // the panel keeps its text
+  }
+}
+
+void TGraphReiseSeite::auswahlInit() {
+  myGraph->auswahlInit();
+  meldung(leer);
+  modusAnzeigen();
+}
+
+void TGraphReiseSeite::modusAnzeigen() {
+  const TEingabeModus m = myGraph->eingabeModus;
+  SpeedButtonIsoliertenKnotenEingeben->setChecked(m == TEingabeModus::isoKnotenEin);
+  SpeedButtonKnotenAufKanteEingeben->setChecked(m == TEingabeModus::knotenAufKanteEin);
+  SpeedButtonKnotenLoeschen->setChecked(m == TEingabeModus::knotenLoesch);
+  SpeedButtonKanteEingeben->setChecked(m == TEingabeModus::kanteEin);
+  SpeedButtonKantenSchnitt->setChecked(m == TEingabeModus::schnitt);
+  SpeedButtonKanteLoeschen->setChecked(m == TEingabeModus::kanteLoesch);
+  SpeedButtonKnotenZiehen->setChecked(m == TEingabeModus::ziehenBereit || m == TEingabeModus::ziehenAktiv);
+  switch (m) {
+    case TEingabeModus::knotenAufKanteEin:
+    case TEingabeModus::kanteLoesch:
+    case TEingabeModus::schnitt: ImageReise->setCursor(Qt::ForbiddenCursor); break;
+    case TEingabeModus::ziehenBereit:
+    case TEingabeModus::ziehenAktiv: ImageReise->setCursor(Qt::PointingHandCursor); break;
+    default: ImageReise->setCursor(Qt::CrossCursor); break;
+  }
+}
+
+bool TGraphReiseSeite::knotenPruefen(bool zweiKnoten) {
+  if (myGraph->empty()) {
+    myGraph->fehlerMeldung(2);
+    return false;
+  }
+  if (zweiKnoten && myGraph->count() == 1) {
+    myGraph->fehlerMeldung(3);
+    return false;
+  }
+  return true;
+}
+
+void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
+  myGraph->clear();
+  auswahlInit();
+  myGraph->zeichnungLoeschen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonReise2OeffnenClick() {
+  auswahlInit();
+  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogGraphReise);
+  if (name.isEmpty()) return;
+  // The file is read into a graph of its own: the drawing changes only when all of it is valid.
+  if (const auto fehler = euklidGraphDatei::lesen(QFile::encodeName(name).toStdString(), *myGraph)) {
+    fehlerZeigen(QString::fromStdString(*fehler));
+    return;
+  }
+  myGraph->graphAusgeben();
+}
+
+void TGraphReiseSeite::SpeedButtonReise2SpeichernClick() {
+  auswahlInit();
+  if (!knotenPruefen(false)) return;
+  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogGraphReise);
+  if (name.isEmpty()) return;
+  std::string bytes;
+  try {
+    bytes = euklidGraphDatei::bytes(*myGraph);
+  } catch (const TStromFehler& f) {
+    fehlerZeigen(QString::fromStdString(f.what()));
+    return;
+  }
+  if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+    fehlerZeigen(*fehler);
+}
+
+void TGraphReiseSeite::SpeedButtonIsoliertenKnotenEingebenClick() {
+  auswahlInit();
+  myGraph->eingabeModus = TEingabeModus::isoKnotenEin;
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonKnotenAufKanteEingebenClick() {
+  auswahlInit();
+  if (knotenPruefen(true)) myGraph->eingabeModus = TEingabeModus::knotenAufKanteEin;
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonKnotenLoeschenClick() {
+  auswahlInit();
+  if (knotenPruefen(false)) myGraph->eingabeModus = TEingabeModus::knotenLoesch;
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonKanteEingebenClick() {
+  auswahlInit();
+  if (knotenPruefen(true)) myGraph->eingabeModus = TEingabeModus::kanteEin;
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonKantenSchnittClick() {
+  auswahlInit();
+  if (knotenPruefen(false)) {
+    if (myGraph->edgeCount() <= 1) {
+      myGraph->fehlerMeldung(7);
+    } else {
+      myGraph->eingabeModus = TEingabeModus::schnitt;
+      meldung(QStringLiteral("Zwei Kanten anklicken"));
+    }
+  }
+  modusAnzeigen();
+}
+
+void TGraphReiseSeite::SpeedButtonKanteLoeschenClick() {
+  auswahlInit();
+  if (knotenPruefen(true)) myGraph->eingabeModus = TEingabeModus::kanteLoesch;
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::SpeedButtonKnotenZiehenClick() {
+  auswahlInit();
+  if (knotenPruefen(false)) {
+    myGraph->eingabeModus = TEingabeModus::ziehenBereit;
+    meldung(QStringLiteral("Knoten ziehen"));
+  }
+  modusAnzeigen();
+}
+
+void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
+  const TKnotenDaten k{x, y, {}};
+  bool erfolgreich = false;
+  TMyGraph& g = *myGraph;
+  switch (g.eingabeModus) {
+    case TEingabeModus::isoKnotenEin: g.fuegeIsoliertenKnotenEin(k, erfolgreich); break;
+    case TEingabeModus::knotenAufKanteEin: {
+      const auto kantenListe = g.kantenIdentifiziert(k, true);
+      if (!kantenListe->empty())
+        g.setzeKnotenAufKante(k, static_cast<TGraphEdge&>(*kantenListe->getElemFirst()), erfolgreich);
+      break;
+    }
+    case TEingabeModus::knotenLoesch: g.loescheKnoten(k, erfolgreich); break;
+    case TEingabeModus::kanteEin: g.fuegeKanteEin(k, erfolgreich); break;
+    case TEingabeModus::kanteLoesch: {
+      const auto kantenListe = g.kantenIdentifiziert(k, true);
+      if (!kantenListe->empty()) g.loescheKante(static_cast<TGraphEdge&>(*kantenListe->getElemFirst()), erfolgreich);
+      break;
+    }
+    case TEingabeModus::ziehenBereit: {
+      TEuklidGraphNode* n = g.knotenIdentifiziert(k, TFarbe::rot, true);
+      if (n) {
+        g.start = std::make_unique<TEuklidGraphNode>(n->knotenDaten);
+        g.eingabeModus = TEingabeModus::ziehenAktiv;
+      }
+      break;
+    }
+    case TEingabeModus::schnitt: {
+      const auto kantenListe = g.kantenIdentifiziert(k, true);
+      if (kantenListe->empty()) break;  // a click beside every edge: still waiting
+      auto& kante = static_cast<TGraphEdge&>(*kantenListe->getElemFirst());
+      if (g.clickAnz != 0 && g.ersteKante) {
+        const std::unique_ptr<TBase> zweite = kante.copy();
+        g.schneideKanten(*g.ersteKante, static_cast<TGraphEdge&>(*zweite), erfolgreich);
+      } else {
+        g.ersteKante.reset(static_cast<TGraphEdge*>(kante.copy().release()));
+        g.markiereKante(*TEuklidGraph::knotenDatenVon(kante.node1.get()),
+                        *TEuklidGraph::knotenDatenVon(kante.node2.get()), TFarbe::fuchsia);
+        ++g.clickAnz;
+      }
+      break;
+    }
+    case TEingabeModus::startZielmark:  // the journey's start and goal clicks come with its search
+    case TEingabeModus::ziehenAktiv:
+    case TEingabeModus::nichts: break;
+  }
+  if (erfolgreich) g.graphAusgeben();
+}
+
+void TGraphReiseSeite::ImageReiseMouseMove(int x, int y) {
+  TMyGraph& g = *myGraph;
+  // The node follows in jumps: only to places more than 10 pixels from the border and from
+  // every node, itself included.
+  if (!g.erlaubtePosition(x, y, true)) return;
+  if (g.eingabeModus != TEingabeModus::ziehenAktiv || !g.start) return;
+  const TKnotenDaten alt = g.start->knotenDaten;
+  if (std::abs(x - alt.x) <= 5 && std::abs(y - alt.y) <= 5) return;
+  TEuklidGraphNode ziel(TKnotenDaten{x, y, {}});
+  if (g.findNode(ziel)) return;
+  const TKnotenDaten neu{x, y, alt.name};
+  g.update(*g.start, std::make_unique<TEuklidGraphNode>(neu));
+  g.graphAusgeben();
+  g.start = std::make_unique<TEuklidGraphNode>(neu);
+  // The held node stays marked while it is dragged.
+  g.markiereKnoten(neu, TFarbe::rot);
+}
+
+void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
+  TMyGraph& g = *myGraph;
+  if (g.eingabeModus != TEingabeModus::ziehenAktiv) return;
+  g.eingabeModus = TEingabeModus::ziehenBereit;
+  // The node is let go: it loses its mark, and the next click picks a node again.
+  g.start.reset();
+  g.graphAusgeben();
+}

@@ -1,0 +1,440 @@
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/LeinwandWidget.h"
+#include "graphs/graphReiseSeite.h"
+#include "lib/euklidgraphDatei.h"
+#include "lib/wertStrom.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+using Art = TSkriptDialoge::Art;
+
+const QColor gruen(0, 128, 0);
+const QColor silber(192, 192, 192);
+const QColor fuchsia(255, 0, 255);
+const QColor rot(255, 0, 0);
+const QColor schwarz(0, 0, 0);
+
+class GraphReiseSeite : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    ASSERT_TRUE(ordner.isValid());
+    seite = form->findChild<TGraphReiseSeite*>(QStringLiteral("GraphReiseSeite"));
+    ASSERT_NE(seite, nullptr);
+    seiteZeigen(form->TabSheetGraphReise);
+    bild = finde<TLeinwandWidget>("ImageReise");
+  }
+
+  TMyGraph& g() { return seite->graph(); }
+  QString panel() const { return form->PanelMeldung->text(); }
+  QColor pixel(int x, int y) const { return bild->leinwand().bild().pixelColor(x, y); }
+  QImage zeichnung() const { return bild->leinwand().bild().copy(); }
+
+  // Mouse actions as the user makes them, at a pixel of the drawing area.
+  void maus(QEvent::Type art, int x, int y) {
+    const QPoint p(x + bild->frameWidth(), y + bild->frameWidth());
+    const Qt::MouseButton knopf = art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons gehalten = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(art, p, bild->mapToGlobal(p), knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(bild, &e);
+  }
+  void klicken(int x, int y) {
+    maus(QEvent::MouseButtonPress, x, y);
+    maus(QEvent::MouseButtonRelease, x, y);
+  }
+  void knotenSetzen(std::initializer_list<std::pair<int, int>> punkte) {
+    klick("SpeedButtonIsoliertenKnotenEingeben");
+    for (auto [x, y] : punkte) klicken(x, y);
+  }
+  void kanteSetzen(std::pair<int, int> a, std::pair<int, int> b) {
+    klick("SpeedButtonKanteEingeben");
+    klicken(a.first, a.second);
+    klicken(b.first, b.second);
+  }
+
+  // Each node "name@x,y:neighbours" in list order.
+  std::string text() {
+    std::string s;
+    for (g().reset(); !g().endpos(); g().advance()) {
+      const TKnotenDaten& d = *TEuklidGraph::knotenDatenVon(g().getNode());
+      if (!s.empty()) s += ' ';
+      s += utf8AusUtf16(d.name) + "@" + std::to_string(d.x) + "," + std::to_string(d.y) + ":";
+      TListe& l = *g().getConnectedList();
+      for (l.reset(); !l.endpos(); l.advance())
+        s += utf8AusUtf16(TEuklidGraph::knotenDatenVon(g().getNeighbour(l))->name);
+    }
+    return s;
+  }
+
+  QString pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir ordner;
+  TGraphReiseSeite* seite = nullptr;
+  TLeinwandWidget* bild = nullptr;
+};
+
+TEST_F(GraphReiseSeite, AufbauUndStart) {
+  struct TOrt {
+    const char* name;
+    QRect rechteck;
+  };
+  for (const TOrt& o : std::vector<TOrt>{{"PanelSpeedButtonReise2", {6, 4, 275, 41}},
+                                         {"BitBtnGraphReiseBest", {320, 40, 81, 25}},
+                                         {"BitBtnDemoGraphReiseBest", {320, 72, 81, 25}},
+                                         {"BitBtnEuler", {440, 40, 81, 25}},
+                                         {"BitBtnDemoHamilton", {544, 72, 81, 25}},
+                                         {"BitBtnFaerbung", {656, 40, 81, 25}},
+                                         {"EditKurzLaenge2", {768, 208, 57, 21}},
+                                         {"EditLaenge2", {768, 272, 57, 21}}})
+    EXPECT_EQ(finde<QWidget>(o.name)->geometry(), o.rechteck) << o.name;
+  const std::vector<std::pair<const char*, int>> knoepfe = {{"SpeedButtonReise2Neu", 8},
+                                                            {"SpeedButtonReise2Oeffnen", 32},
+                                                            {"SpeedButtonReise2Speichern", 56},
+                                                            {"SpeedButtonIsoliertenKnotenEingeben", 96},
+                                                            {"SpeedButtonKnotenAufKanteEingeben", 120},
+                                                            {"SpeedButtonKnotenLoeschen", 144},
+                                                            {"SpeedButtonKanteEingeben", 168},
+                                                            {"SpeedButtonKantenSchnitt", 192},
+                                                            {"SpeedButtonKanteLoeschen", 216},
+                                                            {"SpeedButtonKnotenZiehen", 240}};
+  for (auto [name, x] : knoepfe) {
+    EXPECT_EQ(finde<QWidget>(name)->geometry(), QRect(x, 8, 25, 25)) << name;
+    EXPECT_FALSE(finde<QToolButton>(name)->icon().isNull()) << name;
+  }
+  EXPECT_EQ(finde<QWidget>("SpeedButtonKantenSchnitt")->toolTip(), "Schnitt zweier Kanten");
+  // The image area of 750 × 400 sits at (8, 144), inside a one-pixel frame.
+  EXPECT_EQ(bild->leinwand().bild().size(), QSize(750, 400));
+  EXPECT_EQ(bild->pos(), QPoint(8, 144));
+  EXPECT_EQ(pixel(0, 0), schwarz);
+  EXPECT_EQ(pixel(5, 5), form->palette().color(QPalette::Button));
+  EXPECT_EQ(bild->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(panel(), "");
+  EXPECT_TRUE(finde<QLineEdit>("EditLaenge2")->isReadOnly());
+}
+
+TEST_F(GraphReiseSeite, KnotenUndKantenZeichnen) {
+  klick("SpeedButtonIsoliertenKnotenEingeben");
+  EXPECT_EQ(panel(), "Stelle anklicken ,an welcher ein Knoten eingefügt werden soll");
+  EXPECT_TRUE(finde<QToolButton>("SpeedButtonIsoliertenKnotenEingeben")->isChecked());
+  klicken(100, 100);
+  EXPECT_EQ(pixel(100, 97), gruen);
+  klicken(300, 100);
+  klicken(305, 106);  // too near: message 11, nothing added
+  EXPECT_EQ(dialoge->texte(Art::information),
+            QStringList{"Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander"});
+  EXPECT_EQ(text(), "A@100,100: B@300,100:");
+
+  klick("SpeedButtonKanteEingeben");
+  EXPECT_EQ(panel(), "Zwei Knoten anklicken, zwischen denen eine Kante eingefügt werden soll");
+  EXPECT_FALSE(finde<QToolButton>("SpeedButtonIsoliertenKnotenEingeben")->isChecked());
+  klicken(200, 200);  // beside every node: not counted
+  klicken(102, 98);
+  EXPECT_EQ(pixel(100, 97), silber);  // the first end shows at once
+  klicken(298, 103);
+  EXPECT_EQ(text(), "A@100,100:B B@300,100:A");
+  EXPECT_EQ(pixel(100, 97), gruen);
+  EXPECT_EQ(pixel(150, 100), schwarz);
+  // The same node twice, an edge that exists: messages, and the next click is a first one.
+  dialoge->leeren();
+  klicken(100, 100);
+  klicken(100, 100);
+  klicken(300, 100);
+  klicken(100, 100);
+  EXPECT_EQ(dialoge->texte(Art::information),
+            (QStringList{"Die ausgewählten Knoten müssen verschieden sein", "Die Kante ist bereits vorhanden"}));
+  EXPECT_EQ(pixel(300, 97), gruen);
+}
+
+TEST_F(GraphReiseSeite, PruefungenDerWerkzeuge) {
+  struct TFall {
+    const char* knopf;
+    int knoten;  // nodes drawn first (the first two joined when 3)
+    const char* meldung;
+  };
+  const std::vector<TFall> faelle = {
+      {"SpeedButtonKnotenAufKanteEingeben", 1, "Der Graph hat nur einen Knoten"},
+      {"SpeedButtonKnotenAufKanteEingeben", 0, "Der Graph ist leer"},
+      {"SpeedButtonKnotenLoeschen", 0, "Der Graph ist leer"},
+      {"SpeedButtonKanteEingeben", 1, "Der Graph hat nur einen Knoten"},
+      {"SpeedButtonKantenSchnitt", 0, "Der Graph ist leer"},
+      {"SpeedButtonKantenSchnitt", 3, "Es müssen mindestens zwei Kanten vorhanden sein"},
+      {"SpeedButtonKanteLoeschen", 1, "Der Graph hat nur einen Knoten"},
+      {"SpeedButtonKnotenZiehen", 0, "Der Graph ist leer"},
+      {"SpeedButtonReise2Speichern", 0, "Der Graph ist leer"},
+  };
+  for (const TFall& f : faelle) {
+    klick("SpeedButtonReise2Neu");
+    if (f.knoten > 0) knotenSetzen({{100, 100}});
+    if (f.knoten > 1) knotenSetzen({{200, 100}, {300, 100}});
+    if (f.knoten == 3) kanteSetzen({100, 100}, {200, 100});
+    dialoge->leeren();
+    klick(f.knopf);
+    // No dialog (saving an empty graph asks for no name), the mode stays none, the panel empty.
+    EXPECT_EQ(dialoge->gezeigt.size(), 1u) << f.knopf;
+    EXPECT_EQ(dialoge->texte(Art::information), QStringList{f.meldung}) << f.knopf;
+    EXPECT_EQ(g().eingabeModus, TEingabeModus::nichts) << f.knopf;
+    EXPECT_EQ(panel(), "") << f.knopf;
+    EXPECT_FALSE(finde<QToolButton>(f.knopf)->isChecked()) << f.knopf;
+    EXPECT_EQ(bild->cursor().shape(), Qt::CrossCursor) << f.knopf;
+  }
+}
+
+TEST_F(GraphReiseSeite, ModiHinweiseUndZeiger) {
+  knotenSetzen({{100, 100}, {300, 100}, {100, 300}});
+  kanteSetzen({100, 100}, {300, 100});
+  kanteSetzen({100, 100}, {100, 300});
+  struct TFall {
+    const char* knopf;
+    const char* hinweis;
+    Qt::CursorShape zeiger;
+  };
+  for (const TFall& f : std::vector<TFall>{
+           {"SpeedButtonKnotenAufKanteEingeben", "Stelle für neuen Knoten auf Kante anklicken", Qt::ForbiddenCursor},
+           {"SpeedButtonKnotenLoeschen", "Zu löschenden Knoten anklicken", Qt::CrossCursor},
+           {"SpeedButtonKantenSchnitt", "Zwei Kanten anklicken", Qt::ForbiddenCursor},
+           {"SpeedButtonKanteLoeschen", "Zu löschende Kante anklicken", Qt::ForbiddenCursor},
+           {"SpeedButtonKnotenZiehen", "Knoten ziehen", Qt::PointingHandCursor},
+           {"SpeedButtonIsoliertenKnotenEingeben", "Stelle anklicken ,an welcher ein Knoten eingefügt werden soll",
+            Qt::CrossCursor}}) {
+    klick(f.knopf);
+    EXPECT_EQ(panel(), f.hinweis) << f.knopf;
+    EXPECT_EQ(bild->cursor().shape(), f.zeiger) << f.knopf;
+    EXPECT_TRUE(finde<QToolButton>(f.knopf)->isChecked()) << f.knopf;
+  }
+  // Showing the page again gives the hint of the mode (for the cut its longer form).
+  klick("SpeedButtonKantenSchnitt");
+  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(form->TabSheetGraphReise);
+  EXPECT_EQ(panel(), "Zwei Kanten anklicken, die geschnitten werden sollen");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+}
+
+TEST_F(GraphReiseSeite, KantenLoeschenUndKnotenAufKante) {
+  knotenSetzen({{100, 100}, {300, 100}});
+  kanteSetzen({100, 100}, {300, 100});
+  klick("SpeedButtonKanteLoeschen");
+  klicken(100, 100);  // exactly on an end node: not this edge
+  klicken(200, 130);  // beside the edge
+  EXPECT_EQ(text(), "A@100,100:B B@300,100:A");
+  klicken(200, 101);
+  EXPECT_EQ(text(), "A@100,100: B@300,100:");
+  EXPECT_EQ(pixel(200, 100), form->palette().color(QPalette::Button));
+
+  kanteSetzen({100, 100}, {300, 100});
+  klick("SpeedButtonKnotenAufKanteEingeben");
+  klicken(180, 102);  // the new node sits at the click, not on the line
+  EXPECT_EQ(text(), "A@100,100:C B@300,100:C C@180,102:AB");
+  EXPECT_EQ(pixel(180, 99), gruen);
+
+  klick("SpeedButtonKnotenLoeschen");
+  klicken(184, 98);
+  EXPECT_EQ(text(), "A@100,100: B@300,100:");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+}
+
+TEST_F(GraphReiseSeite, KantenSchneiden) {
+  knotenSetzen({{100, 100}, {300, 300}, {100, 300}, {300, 100}, {500, 100}, {500, 300}});
+  kanteSetzen({100, 100}, {300, 300});
+  kanteSetzen({100, 300}, {300, 100});
+  kanteSetzen({500, 100}, {500, 300});
+  klick("SpeedButtonKantenSchnitt");
+  klicken(150, 150);
+  EXPECT_EQ(pixel(250, 250), fuchsia);  // the first edge is marked
+  klicken(400, 400);                    // beside every edge: still waiting for the second
+  klicken(152, 151);                    // the same edge again
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der ausgewählten Kanten müssen verschieden sein"});
+  EXPECT_EQ(pixel(250, 250), schwarz);
+  // The next click is a first click again.
+  dialoge->leeren();
+  klicken(150, 250);
+  EXPECT_EQ(pixel(250, 150), fuchsia);
+  klicken(500, 200);
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Die ausgewählten Kanten schneiden sich nicht"});
+  dialoge->leeren();
+  klicken(150, 250);
+  klicken(250, 250);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(text(), "A@100,100:G B@300,300:G C@100,300:G D@300,100:G E@500,100:F F@500,300:E G@200,200:CDAB");
+  EXPECT_EQ(pixel(200, 197), gruen);
+}
+
+TEST_F(GraphReiseSeite, KnotenZiehen) {
+  knotenSetzen({{100, 100}, {300, 100}});
+  kanteSetzen({100, 100}, {300, 100});
+  klick("SpeedButtonKnotenZiehen");
+  maus(QEvent::MouseButtonPress, 103, 102);
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::ziehenAktiv);
+  EXPECT_EQ(pixel(100, 97), rot);     // the held node
+  maus(QEvent::MouseMove, 104, 104);  // not yet 5 pixels away: stays
+  EXPECT_EQ(text(), "A@100,100:B B@300,100:A");
+  maus(QEvent::MouseMove, 150, 200);
+  // Moved with its name and edge; it goes to the end of the node list and stays marked.
+  EXPECT_EQ(text(), "B@300,100:A A@150,200:B");
+  EXPECT_EQ(pixel(150, 197), rot);
+  EXPECT_EQ(pixel(100, 97), form->palette().color(QPalette::Button));
+  // Not within 10 pixels of another node: it stays at its last place.
+  maus(QEvent::MouseMove, 292, 108);
+  maus(QEvent::MouseMove, 5, 200);  // nor near the border
+  EXPECT_EQ(text(), "B@300,100:A A@150,200:B");
+  maus(QEvent::MouseMove, 270, 120);
+  maus(QEvent::MouseButtonRelease, 270, 120);
+  EXPECT_EQ(text(), "B@300,100:A A@270,120:B");
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::ziehenBereit);
+  EXPECT_EQ(pixel(270, 117), gruen);  // let go: no longer marked
+  // Moving the mouse without a held node moves nothing.
+  maus(QEvent::MouseMove, 400, 300);
+  EXPECT_EQ(text(), "B@300,100:A A@270,120:B");
+  // The length is the new one.
+  const TConnectedNode* c = g().findEdge(*std::make_unique<TEuklidGraphNode>(TKnotenDaten{270, 120, {}}),
+                                         *std::make_unique<TEuklidGraphNode>(TKnotenDaten{300, 100, {}}));
+  ASSERT_NE(c, nullptr);
+  EXPECT_DOUBLE_EQ(static_cast<TReal&>(*c->quality).getValue(), std::hypot(30.0, 20.0));
+}
+
+TEST_F(GraphReiseSeite, WerkzeugBrichtHalbeAktionAb) {
+  knotenSetzen({{100, 100}, {300, 100}, {100, 300}, {300, 300}});
+  kanteSetzen({100, 100}, {300, 300});
+  kanteSetzen({100, 300}, {300, 100});
+  const QImage sauber = zeichnung();
+  // A first node of a new edge, a first edge of a cut, a held node: each mark goes with the
+  // next tool button, and the next click starts afresh.
+  struct TFall {
+    const char* werkzeug;
+    std::pair<int, int> klick;
+    QColor markiert;
+    std::pair<int, int> wo;
+  };
+  for (const TFall& f : std::vector<TFall>{{"SpeedButtonKanteEingeben", {100, 100}, silber, {100, 97}},
+                                           {"SpeedButtonKantenSchnitt", {150, 150}, fuchsia, {250, 250}},
+                                           {"SpeedButtonKnotenZiehen", {300, 300}, rot, {300, 297}}}) {
+    klick(f.werkzeug);
+    maus(QEvent::MouseButtonPress, f.klick.first, f.klick.second);
+    EXPECT_EQ(pixel(f.wo.first, f.wo.second), f.markiert) << f.werkzeug;
+    klick("SpeedButtonKnotenLoeschen");
+    maus(QEvent::MouseButtonRelease, f.klick.first, f.klick.second);
+    EXPECT_EQ(zeichnung(), sauber) << f.werkzeug;
+    EXPECT_EQ(g().clickAnz, 0) << f.werkzeug;
+    EXPECT_EQ(g().ersteKante, nullptr) << f.werkzeug;
+    EXPECT_EQ(g().eingabeModus, TEingabeModus::knotenLoesch) << f.werkzeug;
+  }
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+}
+
+TEST_F(GraphReiseSeite, SpeichernUndLaden) {
+  knotenSetzen({{100, 100}, {300, 100}, {200, 250}});
+  kanteSetzen({100, 100}, {300, 100});
+  kanteSetzen({200, 250}, {100, 100});
+  const std::string vorher = text();
+  const QString datei = pfad("g.gph");
+  dialoge->dateinamen.push_back(datei);
+  klick("SpeedButtonReise2Speichern");
+  EXPECT_EQ(dialoge->texte(Art::speichern), QStringList{"SaveDialogGraphReise"});
+  EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{});
+
+  klick("SpeedButtonReise2Neu");
+  EXPECT_TRUE(g().empty());
+  EXPECT_EQ(pixel(100, 97), form->palette().color(QPalette::Button));
+  dialoge->dateinamen.push_back(datei);
+  klick("SpeedButtonReise2Oeffnen");
+  EXPECT_EQ(dialoge->texte(Art::oeffnen), QStringList{"OpenDialogGraphReise"});
+  EXPECT_EQ(text(), vorher);  // nodes, names, edges in the same order
+  EXPECT_EQ(pixel(100, 97), gruen);
+  // The name counter is not stored, and no name is given twice.
+  knotenSetzen({{400, 300}});
+  EXPECT_EQ(text(), vorher + " D@400,300:");
+
+  // Damaged files: an error box with a full stop, the drawing and the graph stay as they were.
+  const std::string jetzt = text();
+  const QImage bildVorher = zeichnung();
+  std::string bytes;
+  {
+    std::ifstream ein(datei.toStdString(), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(ein), {});
+  }
+  struct TFall {
+    const char* name;
+    std::string inhalt;
+    QString text;
+  };
+  std::ostringstream textZuerst;
+  {
+    TWriter w(textZuerst);
+    w.WriteString(u"TGraphNode");
+    w.close();
+  }
+  for (const TFall& f : std::vector<TFall>{
+           {"kurz.gph", bytes.substr(0, bytes.size() - 3),
+            "Stream-Lesefehler. Die Datei enthält keinen gültigen Graphen."},
+           {"text.gph", textZuerst.str(), "Ungültiger Eigenschaftswert. Die Datei enthält keinen gültigen Graphen."},
+       }) {
+    std::ofstream(pfad(f.name).toStdString(), std::ios::binary) << f.inhalt;
+    dialoge->leeren();
+    dialoge->dateinamen.push_back(pfad(f.name));
+    klick("SpeedButtonReise2Oeffnen");
+    EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{f.text}) << f.name;
+    EXPECT_EQ(text(), jetzt) << f.name;
+    EXPECT_EQ(zeichnung(), bildVorher) << f.name;
+  }
+  // A file that cannot be opened, a cancelled dialog.
+  dialoge->leeren();
+  dialoge->dateinamen.push_back(pfad("fehlt.gph"));
+  klick("SpeedButtonReise2Oeffnen");
+  ASSERT_EQ(dialoge->texte(Art::fehler).size(), 1);
+  EXPECT_TRUE(dialoge->texte(Art::fehler)[0].endsWith(QLatin1Char('.')));
+  klick("SpeedButtonReise2Oeffnen");
+  EXPECT_EQ(text(), jetzt);
+
+  // A failed save names the reason and leaves the old file.
+  dialoge->leeren();
+  dialoge->dateinamen.push_back(pfad("kein/ordner.gph"));
+  klick("SpeedButtonReise2Speichern");
+  ASSERT_EQ(dialoge->texte(Art::fehler).size(), 1);
+  EXPECT_TRUE(dialoge->texte(Art::fehler)[0].startsWith("Die Datei kann nicht gespeichert werden: "));
+}
+
+TEST_F(GraphReiseSeite, LaufKnoepfeUndSchritte) {
+  knotenSetzen({{100, 100}, {300, 100}});
+  klick("SpeedButtonKanteEingeben");
+  // Their searches come with their solvers: for now a click changes nothing and starts no run.
+  for (const char* name : {"BitBtnGraphReiseBest", "BitBtnDemoGraphReiseBest", "BitBtnEuler", "BitBtnDemoEuler",
+                           "BitBtnHamilton", "BitBtnDemoHamilton", "BitBtnFaerbung", "BitBtnDemoFaerbung"}) {
+    klick(name);
+    erwarteLeerlauf(form->TabSheetGraphReise, {name, "SpeedButtonKanteEingeben"}, false);
+  }
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::kanteEin);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  // A run locks the run buttons with the page, like every Tag-0 bit button.
+  form->tabSheetAktiv = TTabSheetAktiv::weg2;
+  form->steuerungUmschalten(false);
+  EXPECT_FALSE(aktiv("BitBtnFaerbung"));
+  EXPECT_FALSE(aktiv("SpeedButtonKnotenZiehen"));
+  // "Weiter" and "Ende" step the colouring through the graph's own flags too; cancel disarms
+  // all three run buttons.
+  form->laufButtonsSetzen(true);
+  g().demo = true;
+  klick("BitBtnWeiter");
+  EXPECT_TRUE(g().weiter);
+  g().weiter = false;
+  klick("BitBtnEnde");
+  EXPECT_TRUE(g().weiter);
+  EXPECT_FALSE(g().demo);
+  g().reiseModus = TReiseModus::netzfaerbung;
+  klick("BitBtnAbbrechen");
+  EXPECT_TRUE(g().stop);
+  EXPECT_FALSE(aktiv("BitBtnAbbrechen"));
+  form->steuerungUmschalten(true);
+  erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnFaerbung", "SpeedButtonKnotenZiehen"});
+}
+
+}  // namespace
