@@ -123,21 +123,33 @@ class TBacktrack : public TBackBest {
   explicit TBacktrack(bool m) : TBackBest(m) {}
 };
 
+// A move of the three searches: recorded in the current solution and counted for the window,
+// then made; taking it back undoes the same three things.
+template <class S>
+inline void zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
+  s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+  ++s.laufSteuerung().zugZaehler.gemacht;
+  s.ziehen(z, versuchNr);
+}
+
+template <class S>
+inline void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
+  s.aktuelleLoesung->deleteLast();
+  ++s.laufSteuerung().zugZaehler.zurueckgenommen;
+  s.zugZurueck(z, versuchNr);
+}
+
 template <class S>
 void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
-      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ++s.laufSteuerung().zugZaehler.gemacht;
-      s.ziehen(z, versuchNr);
+      zugAusfuehren(s, z, versuchNr);
       if (!s.zielErreicht(z)) {
         versucheZugOne(s, versuchNr + 1);
         if (!s.zielErreicht(z)) {
-          s.aktuelleLoesung->deleteLast();
-          ++s.laufSteuerung().zugZaehler.zurueckgenommen;
-          s.zugZurueck(z, versuchNr);
+          zugZuruecknehmen(s, z, versuchNr);
         }
       }
     }
@@ -150,17 +162,13 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
   do {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
-      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ++s.laufSteuerung().zugZaehler.gemacht;
-      s.ziehen(z, versuchNr);
+      zugAusfuehren(s, z, versuchNr);
       if (s.zielErreicht(z)) {
         s.TBackAll::merkeLoesung();
       } else {
         versucheZugAll(s, versuchNr + 1);
       }
-      s.aktuelleLoesung->deleteLast();
-      ++s.laufSteuerung().zugZaehler.zurueckgenommen;
-      s.zugZurueck(z, versuchNr);
+      zugZuruecknehmen(s, z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));
 }
@@ -171,9 +179,7 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
   do {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
-      s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
-      ++s.laufSteuerung().zugZaehler.gemacht;
-      s.ziehen(z, versuchNr);
+      zugAusfuehren(s, z, versuchNr);
       if (besserFuer(s)) {
         if (s.zielErreicht(z)) {
           s.TBackBest::merkeLoesung();
@@ -181,9 +187,7 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
           versucheZugBest(s, versuchNr + 1);
         }
       }
-      s.aktuelleLoesung->deleteLast();
-      ++s.laufSteuerung().zugZaehler.zurueckgenommen;
-      s.zugZurueck(z, versuchNr);
+      zugZuruecknehmen(s, z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));
 }

@@ -41,7 +41,11 @@ bool laden(const std::string& datei, TEuklidGraph& graph) {
   const auto fehler = euklidGraphDatei::lesen(datei, graph);
   if (!fehler) return true;
   // Written whole: a class name read from the file may hold any character, a zero included.
-  const std::string zeile = *fehler + "\n";
+  // Only its line breaks become blanks, so the text stays one line.
+  std::string zeile = *fehler;
+  for (char& c : zeile)
+    if (c == '\n' || c == '\r') c = ' ';
+  zeile += '\n';
   std::fwrite(zeile.data(), 1, zeile.size(), stdout);
   return false;
 }
