@@ -570,18 +570,23 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
   });
 }
 
+bool TGraphReiseSeite::linieVorbereiten(TReiseModus modus) {
+  if (!knotenPruefen(true)) return false;
+  myGraph->graphAusgeben();
+  form.ereignisseSofortVerarbeiten();
+  myGraph->reiseModus = modus;
+  laengenLeeren();
+  TabSheetGraphReiseShow();
+  return true;
+}
+
 void TGraphReiseSeite::BitBtnEulerClick() { eulerLinie(false); }
 
 void TGraphReiseSeite::BitBtnDemoEulerClick() { eulerLinie(true); }
 
 void TGraphReiseSeite::eulerLinie(bool demo) {
-  if (!knotenPruefen(true)) return;
+  if (!linieVorbereiten(TReiseModus::eulerLinie)) return;
   TMyGraph& g = *myGraph;
-  g.graphAusgeben();
-  form.ereignisseSofortVerarbeiten();
-  g.reiseModus = TReiseModus::eulerLinie;
-  laengenLeeren();
-  TabSheetGraphReiseShow();
   const int32_t s = eulerStartKnotenSuchen(g);
   if (s < 0) {
     form.dialoge().information(keineEulerlinie);
@@ -607,13 +612,8 @@ void TGraphReiseSeite::BitBtnHamiltonClick() { hamiltonLinie(false); }
 void TGraphReiseSeite::BitBtnDemoHamiltonClick() { hamiltonLinie(true); }
 
 void TGraphReiseSeite::hamiltonLinie(bool demo) {
-  if (!knotenPruefen(true)) return;
+  if (!linieVorbereiten(TReiseModus::hamiltonLinie)) return;
   TMyGraph& g = *myGraph;
-  g.graphAusgeben();
-  form.ereignisseSofortVerarbeiten();
-  g.reiseModus = TReiseModus::hamiltonLinie;
-  laengenLeeren();
-  TabSheetGraphReiseShow();
   suchLauf(demo, TReiseModus::hamiltonLinie, [&] {
     // The line starts and ends at the first node of the list.
     THamiltonBack h(g, 0);

@@ -66,6 +66,9 @@ class TGraphReiseSeite : public QObject {
   void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche);
   // The second click of the start-and-goal mode starts the journey.
   void startZielAuswaehlen(const TKnotenDaten& k);
+  // What the Euler and the Hamilton line do before their search: refuse an empty graph or a
+  // single node; else draw the graph plain, name the search, empty the length fields.
+  bool linieVorbereiten(TReiseModus modus);
   void eulerLinie(bool demo);
   void hamiltonLinie(bool demo);
   // Searches the shortest way with r and shows it with its rounded length; false when there

@@ -21,6 +21,14 @@ const QColor fuchsia(255, 0, 255);
 const QColor rot(255, 0, 0);
 const QColor gelb(255, 255, 0);
 
+// A graph, and the line a search gives on it.
+struct TLinienFall {
+  const char* name;
+  const char* knoten;
+  const char* kanten;
+  const char* linie;
+};
+
 // A found way or line: node names joined by "," and the exact length; empty when none.
 struct TWeg {
   std::string namen;
@@ -44,6 +52,11 @@ class GraphReise : public ::testing::Test {
     for (std::string t; e >> t;)
       g.insertEdge(std::make_unique<TEuklidGraphNode>(lage.at(t.substr(0, 1))),
                    std::make_unique<TEuklidGraphNode>(lage.at(t.substr(1, 1))));
+  }
+  void neuBauen(const std::string& knoten, const std::string& kanten) {
+    g.clear();
+    lage.clear();
+    bauen(knoten, kanten);
   }
   int32_t pos(const char* name) {
     TEuklidGraphNode n(lage.at(name));
@@ -120,9 +133,7 @@ TEST_F(GraphReise, BesteReise) {
       {"rückwärts", "A:100,100 B:200,100 C:300,100", "AB BC", "C", "A", "C,B,A", 200},
   };
   for (const auto& f : faelle) {
-    g.clear();
-    lage.clear();
-    bauen(f.knoten, f.kanten);
+    neuBauen(f.knoten, f.kanten);
     const TWeg w = reise(f.start, f.ziel);
     EXPECT_EQ(w.namen, f.weg) << f.name;
     EXPECT_EQ(laengeGerundet(w.laenge), f.laenge) << f.name;
@@ -153,12 +164,7 @@ TEST_F(GraphReise, Bewertung) {
 }
 
 TEST_F(GraphReise, Hamiltonlinie) {
-  const struct {
-    const char* name;
-    const char* knoten;
-    const char* kanten;
-    const char* linie;
-  } faelle[] = {
+  const TLinienFall faelle[] = {
       {"zwei Knoten", "A:100,100 B:200,100", "AB", "A,B,A"},
       {"ein Weg hat keine", "A:100,100 B:200,100 C:300,100", "AB BC", "-"},
       // The crossing round is longer than the border.
@@ -167,15 +173,11 @@ TEST_F(GraphReise, Hamiltonlinie) {
       {"Knoten ohne Kante", "A:100,100 B:200,100 C:200,200 D:300,300", "AB BC CA", "-"},
   };
   for (const auto& f : faelle) {
-    g.clear();
-    lage.clear();
-    bauen(f.knoten, f.kanten);
+    neuBauen(f.knoten, f.kanten);
     const TWeg w = hamilton();
     EXPECT_EQ(w.namen.empty() ? "-" : w.namen, f.linie) << f.name;
   }
-  g.clear();
-  lage.clear();
-  bauen("A:100,100 B:200,100 C:200,200 D:100,200", "AB BC CD DA");
+  neuBauen("A:100,100 B:200,100 C:200,200 D:100,200", "AB BC CD DA");
   EXPECT_EQ(hamilton().laenge, 400.0);
 }
 
@@ -189,12 +191,7 @@ TEST_F(GraphReise, HamiltonBeginntBeimErstenKnotenDerListe) {
 }
 
 TEST_F(GraphReise, Eulerlinie) {
-  const struct {
-    const char* name;
-    const char* knoten;
-    const char* kanten;
-    const char* linie;
-  } faelle[] = {
+  const TLinienFall faelle[] = {
       // Exactly two odd nodes: from the second of them in list order to the first.
       {"Weg", "A:100,100 B:200,100 C:300,100", "AB BC", "C,B,A"},
       {"Haus vom Nikolaus", "A:100,300 B:200,300 C:200,200 D:100,200 E:150,120", "AB BC CD DA AC BD CE DE",
@@ -209,9 +206,7 @@ TEST_F(GraphReise, Eulerlinie) {
       {"Dreieck hinter einem einzelnen Knoten", "X:50,50 A:100,100 B:200,100 C:150,200", "AB BC CA", "A,B,C,A"},
   };
   for (const auto& f : faelle) {
-    g.clear();
-    lage.clear();
-    bauen(f.knoten, f.kanten);
+    neuBauen(f.knoten, f.kanten);
     EXPECT_EQ(euler(), f.linie) << f.name;
   }
 }
