@@ -138,9 +138,12 @@ int main(int argc, char* argv[]) {
         const QPoint rand(rahmen ? rahmen->frameWidth() : 0, rahmen ? rahmen->frameWidth() : 0);
         const QPoint von = QPoint(z[0].toInt(), z[1].toInt()) + rand;
         const QPoint bis = z.size() == 4 ? QPoint(z[2].toInt(), z[3].toInt()) + rand : von;
-        maus(w, QEvent::MouseButtonPress, von);
-        for (int t = 1; t <= 10 && bis != von; ++t) maus(w, QEvent::MouseMove, von + (bis - von) * t / 10);
-        maus(w, QEvent::MouseButtonRelease, bis);
+        // From a fresh timer, like a click: a run started by the mouse does not hold up the next step.
+        QTimer::singleShot(0, w, [w, von, bis] {
+          maus(w, QEvent::MouseButtonPress, von);
+          for (int t = 1; t <= 10 && bis != von; ++t) maus(w, QEvent::MouseMove, von + (bis - von) * t / 10);
+          maus(w, QEvent::MouseButtonRelease, bis);
+        });
       }
     } else if (s.startsWith(QStringLiteral("datei:"))) {
       dialoge->dateinamen.push_back(wert);
