@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include "app/Steuerelemente.h"
 
@@ -65,6 +66,15 @@ QRadioButton* radioButton(QWidget* seite, const char* name, const QString& capti
   auto* r = benannt(new QRadioButton(caption, seite), name);
   r->setGeometry(x, y, breite, 17);
   return r;
+}
+
+QSpinBox* spinEdit(QWidget* seite, const char* name, int x, int y, int breite, int minimum, int maximum, int wert,
+                   int hoehe) {
+  auto* s = benannt(new QSpinBox(seite), name);
+  s->setGeometry(x, y, breite, hoehe);
+  s->setRange(minimum, maximum);
+  s->setValue(wert);
+  return s;
 }
 
 void zeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& z) {

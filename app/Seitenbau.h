@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QSpinBox;
 class QWidget;
 class TBitBtn;
 class TSpeedButton;
@@ -29,6 +30,9 @@ QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite,
 QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite = -1, int hoehe = 16);
 QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
+// A spin edit for whole numbers minimum..maximum, showing wert.
+QSpinBox* spinEdit(QWidget* seite, const char* name, int x, int y, int breite, int minimum, int maximum, int wert,
+                   int hoehe = 22);
 
 // Replaces the memo's text by the given lines (the models hand their output over as UTF-8).
 void zeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen);

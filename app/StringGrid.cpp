@@ -3,55 +3,45 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
 namespace stringGrid {
 
+void TZellDelegate::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (index.flags() & Qt::ItemIsSelectable) {
+    QStyledItemDelegate::paint(maler, option, index);
+    return;
+  }
+  const QRect feld = option.rect.adjusted(2, 0, -1, 0);
+  const QString text = index.data().toString();
+  const int breite = QFontMetrics(option.font).horizontalAdvance(text);
+  maler->save();
+  maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+  maler->setFont(option.font);
+  // A run disables the page; the headings stay as legible as the cells they head.
+  maler->setPen(option.palette.color(QPalette::Active, QPalette::ButtonText));
+  QRectF ziel = feld;
+  if (breite > feld.width()) {
+    // Squeezed by the painter, which works with every font (not all come in a narrow cut).
+    const qreal faktor = static_cast<qreal>(feld.width()) / breite;
+    maler->translate(feld.left(), 0);
+    maler->scale(faktor, 1);
+    ziel = QRectF(0, feld.top(), breite, feld.height());
+  }
+  maler->drawText(ziel, Qt::AlignLeft | Qt::AlignVCenter, text);
+  maler->restore();
+}
+
+bool TZellDelegate::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::KeyPress && tasten && tasten(objekt, static_cast<QKeyEvent*>(ereignis)))
+    return true;
+  return QStyledItemDelegate::eventFilter(objekt, ereignis);
+}
+
 namespace {
-// The cell editor's key events pass the delegate's filter first; the page's key handler runs
-// there, before the delegate's own Tab/Enter/Escape handling.
-class TZellDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  TTastenHandler tasten;
-
-  // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
-  // narrowed rather than cut when a word is wider than its column.
-  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (index.flags() & Qt::ItemIsSelectable) {
-      QStyledItemDelegate::paint(maler, option, index);
-      return;
-    }
-    const QRect feld = option.rect.adjusted(2, 0, -1, 0);
-    const QString text = index.data().toString();
-    const int breite = QFontMetrics(option.font).horizontalAdvance(text);
-    maler->save();
-    maler->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-    maler->setFont(option.font);
-    // A run disables the page; the headings stay as legible as the cells they head.
-    maler->setPen(option.palette.color(QPalette::Active, QPalette::ButtonText));
-    QRectF ziel = feld;
-    if (breite > feld.width()) {
-      // Squeezed by the painter, which works with every font (not all come in a narrow cut).
-      const qreal faktor = static_cast<qreal>(feld.width()) / breite;
-      maler->translate(feld.left(), 0);
-      maler->scale(faktor, 1);
-      ziel = QRectF(0, feld.top(), breite, feld.height());
-    }
-    maler->drawText(ziel, Qt::AlignLeft | Qt::AlignVCenter, text);
-    maler->restore();
-  }
-
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-    if (ereignis->type() == QEvent::KeyPress && tasten && tasten(objekt, static_cast<QKeyEvent*>(ereignis)))
-      return true;
-    return QStyledItemDelegate::eventFilter(objekt, ereignis);
-  }
-};
-
 // The grid's own key events go to the page's handler before the grid sees them.
 class TGitterFilter : public QObject {
  public:
@@ -68,8 +58,18 @@ class TGitterFilter : public QObject {
 
 QTableWidget* erzeugen(QWidget* seite, const char* name, int x, int y, int spalten, int zeilen, int breite,
                        int hoehe, int festeSpalten, int festeZeilen) {
-  auto* grid = new QTableWidget(zeilen, spalten, seite);
+  auto* grid = new QTableWidget(seite);
   grid->setObjectName(QString::fromLatin1(name));
+  einrichten(grid, spalten, zeilen, breite, hoehe);
+  grid->setItemDelegate(new TZellDelegate(grid));
+  grid->move(x, y);
+  if (festeSpalten > 0 || festeZeilen > 0) kopfzellenSperren(grid, festeSpalten, festeZeilen);
+  return grid;
+}
+
+void einrichten(QTableWidget* grid, int spalten, int zeilen, int breite, int hoehe) {
+  grid->setRowCount(zeilen);
+  grid->setColumnCount(spalten);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->horizontalHeader()->setMinimumSectionSize(1);
@@ -83,17 +83,14 @@ QTableWidget* erzeugen(QWidget* seite, const char* name, int x, int y, int spalt
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setTabKeyNavigation(false);
   grid->setWordWrap(false);
-  grid->setItemDelegate(new TZellDelegate(grid));
-  grid->move(x, y);
   groesseAnpassen(grid);
-  if (festeSpalten > 0 || festeZeilen > 0) {
-    // The headings cannot become the current cell: a click there keeps to the data cells.
-    QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [grid, festeSpalten, festeZeilen](int r, int c) {
-      if (r >= festeZeilen && c >= festeSpalten) return;
-      grid->setCurrentCell(std::max(r, festeZeilen), std::max(c, festeSpalten));
-    });
-  }
-  return grid;
+}
+
+void kopfzellenSperren(QTableWidget* grid, int festeSpalten, int festeZeilen) {
+  QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [grid, festeSpalten, festeZeilen](int r, int c) {
+    if (r >= festeZeilen && c >= festeSpalten) return;
+    grid->setCurrentCell(std::max(r, festeZeilen), std::max(c, festeSpalten));
+  });
 }
 
 void groesseAnpassen(QTableWidget* grid) {
@@ -118,6 +115,28 @@ bool getippt(const QKeyEvent* taste) {
   if (text.isEmpty()) return false;
   const QChar c = text.front();
   return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
+}
+
+bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste, int letzteZeile, int letzteSpalte) {
+  const int c = grid->currentColumn();
+  const int r = grid->currentRow();
+  const auto gehe = [grid](int zeile, int spalte) { grid->setCurrentCell(zeile, spalte); };
+  switch (taste->key()) {
+    case Qt::Key_Left: gehe(r, c <= 1 ? letzteSpalte : c - 1); return true;
+    case Qt::Key_Right: gehe(r, c >= letzteSpalte ? 1 : c + 1); return true;
+    case Qt::Key_Up: gehe(r <= 1 ? letzteZeile : r - 1, c); return true;
+    case Qt::Key_Down: gehe(r >= letzteZeile ? 1 : r + 1, c); return true;
+    case Qt::Key_Delete:
+      if (QTableWidgetItem* item = grid->currentItem()) item->setText(QString());
+      // An open editor would write its text back: it is emptied as well.
+      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
+      return true;
+    default: return !getippt(taste);
+  }
+}
+
+bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste) {
+  return tasteUmlaufend(grid, quelle, taste, grid->rowCount() - 1, grid->columnCount() - 1);
 }
 
 QString text(const QTableWidget* grid, int zeile, int spalte) {

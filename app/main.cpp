@@ -19,17 +19,24 @@
 #include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
+<<<<<<< HEAD
 #include "graphs/graphReiseSeite.h"
+=======
+#include "app/Vorfuehrung.h"
+>>>>>>> main
 #include "lib/meldung.h"
 #include "lib/speicher.h"
+#include "puzzles/ChinaSeite.h"
 #include "puzzles/DameSpringerSeite.h"
 #include "puzzles/LabySeite.h"
 #include "puzzles/PythagorasSeite.h"
 #include "puzzles/RoemischSeite.h"
 #include "puzzles/RucksackSeite.h"
+#include "puzzles/SchiebepuzzleSeite.h"
 #include "puzzles/SchlechteSeite.h"
 #include "puzzles/ZahlSeite.h"
 #include "puzzles/matrixReiseSeite.h"
+#include "sudoku/SudokuSeite.h"
 
 namespace {
 const char* const tagEigenschaft = "Tag";
@@ -121,6 +128,9 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   connect(BitBtnAbbrechen, &QPushButton::clicked, this, &TForm1::BitBtnAbbrechenClick);
   standardButtonHinzufuegen(BitBtnWeiter);
 
+  vorfuehrung = new TVorfuehrung(inhalt);
+  QCoreApplication::instance()->installEventFilter(this);
+
   PageControl = new QTabWidget(inhalt);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(8, 64, 1073, 577);
@@ -183,6 +193,9 @@ void TForm1::seitenErzeugen() {
   seiten.push_back(std::make_unique<TPythagorasSeite>(*this));
   seiten.push_back(std::make_unique<TSchlechteSeite>(*this));
   seiten.push_back(std::make_unique<TMatrixReiseSeite>(*this));
+  seiten.push_back(std::make_unique<TChinaSeite>(*this));
+  seiten.push_back(std::make_unique<TSchiebepuzzleSeite>(*this));
+  seiten.push_back(std::make_unique<TSudokuSeite>(*this));
 }
 
 QWidget* TForm1::neueSeite(const char* name, const QString& caption, int tag) {
@@ -237,6 +250,14 @@ void TForm1::laufButtonsSetzen(bool aktiv) {
 
 void TForm1::steuerungUmschalten(bool laufEnde) {
   weiter = false;
+  if (!laufEnde) {
+    zugZaehler = {};
+    laufUhr.start();
+    vorfuehrung->zaehlerZeigen(zugZaehler);
+  } else if (laufUhr.isValid()) {
+    vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
+    laufUhr.invalidate();
+  }
   for (int i = 0; i < PageControl->count(); ++i) PageControl->widget(i)->setEnabled(laufEnde);
   for (QWidget* w : findChildren<QWidget*>()) {
     if (w->window() != this) continue;  // message boxes, dialogs and the info box are not ours to lock
@@ -333,16 +354,46 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Only during a run: then the page's inputs are locked and a blank has nothing to type into;
+  // otherwise Space keeps its usual meaning (a blank, pressing the focused button).
+  if (ereignis->type() == QEvent::KeyPress && laufAktiv() && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Space) {
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (w && w->window() == this) {
+      if (!static_cast<QKeyEvent*>(ereignis)->isAutoRepeat()) vorfuehrung->automatischUmschalten();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
 void TForm1::aufWeiterWarten(const bool& abbruch) {
   emit pauseBegonnen();
+  vorfuehrung->zaehlerZeigen(zugZaehler);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Waiting for events rather than polling: a paused demonstration costs no processor time.
-  while (!weiter && !abbruch) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  // With autoplay a timer is such an event and ends the pause by itself; turning autoplay off
+  // stops the timer and freezes the demonstration at this step.
+  bool abgelaufen = false;
+  QTimer takt;
+  takt.setSingleShot(true);
+  takt.setTimerType(Qt::PreciseTimer);
+  connect(&takt, &QTimer::timeout, this, [&abgelaufen] { abgelaufen = true; });
+  while (!weiter && !abbruch && !abgelaufen) {
+    const int verzoegerung = static_cast<int>(vorfuehrung->verzoegerung().count());
+    if (!vorfuehrung->automatisch()) {
+      takt.stop();
+    } else if (!takt.isActive() || takt.interval() != verzoegerung) {
+      takt.start(verzoegerung);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
   weiter = false;
 }
 
 void TForm1::ereignisseVerarbeiten() {
   if (!pumpTakt.jetzt()) return;
+  vorfuehrung->zaehlerZeigen(zugZaehler);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   pumpTakt.verarbeitet();
 }

@@ -3,6 +3,7 @@
 // buttons shared by all pages and the message panel. It is also the run control every search
 // talks to (demonstration pause, event pump, message panel) and owns the dialogs service.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
@@ -19,6 +20,7 @@
 class QLabel;
 class QTabWidget;
 class TAboutBox;
+class TVorfuehrung;
 
 // The page whose run is active.
 enum class TTabSheetAktiv { dameSp, schlGut, lab, pyth, ruck, zahlen, weg, weg2, china, verb, sudo, puzz, keins };
@@ -82,6 +84,8 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   TBitBtn* BitBtnWeiter;
   TBitBtn* BitBtnEnde;
   TBitBtn* BitBtnAbbrechen;
+  // Autoplay, its speed and the live move counts, beside the run buttons.
+  TVorfuehrung* vorfuehrung;
   TSpeedButton* SpeedButtonInfo;
   TSpeedButton* SpeedButtonBeenden;
   QLabel* PanelMeldung;
@@ -100,6 +104,8 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Space toggles autoplay during a run, wherever the keyboard focus is.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   QWidget* neueSeite(const char* name, const QString& caption, int tag);
@@ -113,6 +119,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   std::vector<std::unique_ptr<QObject>> seiten;
   TAboutBox* aboutBox = nullptr;
   bool schliessenNachLauf = false;
+  QElapsedTimer laufUhr;
 
   TPumpTakt pumpTakt;
 };

@@ -130,11 +130,13 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
       s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      ++s.laufSteuerung().zugZaehler.gemacht;
       s.ziehen(z, versuchNr);
       if (!s.zielErreicht(z)) {
         versucheZugOne(s, versuchNr + 1);
         if (!s.zielErreicht(z)) {
           s.aktuelleLoesung->deleteLast();
+          ++s.laufSteuerung().zugZaehler.zurueckgenommen;
           s.zugZurueck(z, versuchNr);
         }
       }
@@ -149,6 +151,7 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
       s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      ++s.laufSteuerung().zugZaehler.gemacht;
       s.ziehen(z, versuchNr);
       if (s.zielErreicht(z)) {
         s.TBackAll::merkeLoesung();
@@ -156,6 +159,7 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
         versucheZugAll(s, versuchNr + 1);
       }
       s.aktuelleLoesung->deleteLast();
+      ++s.laufSteuerung().zugZaehler.zurueckgenommen;
       s.zugZurueck(z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));
@@ -168,6 +172,7 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
     ++z;
     if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
       s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+      ++s.laufSteuerung().zugZaehler.gemacht;
       s.ziehen(z, versuchNr);
       if (besserFuer(s)) {
         if (s.zielErreicht(z)) {
@@ -177,6 +182,7 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
         }
       }
       s.aktuelleLoesung->deleteLast();
+      ++s.laufSteuerung().zugZaehler.zurueckgenommen;
       s.zugZurueck(z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));

@@ -4,11 +4,22 @@
 // tests substitute a scripted one.
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+
+// The moves of the running searches, counted by the engine itself.
+struct TZugZaehler {
+  int64_t gemacht = 0;
+  int64_t zurueckgenommen = 0;
+};
 
 class TLaufSteuerung {
  public:
   virtual ~TLaufSteuerung() = default;
+
+  // Every move the engine makes or takes back in a search that runs here; the window sets
+  // them to zero when a run starts and shows them while it runs.
+  TZugZaehler zugZaehler;
 
   // A demonstration is running: steps are drawn and paused after.
   virtual bool demoAktiv() const = 0;

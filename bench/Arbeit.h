@@ -5,16 +5,18 @@
 // Conventions every workload keeps: results on standard output exactly in the workload's
 // format; an input error (unreadable or damaged file) as one line on standard output or error,
 // as the workload says, with exit status 1; a usage error with exit status 2 (return
-// `arbeiten::aufrufFehler`, which prints the workload's usage line). The program's own search
+// `arbeiten::aufrufFehlerMelden()`, which prints the workload's usage line). The program's own search
 // runs once. Only when `--vergleich` stands among the arguments (the driver takes it out and
 // `arbeiten::vergleich()` answers true) does a workload also run its plain twin and print the
 // timings and their ratio on standard error.
 
-#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "lib/ganzeZahl.h"
 
 using TArgumente = std::vector<std::string>;
 
@@ -34,11 +36,12 @@ bool vergleich();
 constexpr int aufrufFehler = 2;
 int aufrufFehlerMelden();
 
-// A whole number in decimal, nothing before or after it; false when the text is none.
+// A whole number in decimal (the program's one reader), nothing before or after it; false when
+// the text is none.
 inline bool ganzzahl(const std::string& text, int32_t& zahl) {
-  const char* ende = text.data() + text.size();
-  const auto [p, fehler] = std::from_chars(text.data(), ende, zahl);
-  return fehler == std::errc() && p == ende && !text.empty();
+  const std::optional<int32_t> wert = ganzeZahl::lesen(text);
+  if (wert) zahl = *wert;
+  return wert.has_value();
 }
 
 // Seconds taken by f().

@@ -73,4 +73,4 @@ int pythagoras(const TArgumente& a) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("pythagoras", "pythagoras GIVEN SOUGHT", pythagoras);
+KNOBELWERK_ARBEIT("pythagoras", "pythagoras GEGEBEN GESUCHT   (z. B. ah q)", pythagoras);

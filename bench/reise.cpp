@@ -128,7 +128,7 @@ int reise(const TArgumente& argumente) {
       std::fprintf(stderr, "Abweichung: die schlichte Rekursion ergibt %s\n", ausgabe(schlicht.suchen()).c_str());
       return 1;
     }
-    arbeiten::zeitVergleich("reise", 3, [&] { mitEngine(a); }, [&] { schlicht.suchen(); });
+    arbeiten::zeitVergleich("reise", 10, [&] { mitEngine(a); }, [&] { schlicht.suchen(); });
   }
   return 0;
 }

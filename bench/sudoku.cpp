@@ -7,7 +7,6 @@
 // machine is shared.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "bench/Arbeit.h"
 #include "bench/SudokuSchlicht.h"
+#include "bench/SudokuZeilen.h"
 #include "sudoku/Sudoku.h"
 
 namespace {
@@ -25,35 +25,6 @@ struct TErgebnis {
   int32_t anzLoesungen = 0;
   TSudokuFeld loesung;
 };
-
-bool reihenfolgeLesen(const std::string& text, TSudokuReihenfolge& reihe) {
-  if (text == "spaltenweise") {
-    reihe = TSudokuReihenfolge::spaltenweise;
-  } else if (text == "zeilenweise") {
-    reihe = TSudokuReihenfolge::zeilenweise;
-  } else if (text == "blockweise") {
-    reihe = TSudokuReihenfolge::blockweise;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-bool zeileLesen(std::string zeile, TSudokuFeld& feld) {
-  while (!zeile.empty() && std::isspace(static_cast<unsigned char>(zeile.back()))) zeile.pop_back();
-  if (zeile.size() != 81) return false;
-  for (int32_t k = 0; k < 81; ++k) {
-    const char z = zeile[k];
-    int32_t d = 0;
-    if (z >= '1' && z <= '9') {
-      d = z - '0';
-    } else if (z != '0' && z != '.') {
-      return false;
-    }
-    feld(k % 9 + 1, k / 9 + 1) = static_cast<TZiffern>(d);
-  }
-  return true;
-}
 
 // The calling order of a caller that solves by backtracking alone.
 TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe) {
@@ -71,16 +42,8 @@ TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, sudo
   return ergebnis;
 }
 
-std::string zeilenweiseSchreiben(const TSudokuFeld& feld) {
-  std::string s;
-  for (int32_t r = 1; r <= 9; ++r) {
-    for (int32_t c = 1; c <= 9; ++c) s.push_back(static_cast<char>('0' + feld(c, r)));
-  }
-  return s;
-}
-
 void drucken(const TErgebnis& e) {
-  const std::string loesung = e.anzLoesungen > 0 ? zeilenweiseSchreiben(e.loesung) : "-";
+  const std::string loesung = e.anzLoesungen > 0 ? sudokuZeilen::zeilenweiseSchreiben(e.loesung) : "-";
   std::printf("%lld %d %d %s\n", static_cast<long long>(e.versuche), e.eindeutig ? 1 : 0, e.anzLoesungen,
               loesung.c_str());
 }
@@ -89,19 +52,10 @@ constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sud
 
 int sudokuLoesen(const TArgumente& argumente) {
   TSudokuReihenfolge reihe;
-  if (argumente.size() != 1 || !reihenfolgeLesen(argumente[0], reihe)) return arbeiten::aufrufFehlerMelden();
+  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe)) return arbeiten::aufrufFehlerMelden();
 
   std::vector<TSudokuFeld> sudokus;
-  std::string zeile;
-  for (int32_t nr = 1; std::getline(std::cin, zeile); ++nr) {
-    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
-    TSudokuFeld feld;
-    if (!zeileLesen(zeile, feld)) {
-      std::fprintf(stderr, "Zeile %d ist kein Sudoku (81 Zeichen 0-9 oder .)\n", nr);
-      return 1;
-    }
-    sudokus.push_back(feld);
-  }
+  if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
 
   std::vector<TErgebnis> modell(sudokus.size());
   auto modellLoesen = [&] {

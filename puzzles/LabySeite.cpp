@@ -18,10 +18,13 @@ const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder 
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures no theme has: a brick wall and the two letters.
+<<<<<<< HEAD
 QIcon symbol(const std::function<void(QPainter&)>& malen) { return symbole::gemalt(24, malen); }
 
+=======
+>>>>>>> main
 QIcon wandSymbol() {
-  return symbol([](QPainter& p) {
+  return symbole::gemalt([](QPainter& p) {
     p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));
     p.setPen(QPen(QColor(0xF0, 0xE0, 0xD0), 1));
     for (int y : {9, 15}) p.drawLine(QPointF(2, y), QPointF(22, y));
@@ -32,7 +35,7 @@ QIcon wandSymbol() {
 }
 
 QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
-  return symbol([&](QPainter& p) {
+  return symbole::gemalt([&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(farbe);
     p.drawEllipse(QRectF(2, 2, 20, 20));

@@ -15,13 +15,10 @@ namespace {
 constexpr int startBreite = 400;
 constexpr int startHoehe = 180;
 
-QSpinBox* spinEdit(QWidget* seite, const char* name, int x, int y, int maximum, int wert) {
-  auto* s = new QSpinBox(seite);
-  s->setObjectName(QString::fromLatin1(name));
-  s->setGeometry(x, y, 65, 22);
-  s->setRange(zellMass, maximum);
+// A size of the drawing in pixels, in steps of one cell.
+QSpinBox* massEdit(QWidget* seite, const char* name, int x, int y, int maximum, int wert) {
+  QSpinBox* s = seitenbau::spinEdit(seite, name, x, y, 65, zellMass, maximum, wert);
   s->setSingleStep(zellMass);
-  s->setValue(wert);
   // A typed size takes effect with Enter or on leaving the field, not at every digit.
   s->setKeyboardTracking(false);
   return s;
@@ -52,9 +49,9 @@ TRoemischSeite::TRoemischSeite(TForm1& f) : form(f) {
   QWidget* seite = form.TabSheetVerbund;
 
   LabelVerbundBreite = seitenbau::label(seite, "LabelVerbundBreite", QStringLiteral("Breite"), 24, 16);
-  SpinEditVerbundBreite = spinEdit(seite, "SpinEditVerbundBreite", 24, 34, maxSpalten * zellMass, startBreite);
+  SpinEditVerbundBreite = massEdit(seite, "SpinEditVerbundBreite", 24, 34, maxSpalten * zellMass, startBreite);
   LabelVerbundHoehe = seitenbau::label(seite, "LabelVerbundHoehe", QStringLiteral("Höhe"), 104, 16);
-  SpinEditVerbundHoehe = spinEdit(seite, "SpinEditVerbundHoehe", 104, 34, 180, startHoehe);
+  SpinEditVerbundHoehe = massEdit(seite, "SpinEditVerbundHoehe", 104, 34, 180, startHoehe);
 
   ImageVerbund = new TLeinwandWidget(startBreite, startHoehe, seite);
   ImageVerbund->setObjectName(QStringLiteral("ImageVerbund"));

@@ -120,20 +120,6 @@ bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschen
 }
 
 bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste) {
-  const int c = StringGridRucksack->currentColumn();
-  const int r = StringGridRucksack->currentRow();
   // Moving wraps around within the gift table (columns 1..10, rows 1..2).
-  const auto gehe = [this](int zeile, int spalte) { StringGridRucksack->setCurrentCell(zeile, spalte); };
-  switch (taste->key()) {
-    case Qt::Key_Left: gehe(r, c <= 1 ? spalten - 1 : c - 1); return true;
-    case Qt::Key_Right: gehe(r, c >= spalten - 1 ? 1 : c + 1); return true;
-    case Qt::Key_Up: gehe(r <= 1 ? zeilen - 1 : r - 1, c); return true;
-    case Qt::Key_Down: gehe(r >= zeilen - 1 ? 1 : r + 1, c); return true;
-    case Qt::Key_Delete:
-      if (QTableWidgetItem* item = StringGridRucksack->currentItem()) item->setText(QString());
-      // An open editor would write its text back: it is emptied as well.
-      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
-      return true;
-    default: return !stringGrid::getippt(taste);
-  }
+  return stringGrid::tasteUmlaufend(StringGridRucksack, quelle, taste);
 }

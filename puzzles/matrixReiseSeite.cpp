@@ -18,17 +18,6 @@
 namespace {
 constexpr int spaltenBreite = 30;
 constexpr int zeilenHoehe = 24;
-
-QSpinBox* spinEdit(QWidget* seite, const char* name, const QString& caption, int x, int y, int min, int max,
-                   int wert) {
-  seitenbau::label(seite, (std::string("Label") + name).c_str(), caption, x, y);
-  auto* s = new QSpinBox(seite);
-  s->setObjectName(QString::fromLatin1(name));
-  s->setRange(min, max);
-  s->setValue(wert);
-  s->setGeometry(x, y + 18, 57, 22);
-  return s;
-}
 }  // namespace
 
 TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
@@ -46,9 +35,12 @@ TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
   stringGrid::tastenHandlerSetzen(StringGridReise,
                                   [this](QObject* q, QKeyEvent* t) { return StringGridReiseKeyDown(q, t); });
 
-  SpinEditOrte = spinEdit(seite, "SpinEditOrte", QStringLiteral("Orte"), 392, 42, 4, reiseMaxOrte, reiseMaxOrte);
-  SpinEditStart = spinEdit(seite, "SpinEditStart", QStringLiteral("Start"), 464, 42, 1, reiseMaxOrte, 1);
-  SpinEditZiel = spinEdit(seite, "SpinEditZiel", QStringLiteral("Ziel"), 536, 42, 1, reiseMaxOrte, 8);
+  seitenbau::label(seite, "LabelSpinEditOrte", QStringLiteral("Orte"), 392, 42);
+  SpinEditOrte = seitenbau::spinEdit(seite, "SpinEditOrte", 392, 60, 57, 4, reiseMaxOrte, reiseMaxOrte);
+  seitenbau::label(seite, "LabelSpinEditStart", QStringLiteral("Start"), 464, 42);
+  SpinEditStart = seitenbau::spinEdit(seite, "SpinEditStart", 464, 60, 57, 1, reiseMaxOrte, 1);
+  seitenbau::label(seite, "LabelSpinEditZiel", QStringLiteral("Ziel"), 536, 42);
+  SpinEditZiel = seitenbau::spinEdit(seite, "SpinEditZiel", 536, 60, 57, 1, reiseMaxOrte, 8);
 
   BitBtnReiseBest = seitenbau::bitBtn(seite, "BitBtnReiseBest", QStringLiteral("Beste Reise"), 392, 100, 129);
   BitBtnDemoReiseBest = seitenbau::bitBtn(seite, "BitBtnDemoReiseBest", QStringLiteral("Demonstration"), 529, 100, 129);
@@ -134,26 +126,13 @@ void TMatrixReiseSeite::StringGridReiseSetEditText(int aCol, int aRow, const QSt
 }
 
 bool TMatrixReiseSeite::StringGridReiseKeyDown(QObject* quelle, QKeyEvent* taste) {
-  const int n = orte();
-  const int c = StringGridReise->currentColumn();
-  const int r = StringGridReise->currentRow();
-  // Moving wraps around within the data cells 1..n.
-  const auto gehe = [this](int zeile, int spalte) { StringGridReise->setCurrentCell(zeile, spalte); };
-  switch (taste->key()) {
-    case Qt::Key_Left: gehe(r, c <= 1 ? n : c - 1); return true;
-    case Qt::Key_Right: gehe(r, c >= n ? 1 : c + 1); return true;
-    case Qt::Key_Up: gehe(r <= 1 ? n : r - 1, c); return true;
-    case Qt::Key_Down: gehe(r >= n ? 1 : r + 1, c); return true;
-    case Qt::Key_Delete:
-      // Only this cell: its mirror keeps its distance.
-      seitenEingabe = true;
-      if (QTableWidgetItem* item = StringGridReise->currentItem()) item->setText(QString());
-      seitenEingabe = false;
-      // An open editor would write its text back: it is emptied as well.
-      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
-      return true;
-    default: return !stringGrid::getippt(taste);
-  }
+  // Moving wraps around within the data cells 1..n. Delete empties only this cell: its mirror
+  // keeps its distance.
+  const bool loeschen = taste->key() == Qt::Key_Delete;
+  if (loeschen) seitenEingabe = true;
+  const bool genommen = stringGrid::tasteUmlaufend(StringGridReise, quelle, taste, orte(), orte());
+  if (loeschen) seitenEingabe = false;
+  return genommen;
 }
 
 bool TMatrixReiseSeite::reiseMatrixPruefen() {

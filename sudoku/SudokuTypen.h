@@ -92,6 +92,17 @@ enum class TSudokuReihenfolge { spaltenweise, zeilenweise, blockweise };
 
 enum class TStufe { keine, leicht, mittel, schwer };
 
+// The level's name: "keine", "leicht", "mittel" or "schwer".
+constexpr const char* stufenName(TStufe s) {
+  switch (s) {
+    case TStufe::keine: break;
+    case TStufe::leicht: return "leicht";
+    case TStufe::mittel: return "mittel";
+    case TStufe::schwer: return "schwer";
+  }
+  return "keine";
+}
+
 namespace sudoku {
 // A cell as a list element. It lives in the namespace because the tiling has a TIndex of its
 // own; inside the Sudoku classes it is simply TIndex.

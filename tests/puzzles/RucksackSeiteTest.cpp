@@ -6,8 +6,8 @@
 #include <QTableWidget>
 
 #include "app/Seitenbau.h"
-#include "puzzles/GitterTasten.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ class RucksackSeite : public GuiTest {
     memo = finde<QPlainTextEdit>("MemoRucksack");
     memo2 = finde<QPlainTextEdit>("MemoRucksack2");
   }
-  QString zelle(int r, int c) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
-  QPoint aktuell() const { return {grid->currentColumn(), grid->currentRow()}; }
+  QString zelle(int r, int c) const { return zellText(grid, r, c); }
+  QPoint aktuell() const { return aktuelleZelle(grid); }
   QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
     erwarteLeerlauf(form->TabSheetRucksack, {"BitBtnRucksackBest", "BitBtnDemoRucksackBest"});

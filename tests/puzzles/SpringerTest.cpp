@@ -63,6 +63,43 @@ TEST(Springer, EineReiseAufFuenfMalFuenf) {
   EXPECT_EQ(s.aktuelleLoesung->count(), 24);
 }
 
+// The plain recursion over the same jumps in the same order, counting its moves.
+long schlichteZuege(int n, int x, int y, int schritt, std::vector<int>& brett, bool& fertig) {
+  static constexpr int spruenge[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+  if (schritt == n * n) {
+    fertig = true;
+    return 0;
+  }
+  long zuege = 0;
+  for (const auto& s : spruenge) {
+    const int nx = x + s[0];
+    const int ny = y + s[1];
+    if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[static_cast<size_t>(nx * n + ny)] != 0) continue;
+    ++zuege;
+    brett[static_cast<size_t>(nx * n + ny)] = schritt + 1;
+    zuege += schlichteZuege(n, nx, ny, schritt + 1, brett, fertig);
+    if (fertig) return zuege;
+    brett[static_cast<size_t>(nx * n + ny)] = 0;
+  }
+  return zuege;
+}
+
+// The engine counts every move it makes and takes back, for the window's live counts.
+TEST(Springer, DieEngineZaehltDieZuege) {
+  TSkriptSteuerung steuerung;
+  TSpringerAll s(5);
+  s.laufSteuerungSetzen(steuerung);
+  bool erfolgreich = false;
+  s.sucheEineLoesung(erfolgreich);
+  ASSERT_TRUE(erfolgreich);
+  std::vector<int> brett(25, 0);
+  brett[0] = 1;
+  bool fertig = false;
+  EXPECT_EQ(steuerung.zugZaehler.gemacht, schlichteZuege(5, 0, 0, 1, brett, fertig));
+  // What is not taken back is the tour itself.
+  EXPECT_EQ(steuerung.zugZaehler.gemacht - steuerung.zugZaehler.zurueckgenommen, 24);
+}
+
 TEST(Springer, KeineReiseAufDreiUndVier) {
   for (int n : {3, 4}) {
     TSpringerAll s(n);

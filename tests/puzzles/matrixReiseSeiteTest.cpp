@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "app/Seitenbau.h"
-#include "puzzles/GitterTasten.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class MatrixReiseSeite : public GuiTest {
     kurz = finde<QLineEdit>("EditKurzLaenge");
   }
   // Column c, row r, as the matrix is addressed (the distance from place c to place r).
-  QString zelle(int c, int r) const { return grid->item(r, c) ? grid->item(r, c)->text() : QString(); }
+  QString zelle(int c, int r) const { return zellText(grid, r, c); }
   void setzen(int c, int r, const QString& t) { grid->item(r, c)->setText(t); }
   // n places, every distance d.
   void gleich(int n, int d) {
@@ -36,7 +36,7 @@ class MatrixReiseSeite : public GuiTest {
     for (int c = 1; c <= n; ++c)
       for (int r = 1; r <= n; ++r) setzen(c, r, c == r ? "0" : QString::number(d));
   }
-  QPoint aktuell() const { return {grid->currentColumn(), grid->currentRow()}; }
+  QPoint aktuell() const { return aktuelleZelle(grid); }
   QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
     erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnReiseBest", "BitBtnDemoRundreiseBest", "SpinEditOrte",

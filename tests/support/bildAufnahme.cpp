@@ -10,6 +10,7 @@
 //   maus:OBJEKTNAME=X,Y   presses and releases the mouse at (X, Y) of the widget, counted inside
 //                         its frame (on a canvas: the pixel of its image); with a second point
 //                         maus:OBJEKTNAME=X,Y,X2,Y2 it drags from the first to the second
+//   datei:PFAD            the next file dialog answers with this file (otherwise it is cancelled)
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //
 // Steps run one after another from the event loop, so they also act inside a demonstration
@@ -19,11 +20,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "app/Sprache.h"
@@ -72,7 +76,12 @@ int main(int argc, char* argv[]) {
   zufall::startwertSetzen(1);
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
-  auto form = std::make_unique<TForm1>(std::make_unique<TMeldendeDialoge>());
+  // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
+  QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+  auto dialogeBesitz = std::make_unique<TMeldendeDialoge>();
+  TMeldendeDialoge* dialoge = dialogeBesitz.get();
+  auto form = std::make_unique<TForm1>(std::move(dialogeBesitz));
   form->show();
   // The first grab delivers the resize events still pending for pages never shown (one of
   // them clears the message panel); done now, the grabs below show what a user would see.
@@ -82,16 +91,22 @@ int main(int argc, char* argv[]) {
   for (int i = 2; i < argc; ++i) schritte << QString::fromUtf8(argv[i]);
   const QString ausgabe = QString::fromUtf8(argv[1]);
 
+  std::function<void()> beenden = [&] {
+    if (form->laufAktiv()) {
+      form->BitBtnAbbrechenClick();
+      QTimer::singleShot(10, &app, beenden);
+      return;
+    }
+    form.reset();
+    app.quit();
+  };
   std::function<void(int)> schritt = [&](int i) {
     if (i >= schritte.size()) {
       aufnehmen(*form, ausgabe);
-      // Ends a run that may still be going, then the program.
+      // Ends a run that may still be going; the window goes only once the run has unwound.
       form->demo = false;
       form->BitBtnAbbrechenClick();
-      QTimer::singleShot(0, &app, [&] {
-        form.reset();
-        app.quit();
-      });
+      QTimer::singleShot(0, &app, beenden);
       return;
     }
     const QString s = schritte[i];
@@ -127,6 +142,8 @@ int main(int argc, char* argv[]) {
         for (int t = 1; t <= 10 && bis != von; ++t) maus(w, QEvent::MouseMove, von + (bis - von) * t / 10);
         maus(w, QEvent::MouseButtonRelease, bis);
       }
+    } else if (s.startsWith(QStringLiteral("datei:"))) {
+      dialoge->dateinamen.push_back(wert);
     } else if (s.startsWith(QStringLiteral("warte:"))) {
       warten = wert.toInt();
     } else if (s.startsWith(QStringLiteral("bild:"))) {

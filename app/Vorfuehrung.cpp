@@ -1,0 +1,99 @@
+#include "app/Vorfuehrung.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QSlider>
+#include <algorithm>
+
+#include "app/Steuerelemente.h"
+
+namespace {
+QSettings einstellungen() { return QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")); }
+const QString schluesselAutomatisch = QStringLiteral("Demonstration/automatisch");
+const QString schluesselTempo = QStringLiteral("Demonstration/tempo");
+
+// Thousands grouped by blanks, as in "17 739 767".
+QString gruppiert(int64_t zahl) {
+  QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
+  for (int i = ziffern.size() - 3; i > 0; i -= 3) ziffern.insert(i, QLatin1Char(' '));
+  return zahl < 0 ? QLatin1Char('-') + ziffern : ziffern;
+}
+}  // namespace
+
+TVorfuehrung::TVorfuehrung(QWidget* inhalt) : QObject(inhalt) {
+  setObjectName(QStringLiteral("Vorfuehrung"));
+  // Tag 1: like the run buttons, it stays usable while a run locks the window.
+  BitBtnAutomatisch = new TBitBtn(QStringLiteral("Automatisch"), inhalt, 1);
+  BitBtnAutomatisch->setObjectName(QStringLiteral("BitBtnAutomatisch"));
+  BitBtnAutomatisch->setCheckable(true);
+  BitBtnAutomatisch->setFocusPolicy(Qt::NoFocus);
+  BitBtnAutomatisch->setToolTip(QStringLiteral("Die Demonstration läuft von selbst weiter (Leertaste)"));
+  BitBtnAutomatisch->setGeometry(296, 32, 97, 25);
+
+  TrackBarTempo = new QSlider(Qt::Horizontal, inhalt);
+  TrackBarTempo->setObjectName(QStringLiteral("TrackBarTempo"));
+  TrackBarTempo->setRange(tempoMin, tempoMax);
+  TrackBarTempo->setFocusPolicy(Qt::NoFocus);
+  TrackBarTempo->setToolTip(QStringLiteral("Schritte je Sekunde"));
+  TrackBarTempo->setGeometry(400, 34, 120, 21);
+
+  LabelTempo = new QLabel(inhalt);
+  LabelTempo->setObjectName(QStringLiteral("LabelTempo"));
+  LabelTempo->setGeometry(526, 36, 130, 16);
+
+  LabelZuege = new QLabel(inhalt);
+  LabelZuege->setObjectName(QStringLiteral("LabelZuege"));
+  LabelZuege->setGeometry(660, 36, 421, 16);
+  LabelZuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  const QSettings s = einstellungen();
+  BitBtnAutomatisch->setChecked(s.value(schluesselAutomatisch, false).toBool());
+  TrackBarTempo->setValue(std::clamp(s.value(schluesselTempo, tempoStart).toInt(), tempoMin, tempoMax));
+  tempoTextSetzen();
+
+  connect(BitBtnAutomatisch, &QPushButton::toggled, this, [this] {
+    merken();
+    emit geaendert();
+  });
+  connect(TrackBarTempo, &QSlider::valueChanged, this, [this] {
+    tempoTextSetzen();
+    merken();
+    emit geaendert();
+  });
+}
+
+bool TVorfuehrung::automatisch() const { return BitBtnAutomatisch->isChecked(); }
+
+void TVorfuehrung::automatischSetzen(bool an) { BitBtnAutomatisch->setChecked(an); }
+
+int TVorfuehrung::tempo() const { return TrackBarTempo->value(); }
+
+void TVorfuehrung::tempoSetzen(int schritteJeSekunde) { TrackBarTempo->setValue(schritteJeSekunde); }
+
+std::chrono::milliseconds TVorfuehrung::verzoegerung() const {
+  if (tempo() >= tempoMax) return std::chrono::milliseconds(0);
+  return std::chrono::milliseconds(1000 / tempo());
+}
+
+void TVorfuehrung::tempoTextSetzen() {
+  const int t = tempo();
+  LabelTempo->setText(t >= tempoMax ? QStringLiteral("so schnell wie möglich")
+                      : t == 1      ? QStringLiteral("1 Schritt je Sekunde")
+                                    : QStringLiteral("%1 Schritte je Sekunde").arg(t));
+}
+
+void TVorfuehrung::merken() const {
+  QSettings s = einstellungen();
+  s.setValue(schluesselAutomatisch, automatisch());
+  s.setValue(schluesselTempo, tempo());
+}
+
+QString TVorfuehrung::zaehlerText(const TZugZaehler& zaehler, std::optional<double> sekunden) {
+  QString text = QStringLiteral("Züge: %1, zurückgenommen: %2").arg(gruppiert(zaehler.gemacht), gruppiert(zaehler.zurueckgenommen));
+  if (sekunden) text += QStringLiteral(", %1 s").arg(QString::number(*sekunden, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+  return text;
+}
+
+void TVorfuehrung::zaehlerZeigen(const TZugZaehler& zaehler, std::optional<double> sekunden) {
+  LabelZuege->setText(zaehlerText(zaehler, sekunden));
+}

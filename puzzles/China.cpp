@@ -1,0 +1,78 @@
+#include "puzzles/China.h"
+
+namespace {
+constexpr uint32_t zustaende = 59049;  // 3^10
+}  // namespace
+
+int32_t TKisten::compare(TBase& tb) {
+  if (!gleicheKlasse(*this, tb)) return 2;
+  return kistenFeld == static_cast<TKisten&>(tb).kistenFeld ? 0 : 2;
+}
+
+TChinaKiste::TChinaKiste(const TKistenFeld& k)
+    : TBacktrack(true),
+      kistenListe(std::make_unique<TListe>()),
+      kistenFeld(k),
+      anfKistenFeld(k),
+      anfFreiStelle(ersteFreieKiste(k)),
+      freiStelle(anfFreiStelle),
+      inListe(zustaende, false),
+      aktNummer(nummer(k)) {}
+
+TChinaKiste::~TChinaKiste() { kistenListe.reset(); }
+
+void TChinaKiste::starteSucheBest() { versucheZugBest(*this, 0); }
+
+std::vector<TKistenFeld> TChinaKiste::zuegeAusgeben(TListe& l) {
+  freiStelle = anfFreiStelle;
+  kistenFeld = anfKistenFeld;
+  std::vector<TKistenFeld> zeilen = {kistenFeld};
+  for (l.reset(); !l.endpos(); l.advance()) {
+    const int32_t pos = static_cast<TZug*>(l.getElem())->ziehen.zaehler;
+    kistenVerschieben(kistenFeld, freiStelle, pos);
+    freiStelle = pos;
+    zeilen.push_back(kistenFeld);
+  }
+  return zeilen;
+}
+
+void TChinaKiste::demoSchritt() {
+  if (abbruch) return;
+  const std::vector<TKistenFeld> zeilen = zuegeAusgeben(*aktuelleLoesung);
+  if (anzeige) anzeige(zeilen);
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+bool chinaStartfeldGueltig(const TKistenFeld& k) {
+  int32_t a = 0, b = 0, letzteFreie = -1;
+  for (int32_t i = 0; i < kistenAnzahl; ++i) {
+    switch (k[static_cast<std::size_t>(i)]) {
+      case TInhalt::A: ++a; break;
+      case TInhalt::B: ++b; break;
+      case TInhalt::frei: letzteFreie = i; break;
+    }
+  }
+  return a == 4 && b == 4 && letzteFreie > 0 && k[static_cast<std::size_t>(letzteFreie - 1)] == TInhalt::frei;
+}
+
+std::string kistenText(const TKistenFeld& k) {
+  std::string s;
+  for (const TInhalt i : k) s += i == TInhalt::A ? 'A' : i == TInhalt::B ? 'B' : '_';
+  return s;
+}
+
+std::optional<TKistenFeld> kistenAusText(const std::string& text) {
+  if (text.size() != static_cast<std::size_t>(kistenAnzahl)) return std::nullopt;
+  TKistenFeld k{};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case 'A': k[i] = TInhalt::A; break;
+      case 'B': k[i] = TInhalt::B; break;
+      case '_': k[i] = TInhalt::frei; break;
+      default: return std::nullopt;
+    }
+  }
+  return k;
+}
+
+TKistenFeld chinaStartfeld() { return *kistenAusText("ABBA__ABAB"); }

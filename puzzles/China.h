@@ -1,0 +1,164 @@
+#pragma once
+// Ten Chinese boxes: four hold items A, four items B, two neighbouring boxes are empty. A move
+// puts two neighbouring items, in their order, into the two empty boxes; the boxes they came
+// from become the empty pair. Branch and bound finds the fewest moves that sort the row: four
+// equal items beside four equal items, the empty pair at one end.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backtracking/backclss.h"
+
+enum class TInhalt : uint8_t { frei, A, B };
+
+constexpr int32_t kistenAnzahl = 10;
+
+// Box 0 at the left.
+using TKistenFeld = std::array<TInhalt, kistenAnzahl>;
+
+// The index of the first empty box (kistenAnzahl when there is none).
+inline int32_t ersteFreieKiste(const TKistenFeld& k) {
+  for (int32_t i = 0; i < kistenAnzahl; ++i)
+    if (k[static_cast<std::size_t>(i)] == TInhalt::frei) return i;
+  return kistenAnzahl;
+}
+
+// One state of the row, as kept in the list of the states on the way.
+class TKisten : public TBase {
+ public:
+  explicit TKisten(const TKistenFeld& k) : kistenFeld(k) {}
+  std::string className() const override { return "TKisten"; }
+  TKistenFeld getValue() const { return kistenFeld; }
+  using TBase::compare;
+  // 0 when all ten boxes are equal, otherwise 2: states are not ordered.
+  int32_t compare(TBase& tb) override;
+
+  // Every move keeps one; a free list keeps that cheap.
+  static void* operator new(std::size_t groesse) { return TFreiListe<TKisten>::holen(groesse); }
+  static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TKisten>::zurueck(p, groesse); }
+
+  TKistenFeld kistenFeld;
+};
+
+class TChinaKiste final : public TBacktrack {
+ public:
+  explicit TChinaKiste(const TKistenFeld& k);
+  ~TChinaKiste() override;
+
+  // zaehler 0..8: the left box of the pair of items that moves. The operations are defined
+  // below, so that the engine's loop (run on this final class) calls them inlined.
+  void ziehen(int32_t zaehler, int32_t versuchNr) override;
+  void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
+  bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
+  bool zielErreicht(int32_t zaehler) override;
+  bool allesVersucht(int32_t zaehler) override { return zaehler == 8; }
+  int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+
+  // The start state and the state after each move of l: the rows of the solution grid. Like
+  // the replay on the grid it leaves kistenFeld and freiStelle at the last state of l.
+  std::vector<TKistenFeld> zuegeAusgeben(TListe& l);
+
+  // Where a demonstration shows the way so far, one state per row.
+  std::function<void(const std::vector<TKistenFeld>&)> anzeige;
+
+  std::unique_ptr<TListe> kistenListe;  // the states before each move of the way, the start first
+  TKistenFeld kistenFeld;
+  TKistenFeld anfKistenFeld;
+  int32_t anfFreiStelle;
+  int32_t freiStelle;
+
+ protected:
+  void starteSucheBest() override;
+
+ private:
+  // Moves the items of boxes pos and pos + 1, in their order, into the empty pair at frei.
+  static void kistenVerschieben(TKistenFeld& k, int32_t frei, int32_t pos) {
+    const auto f = static_cast<std::size_t>(frei);
+    const auto p = static_cast<std::size_t>(pos);
+    k[f] = k[p];
+    k[f + 1] = k[p + 1];
+    k[p] = TInhalt::frei;
+    k[p + 1] = TInhalt::frei;
+  }
+  bool vierGleiche(int32_t start, TInhalt inhalt) const {
+    if (start < 0 || start + 4 > kistenAnzahl) return false;
+    for (int32_t i = start; i < start + 4; ++i)
+      if (kistenFeld[static_cast<std::size_t>(i)] != inhalt) return false;
+    return true;
+  }
+  void demoSchritt();
+
+  // The index beside kistenListe: which states are in it, by their number in base 3 (box 0 the
+  // highest digit). The number of the current state is kept up to date move by move.
+  static uint32_t nummer(const TKistenFeld& k) {
+    uint32_t n = 0;
+    for (const TInhalt i : k) n = n * 3 + static_cast<uint32_t>(i);
+    return n;
+  }
+  uint32_t nummerNach(int32_t pos) const;
+  std::vector<bool> inListe;
+  uint32_t aktNummer;
+};
+
+// The weight of box i in a state's number: 3^(9 − i).
+inline constexpr std::array<uint32_t, kistenAnzahl> kistenGewicht = {19683, 6561, 2187, 729, 243, 81, 27, 9, 3, 1};
+
+inline uint32_t TChinaKiste::nummerNach(int32_t pos) const {
+  // The two items leave boxes pos, pos + 1 for the empty boxes (digit 0) at freiStelle.
+  const auto p = static_cast<std::size_t>(pos);
+  const auto f = static_cast<std::size_t>(freiStelle);
+  const auto a = static_cast<uint32_t>(kistenFeld[p]);
+  const auto b = static_cast<uint32_t>(kistenFeld[p + 1]);
+  return aktNummer + a * kistenGewicht[f] + b * kistenGewicht[f + 1] - a * kistenGewicht[p] - b * kistenGewicht[p + 1];
+}
+
+inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
+  if (zaehler < 0 || zaehler > 8) return false;
+  const auto pos = static_cast<std::size_t>(zaehler);
+  if (kistenFeld[pos] == TInhalt::frei || kistenFeld[pos + 1] == TInhalt::frei) return false;
+  // No state twice on the way.
+  return !inListe[nummerNach(zaehler)];
+}
+
+inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
+  kistenListe->insertLast(std::make_unique<TKisten>(kistenFeld));
+  inListe[aktNummer] = true;
+  aktNummer = nummerNach(zaehler);
+  kistenVerschieben(kistenFeld, freiStelle, zaehler);
+  freiStelle = zaehler;
+  if (laufSteuerung().demoAktiv()) demoSchritt();
+}
+
+inline void TChinaKiste::zugZurueck(int32_t, int32_t) {
+  kistenFeld = static_cast<TKisten*>(kistenListe->getElemLast())->kistenFeld;
+  kistenListe->deleteLast();
+  aktNummer = nummer(kistenFeld);
+  inListe[aktNummer] = false;
+  freiStelle = ersteFreieKiste(kistenFeld);
+  if (laufSteuerung().demoAktiv()) demoSchritt();
+}
+
+inline bool TChinaKiste::zielErreicht(int32_t) {
+  int32_t i = 0;
+  while (i < kistenAnzahl && kistenFeld[static_cast<std::size_t>(i)] == TInhalt::frei) ++i;
+  if (i + 4 >= kistenAnzahl) return false;
+  const TInhalt zweite = kistenFeld[static_cast<std::size_t>(i + 4)];
+  return vierGleiche(i, kistenFeld[static_cast<std::size_t>(i)]) && zweite != TInhalt::frei &&
+         vierGleiche(i + 4, zweite);
+}
+
+// A row as the start row may hold it: exactly four A, four B, and the two empty boxes side by side.
+bool chinaStartfeldGueltig(const TKistenFeld& k);
+
+// A row written with "A", "B" and "_" for an empty box, e.g. "ABBA__ABAB", and back; none when the
+// text is not ten such characters.
+std::string kistenText(const TKistenFeld& k);
+std::optional<TKistenFeld> kistenAusText(const std::string& text);
+
+// The row the page starts with: A B B A _ _ A B A B.
+TKistenFeld chinaStartfeld();

@@ -1,0 +1,160 @@
+#include "puzzles/ChinaSeite.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "app/Seitenbau.h"
+#include "app/StringGrid.h"
+#include "app/main.h"
+
+namespace {
+constexpr int zelle = 20;
+
+QString kistenInhalt(TInhalt i) {
+  return i == TInhalt::A ? QStringLiteral("A") : i == TInhalt::B ? QStringLiteral("B") : QString();
+}
+
+// A grid of boxes: nothing to edit or select, the letters in the middle of their boxes.
+QTableWidget* kistenGitter(QWidget* seite, const char* name, int x, int y, int zeilen) {
+  QTableWidget* g = stringGrid::erzeugen(seite, name, x, y, kistenAnzahl, zeilen, zelle, zelle);
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionMode(QAbstractItemView::NoSelection);
+  g->setFocusPolicy(Qt::NoFocus);
+  QFont f = g->font();
+  f.setBold(true);
+  g->setFont(f);
+  return g;
+}
+
+void kistenZeileAusgeben(QTableWidget* g, int zeile, const TKistenFeld& k) {
+  for (int c = 0; c < kistenAnzahl; ++c) {
+    stringGrid::textSetzen(g, zeile, c, kistenInhalt(k[static_cast<std::size_t>(c)]));
+    g->item(zeile, c)->setTextAlignment(Qt::AlignCenter);
+  }
+}
+}  // namespace
+
+TChinaSeite::TChinaSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetChina;
+  LabelChinaStart = seitenbau::label(
+      seite, "LabelChinaStart", QStringLiteral("Durch Anklicken Inhalte zyklisch verändern: A - B - \"leer\""), 24, 16,
+      205, 30);
+  LabelChinaStart->setWordWrap(true);
+  StringGridChinaStart = kistenGitter(seite, "StringGridChinaStart", 24, 52, 1);
+  StringGridChinaStart->viewport()->installEventFilter(this);
+  StringGridChina = kistenGitter(seite, "StringGridChina", 24, 96, 1);
+  StringGridChina->setFixedHeight(zelle * 2);
+
+  BitBtnChinaBest = seitenbau::bitBtn(seite, "BitBtnChinaBest", QStringLiteral("Beste Lösung"), 264, 52);
+  BitBtnDemoChinaBest = seitenbau::bitBtn(seite, "BitBtnDemoChinaBest", QStringLiteral("Demonstration"), 264, 84);
+  MemoChina = seitenbau::memo(
+      seite, "MemoChina", 416, 16, 321, 161,
+      {QStringLiteral("Von 10 Kisten sind zwei benachbarte Kisten leer."),
+       QStringLiteral("In vier Kisten liegen Gegenstände der Sorte A,"),
+       QStringLiteral("in vier weiteren Gegenstände der Sorte B."),
+       QStringLiteral("Zwei benachbarte Gegenstände können bei "),
+       QStringLiteral("Beibehaltung der Reihenfolge in die beiden leeren Kisten "), QStringLiteral("verschoben werden."),
+       QStringLiteral("Ziel ist es, mit möglichst wenig Verschiebungen"),
+       QStringLiteral("die Inhalte zu ordnen, d.h. Gegenstände gleicher "),
+       QStringLiteral("Sorte befinden sich in nebeneinander stehenden Kisten"),
+       QStringLiteral("und die beiden leeren Kisten befinden"), QStringLiteral("sich am Anfang oder am Ende.")});
+  MemoChina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoChina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(BitBtnChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnChinaBestClick);
+  connect(BitBtnDemoChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnDemoChinaBestClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::china, [this] { return chinaKiste ? &chinaKiste->abbruch : nullptr; });
+  chinaStartfeldInitialisieren();
+}
+
+TChinaSeite::~TChinaSeite() = default;
+
+void TChinaSeite::chinaStartfeldInitialisieren() { kistenZeileAusgeben(StringGridChinaStart, 0, chinaStartfeld()); }
+
+bool TChinaSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == StringGridChinaStart->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+    const QModelIndex index = StringGridChinaStart->indexAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
+    if (index.isValid()) StringGridChinaStartMouseDown(index.column());
+    return true;
+  }
+  return QObject::eventFilter(objekt, ereignis);
+}
+
+void TChinaSeite::StringGridChinaStartMouseDown(int spalte) {
+  const QString alt = stringGrid::text(StringGridChinaStart, 0, spalte);
+  QString neu;
+  if (alt.isEmpty()) {
+    neu = QStringLiteral("A");
+  } else if (alt == QStringLiteral("A")) {
+    neu = QStringLiteral("B");
+  } else if (alt != QStringLiteral("B")) {
+    return;  // any other text is left alone
+  }
+  stringGrid::textSetzen(StringGridChinaStart, 0, spalte, neu);
+  StringGridChinaStart->item(0, spalte)->setTextAlignment(Qt::AlignCenter);
+}
+
+bool TChinaSeite::startfeldLesen(TKistenFeld& k) const {
+  for (int c = 0; c < kistenAnzahl; ++c) {
+    const QString t = stringGrid::text(StringGridChinaStart, 0, c);
+    k[static_cast<std::size_t>(c)] = t == QStringLiteral("A")   ? TInhalt::A
+                                     : t == QStringLiteral("B") ? TInhalt::B
+                                                                : TInhalt::frei;
+  }
+  return chinaStartfeldGueltig(k);
+}
+
+void TChinaSeite::chinaGitterLoeschen() {
+  for (int r = 0; r < StringGridChina->rowCount(); ++r)
+    for (int c = 0; c < kistenAnzahl; ++c)
+      if (QTableWidgetItem* item = StringGridChina->item(r, c)) item->setText(QString());
+}
+
+void TChinaSeite::zuegeZeigen(const std::vector<TKistenFeld>& zeilen) {
+  StringGridChina->setRowCount(static_cast<int>(zeilen.size()));
+  // As tall as one row more than it holds.
+  StringGridChina->setFixedHeight(StringGridChina->verticalHeader()->defaultSectionSize() *
+                                  (StringGridChina->rowCount() + 1));
+  for (std::size_t i = 0; i < zeilen.size(); ++i) kistenZeileAusgeben(StringGridChina, static_cast<int>(i), zeilen[i]);
+}
+
+void TChinaSeite::BitBtnChinaBestClick() {
+  TKistenFeld k{};
+  if (!startfeldLesen(k)) {
+    form.dialoge().fehler(
+        QStringLiteral("Das Startfeld muss vier A, vier B und zwei nebeneinander liegende Leerfelder enthalten"));
+    form.demo = false;
+    return;
+  }
+  form.tabSheetAktiv = TTabSheetAktiv::china;
+  form.steuerungUmschalten(false);
+  chinaGitterLoeschen();
+  form.ereignisseSofortVerarbeiten();
+  chinaKiste = std::make_unique<TChinaKiste>(k);
+  chinaKiste->laufSteuerungSetzen(form);
+  chinaKiste->anzeige = [this](const std::vector<TKistenFeld>& zeilen) { zuegeZeigen(zeilen); };
+  if (chinaKiste->zielErreicht(0)) {
+    form.dialoge().information(QStringLiteral("Es gibt nichts zu verschieben"));
+  } else {
+    form.meldung("Bitte warten");
+    bool erfolgreich = false;
+    chinaKiste->sucheBesteLoesung(erfolgreich);
+    if (chinaKiste->abbruch) {
+      chinaGitterLoeschen();
+    } else if (erfolgreich) {
+      zuegeZeigen(chinaKiste->zuegeAusgeben(*chinaKiste->besteLoesung));
+    } else {
+      form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    }
+  }
+  chinaKiste.reset();
+  form.steuerungUmschalten(true);
+}
+
+void TChinaSeite::BitBtnDemoChinaBestClick() {
+  form.demo = true;
+  BitBtnChinaBestClick();
+}

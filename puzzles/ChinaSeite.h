@@ -1,0 +1,45 @@
+#pragma once
+// The "Chinakisten" page: a start row of ten boxes set by clicking, and the fewest moves that
+// sort it, at once or as a demonstration, one state per row of the solution grid.
+
+#include <QObject>
+#include <memory>
+
+#include "puzzles/China.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+class TBitBtn;
+class TForm1;
+
+class TChinaSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TChinaSeite(TForm1& form);
+  ~TChinaSeite() override;
+
+  // A press of any mouse button on a cell of the start row: empty → "A" → "B" → empty.
+  void StringGridChinaStartMouseDown(int spalte);
+  void BitBtnChinaBestClick();
+  void BitBtnDemoChinaBestClick();
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void chinaStartfeldInitialisieren();
+  bool startfeldLesen(TKistenFeld& k) const;
+  void chinaGitterLoeschen();
+  // The rows of the solution grid, one state each; the grid grows with them.
+  void zuegeZeigen(const std::vector<TKistenFeld>& zeilen);
+
+  TForm1& form;
+  QLabel* LabelChinaStart;
+  QTableWidget* StringGridChinaStart;
+  QTableWidget* StringGridChina;
+  TBitBtn* BitBtnChinaBest;
+  TBitBtn* BitBtnDemoChinaBest;
+  QPlainTextEdit* MemoChina;
+  std::unique_ptr<TChinaKiste> chinaKiste;  // the solver of the running search, for the cancel button
+};

@@ -1,0 +1,239 @@
+#include "puzzles/SchiebepuzzleSeite.h"
+
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextBlock>
+
+#include "app/Seitenbau.h"
+#include "app/StringGrid.h"
+#include "app/main.h"
+#include "lib/zufall.h"
+
+namespace {
+constexpr int zelle = 40;
+const QString marke = QStringLiteral(" <---");
+}  // namespace
+
+TSchiebepuzzleSeite::TSchiebepuzzleSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetPuzzle;
+  // Reachable by name from the window, so that a test can read the page's position.
+  setObjectName(QStringLiteral("SchiebepuzzleSeite"));
+  setParent(seite);
+  StringGridPuzzle = stringGrid::erzeugen(seite, "StringGridPuzzle", 24, 24, puzzleSpalten, puzzleZeilen, zelle, zelle);
+  StringGridPuzzle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                    QAbstractItemView::AnyKeyPressed);
+  QFont gross = StringGridPuzzle->font();
+  gross.setPixelSize(20);
+  gross.setBold(true);
+  StringGridPuzzle->setFont(gross);
+
+  BitBtnPuzzleMischen = seitenbau::bitBtn(seite, "BitBtnPuzzleMischen", QStringLiteral("Mischen"), 176, 24);
+  BitBtnPuzzleMischen->setToolTip(QStringLiteral("Mischen der zahlen im Gitter"));
+  BitBtnPuzzleReset = seitenbau::bitBtn(seite, "BitBtnPuzzleReset", QStringLiteral("Reset"), 176, 56);
+  BitBtnPuzzleReset->setToolTip(QStringLiteral("Setzen der Zielstellung"));
+  BitBtnPuzzleBest = seitenbau::bitBtn(seite, "BitBtnPuzzleBest", QStringLiteral("Beste Lösung"), 176, 104);
+  BitBtnPuzzleDemoBest = seitenbau::bitBtn(seite, "BitBtnPuzzleDemoBest", QStringLiteral("Demonstration"), 176, 136);
+  BitBtnPuzzleDemoBest->setToolTip(QStringLiteral("Demonstration der besten Lösung"));
+  MemoPuzzle = seitenbau::memo(seite, "MemoPuzzle", 24, 184, 273, 265, {}, true);
+  MemoPuzzle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Tag 1: the run switch leaves it alone; it is on only while a found solution can be played.
+  BitBtnPuzzleAusfuehren = new TBitBtn(QStringLiteral("Ausführen"), seite, 1);
+  BitBtnPuzzleAusfuehren->setObjectName(QStringLiteral("BitBtnPuzzleAusfuehren"));
+  BitBtnPuzzleAusfuehren->setGeometry(24, 460, 121, 25);
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+  MemoPuzzleHinweis = seitenbau::memo(
+      seite, "MemoPuzzleHinweis", 336, 24, 353, 161,
+      {QStringLiteral("Durch Schieben eines Feldes auf das jeweils leere Feld muss"),
+       QStringLiteral("folgende Stellung erreicht werden:"), QStringLiteral("1  2  3"), QStringLiteral("4  5"),
+       QStringLiteral("Die Nachbarfelder werden in der Reihenfolge links, oben, "),
+       QStringLiteral("rechts, unten verwendet."), QStringLiteral("Ein Zug wird zurückgenommen, wenn"),
+       QStringLiteral("- alle Nachbarfelder berücksichtugt wurden,"),
+       QStringLiteral("- eine Spielstellung bereits erreicht wurde,"),
+       QStringLiteral("- die Anzahl der Züge größer ist als die Anzahl der Züge "),
+       QStringLiteral("  einer bereits gefundenen Lösung.")},
+      true);
+  MemoPuzzleHinweis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MemoPuzzleHinweis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  connect(StringGridPuzzle, &QTableWidget::itemChanged, this, &TSchiebepuzzleSeite::zelleGeaendert);
+  connect(BitBtnPuzzleMischen, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleMischenClick);
+  connect(BitBtnPuzzleReset, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleResetClick);
+  connect(BitBtnPuzzleBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleBestClick);
+  connect(BitBtnPuzzleDemoBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick);
+  connect(BitBtnPuzzleAusfuehren, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::puzz, [this] { return puzzleBest ? &puzzleBest->abbruch : nullptr; });
+
+  zielstellungSetzen();
+  pFeld = puzzleZielstellung();
+}
+
+TSchiebepuzzleSeite::~TSchiebepuzzleSeite() = default;
+
+void TSchiebepuzzleSeite::zelleSetzen(int spalte, int zeile, const QString& text) {
+  const bool vorher = seitenEingabe;
+  seitenEingabe = true;
+  stringGrid::textSetzen(StringGridPuzzle, zeile, spalte, text);
+  StringGridPuzzle->item(zeile, spalte)->setTextAlignment(Qt::AlignCenter);
+  seitenEingabe = vorher;
+}
+
+void TSchiebepuzzleSeite::feldZeigen(const TPuzzleFeld& feld) {
+  for (int x = 0; x < puzzleSpalten; ++x)
+    for (int y = 0; y < puzzleZeilen; ++y)
+      zelleSetzen(x, y, QString::fromStdString(feld[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
+}
+
+std::array<std::string, 6> TSchiebepuzzleSeite::zellen() const {
+  std::array<std::string, 6> z;
+  for (int32_t i = 1; i <= 6; ++i) {
+    const TPuzzleKoordinaten p = puzzleZelle(i);
+    z[static_cast<std::size_t>(i - 1)] = stringGrid::text(StringGridPuzzle, p.y, p.x).toStdString();
+  }
+  return z;
+}
+
+void TSchiebepuzzleSeite::zelleGeaendert(QTableWidgetItem* item) {
+  if (seitenEingabe) return;
+  item->setTextAlignment(Qt::AlignCenter);
+  // The empty cell follows the typing; a stored solution belongs to the position it was found
+  // for and is not played on another one.
+  for (int32_t i = 1; i <= 6; ++i) {
+    const TPuzzleKoordinaten p = puzzleZelle(i);
+    if (stringGrid::text(StringGridPuzzle, p.y, p.x).isEmpty()) posLeerFeld = p;
+  }
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+}
+
+void TSchiebepuzzleSeite::zielstellungSetzen() {
+  feldZeigen(puzzleZielstellung());
+  posLeerFeld = {2, 1};
+}
+
+void TSchiebepuzzleSeite::BitBtnPuzzleResetClick() {
+  zielstellungSetzen();
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+}
+
+void TSchiebepuzzleSeite::BitBtnPuzzleMischenClick() {
+  puzzleMischen();
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+}
+
+void TSchiebepuzzleSeite::puzzleMischen() {
+  for (int i = 0; i < 50; ++i) {
+    const int32_t richtung = zufall::zahl(4);
+    const TPuzzleKoordinaten neu = puzzleZiel(posLeerFeld, richtung);
+    if (!imRahmen(neu)) continue;
+    // The texts are exchanged, so that no tile is lost even when the grid was typed into.
+    const QString stein = stringGrid::text(StringGridPuzzle, neu.y, neu.x);
+    zelleSetzen(neu.x, neu.y, stringGrid::text(StringGridPuzzle, posLeerFeld.y, posLeerFeld.x));
+    zelleSetzen(posLeerFeld.x, posLeerFeld.y, stein);
+    posLeerFeld = neu;
+  }
+}
+
+bool TSchiebepuzzleSeite::puzzleEingabePruefen() {
+  const int32_t code = ::puzzleEingabePruefen(zellen());
+  if (code == 0) return true;
+  form.dialoge().fehler(QString::fromStdString(puzzleEingabeFehler(code)));
+  return false;
+}
+
+void TSchiebepuzzleSeite::puzzleLesen() {
+  pFeld = puzzleFeldLesen(zellen());
+  posLeerFeld = puzzleLeerFeld(pFeld);
+}
+
+void TSchiebepuzzleSeite::BitBtnPuzzleBestClick() {
+  if (!puzzleEingabePruefen()) {
+    form.demo = false;
+    return;
+  }
+  MemoPuzzle->clear();
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+  if (!form.demo) form.buttonSorte = TButtonSorte::abbrechen;
+  puzzleBest.reset();
+  puzzleLesen();
+  puzzleBest = std::make_unique<TPuzzleBest>(pFeld);
+  puzzleBest->laufSteuerungSetzen(form);
+  puzzleBest->feldAnzeige = [this](const TPuzzleFeld& feld) { feldZeigen(feld); };
+  puzzleLoesen();
+}
+
+void TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick() {
+  form.demo = true;
+  BitBtnPuzzleBestClick();
+}
+
+void TSchiebepuzzleSeite::puzzleLoesen() {
+  form.tabSheetAktiv = TTabSheetAktiv::puzz;
+  form.steuerungUmschalten(false);
+  if (puzzleBest->zielErreicht(0)) {
+    form.dialoge().information(QStringLiteral("Das Puzzle ist bereits fertig"));
+  } else if (puzzleBest->anzTausch % 2 != 0) {
+    form.dialoge().information(QStringLiteral("Dieses Puzzle ist nicht lösbar"));
+  } else {
+    MemoPuzzle->appendPlainText(QStringLiteral("Es kann dauern"));
+    bool erfolgreich = false;
+    puzzleBest->sucheBesteLoesung(erfolgreich);
+    if (puzzleBest->abbruch) {
+      // Every move was taken back: the grid shows the position the search started from.
+      MemoPuzzle->clear();
+      feldZeigen(puzzleBest->puzzleFeld);
+    } else if (erfolgreich) {
+      zeigePuzzleLoesung();
+    } else {
+      MemoPuzzle->clear();
+      form.dialoge().information(QStringLiteral("Dieses Puzzle kann ich nicht lösen"));
+    }
+  }
+  form.steuerungUmschalten(true);
+}
+
+void TSchiebepuzzleSeite::zeigePuzzleLoesung() {
+  MemoPuzzle->clear();
+  feldZeigen(puzzleBest->puzzleFeld);
+  QStringList zeilen;
+  for (const std::string& stein : puzzleSchiebeSteine(pFeld, posLeerFeld, *puzzleBest->besteLoesung))
+    zeilen << QString::fromStdString(stein) + QStringLiteral(" schieben");
+  MemoPuzzle->setPlainText(zeilen.join(QLatin1Char('\n')));
+  BitBtnPuzzleAusfuehren->setEnabled(true);
+}
+
+void TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick() {
+  if (!puzzleBest) return;
+  form.demo = true;
+  // The replay is a run of this page: the window names it, and closing the window ends it.
+  form.tabSheetAktiv = TTabSheetAktiv::puzz;
+  form.steuerungUmschalten(false);
+  form.BitBtnAbbrechen->setEnabled(false);
+  BitBtnPuzzleAusfuehren->setEnabled(false);
+  loesungAusfuehren();
+  form.steuerungUmschalten(true);
+}
+
+void TSchiebepuzzleSeite::loesungAusfuehren() {
+  const auto zeileSetzen = [this](int i, const QString& text) {
+    QTextCursor c(MemoPuzzle->document()->findBlockByNumber(i));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.insertText(text);
+  };
+  const auto zeile = [this](int i) { return MemoPuzzle->document()->findBlockByNumber(i).text(); };
+  TListe& l = *puzzleBest->besteLoesung;
+  int i = 0;
+  zeileSetzen(0, zeile(0) + marke);
+  for (l.reset(); !l.endpos(); l.advance(), ++i) {
+    if (i > 0) {
+      zeileSetzen(i - 1, zeile(i - 1).chopped(marke.size()));
+      zeileSetzen(i, zeile(i) + marke);
+    }
+    if (form.demo && !puzzleBest->abbruch) form.aufWeiterWarten(puzzleBest->abbruch);
+    if (puzzleBest->abbruch) break;
+    const int32_t z = static_cast<TZug*>(l.getElem())->ziehen.zaehler;
+    const TPuzzleKoordinaten alt = posLeerFeld;
+    if (!puzzleZiehen(pFeld, posLeerFeld, z)) break;
+    zelleSetzen(alt.x, alt.y, QString::fromStdString(pFeld[static_cast<std::size_t>(alt.x)][static_cast<std::size_t>(alt.y)]));
+    zelleSetzen(posLeerFeld.x, posLeerFeld.y, QString());
+  }
+  MemoPuzzle->clear();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The "Puzzle" page: a sliding-puzzle position set up by typing, "Reset" or "Mischen", a
+// shortest solution at once or as a demonstration, and the found moves played step by step.
+
+#include <QObject>
+#include <memory>
+
+#include "puzzles/Schiebepuzzle.h"
+
+class QPlainTextEdit;
+class QTableWidget;
+class QTableWidgetItem;
+class TBitBtn;
+class TForm1;
+
+class TSchiebepuzzleSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TSchiebepuzzleSeite(TForm1& form);
+  ~TSchiebepuzzleSeite() override;
+
+  void BitBtnPuzzleResetClick();
+  void BitBtnPuzzleMischenClick();
+  void BitBtnPuzzleBestClick();
+  void BitBtnPuzzleDemoBestClick();
+  void BitBtnPuzzleAusfuehrenClick();
+  // Shows the start position again and lists the moves of the best solution.
+  void zeigePuzzleLoesung();
+
+  // The position read at the last search, played on by "Ausführen", and the empty cell as the
+  // page knows it.
+  TPuzzleFeld pFeld;
+  TPuzzleKoordinaten posLeerFeld{2, 1};
+
+ private:
+  void zielstellungSetzen();
+  void puzzleMischen();
+  bool puzzleEingabePruefen();
+  void puzzleLesen();
+  void puzzleLoesen();
+  void loesungAusfuehren();
+  std::array<std::string, 6> zellen() const;
+  // Writes a field into the grid (cell [x, y] into column x, row y).
+  void feldZeigen(const TPuzzleFeld& feld);
+  void zelleSetzen(int spalte, int zeile, const QString& text);
+  void zelleGeaendert(QTableWidgetItem* item);
+
+  TForm1& form;
+  QTableWidget* StringGridPuzzle;
+  TBitBtn* BitBtnPuzzleMischen;
+  TBitBtn* BitBtnPuzzleReset;
+  TBitBtn* BitBtnPuzzleBest;
+  TBitBtn* BitBtnPuzzleDemoBest;
+  QPlainTextEdit* MemoPuzzle;
+  TBitBtn* BitBtnPuzzleAusfuehren;
+  QPlainTextEdit* MemoPuzzleHinweis;
+  std::unique_ptr<TPuzzleBest> puzzleBest;  // the last search, kept for "Ausführen"
+  bool seitenEingabe = false;  // the page itself writes the grid: not the user's typing
+};

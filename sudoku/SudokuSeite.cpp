@@ -1,0 +1,404 @@
+#include "sudoku/SudokuSeite.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "app/DateiSpeichern.h"
+#include "app/LeinwandWidget.h"
+#include "app/Seitenbau.h"
+#include "app/Symbole.h"
+#include "app/StringGrid.h"
+#include "app/main.h"
+#include "sudoku/SudokuDatei.h"
+#include "sudoku/Sudgenerator.h"
+#include "sudoku/sudoku2.h"
+
+namespace {
+using R = TSudokuReihenfolge;
+
+// Cells with a digit are yellow, a given digit red and a found one black; empty cells and the
+// headings keep the grid's own drawing.
+class TSudokuDelegate : public stringGrid::TZellDelegate {
+ public:
+  TSudokuDelegate(QObject* eltern, std::function<bool(int32_t c, int32_t r)> vorgegeben)
+      : TZellDelegate(eltern), vorgegeben(std::move(vorgegeben)) {}
+
+  void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString text = index.data().toString();
+    if (!(index.flags() & Qt::ItemIsSelectable) || text.isEmpty()) {
+      QStyledItemDelegate::paint(maler, option, index);
+      return;
+    }
+    maler->save();
+    maler->fillRect(option.rect, Qt::yellow);
+    if (option.state & QStyle::State_Selected) {
+      // The current cell keeps a visible frame on its yellow.
+      maler->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+      maler->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    }
+    maler->setFont(option.font);
+    maler->setPen(vorgegeben(index.column(), index.row()) ? Qt::red : Qt::black);
+    maler->drawText(option.rect, Qt::AlignCenter, text);
+    maler->restore();
+  }
+
+ private:
+  std::function<bool(int32_t c, int32_t r)> vorgegeben;
+};
+
+// A small grid with an arrow turning back: the start Sudoku again.
+QIcon zuruecksetzenSymbol() {
+  return symbole::gemalt([](QPainter& p) {
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(QColor(0xFF, 0xF4, 0xA0));
+    p.drawRect(QRectF(7.5, 7.5, 13, 13));
+    p.drawLine(QPointF(11.8, 7.5), QPointF(11.8, 20.5));
+    p.drawLine(QPointF(16.2, 7.5), QPointF(16.2, 20.5));
+    p.drawLine(QPointF(7.5, 11.8), QPointF(20.5, 11.8));
+    p.drawLine(QPointF(7.5, 16.2), QPointF(20.5, 16.2));
+    QPainterPath bogen;
+    bogen.arcMoveTo(QRectF(2, 2, 14, 14), 20);
+    bogen.arcTo(QRectF(2, 2, 14, 14), 20, 200);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x20, 0x60, 0xC0), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(bogen);
+    const QPointF ende = bogen.currentPosition();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x60, 0xC0));
+    p.drawPolygon(QPolygonF({ende + QPointF(-3.5, -2.5), ende + QPointF(3.5, -1.5), ende + QPointF(0.5, 4)}));
+  });
+}
+// A small Sudoku with a spark: a new one.
+QIcon erzeugenSymbol() {
+  return symbole::gemalt([](QPainter& p) {
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 8.5, 13, 13));
+    p.drawLine(QPointF(6.8, 8.5), QPointF(6.8, 21.5));
+    p.drawLine(QPointF(11.2, 8.5), QPointF(11.2, 21.5));
+    p.drawLine(QPointF(2.5, 12.8), QPointF(15.5, 12.8));
+    p.drawLine(QPointF(2.5, 17.2), QPointF(15.5, 17.2));
+    p.fillRect(QRectF(7.3, 13.3, 3.4, 3.4), QColor(0xD0, 0x20, 0x20));
+    // A four-pointed spark at the top right.
+    QPainterPath stern;
+    const QPointF m(17.5, 6.5);
+    stern.moveTo(m + QPointF(0, -6));
+    stern.lineTo(m + QPointF(1.5, -1.5));
+    stern.lineTo(m + QPointF(6, 0));
+    stern.lineTo(m + QPointF(1.5, 1.5));
+    stern.lineTo(m + QPointF(0, 6));
+    stern.lineTo(m + QPointF(-1.5, 1.5));
+    stern.lineTo(m + QPointF(-6, 0));
+    stern.lineTo(m + QPointF(-1.5, -1.5));
+    stern.closeSubpath();
+    p.setPen(QPen(QColor(0xB0, 0x80, 0x00), 0.8));
+    p.setBrush(QColor(0xFF, 0xD0, 0x20));
+    p.drawPath(stern);
+  });
+}
+}  // namespace
+
+TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
+  QWidget* seite = form.TabSheetSudoku;
+  setParent(seite);
+
+  LabelSudokufeld = seitenbau::label(seite, "LabelSudokufeld", QStringLiteral("Sudoku-Feld"), 16, 6);
+  QFont ziffern = seite->font();
+  ziffern.setPixelSize(14);
+  ziffern.setBold(true);
+  StringGridSudoku = new TSudokuGitter(seite, ziffern);
+  StringGridSudoku->move(16, 24);
+  StringGridSudoku->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+  StringGridSudoku->setItemDelegate(new TSudokuDelegate(StringGridSudoku, [this](int32_t c, int32_t r) {
+    return c >= 1 && c <= 9 && r >= 1 && r <= 9 && sudoAnffeld(c, r) != 0;
+  }));
+  stringGrid::tastenHandlerSetzen(StringGridSudoku,
+                                  [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); });
+  stringGrid::kopfzellenSperren(StringGridSudoku, 1, 1);
+  StringGridSudoku->setCurrentCell(1, 1);
+
+  auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
+    TSpeedButton* b = seitenbau::speedButton(seite, name, hinweis, x, 24, 28, 28);
+    b->setIcon(bild);
+    b->setIconSize(QSize(22, 22));
+    return b;
+  };
+  SpeedButtonSudokuNeu = werkzeug("SpeedButtonSudokuNeu", QStringLiteral("Sudoku löschen"), symbole::dateiNeu(), 296);
+  SpeedButtonSudokuOeffnen =
+      werkzeug("SpeedButtonSudokuOeffnen", QStringLiteral("Sudoku laden"), symbole::dateiOeffnen(), 326);
+  SpeedButtonSudokuSpeichern =
+      werkzeug("SpeedButtonSudokuSpeichern", QStringLiteral("Sudoku speichern"), symbole::dateiSpeichern(), 356);
+  SpeedButtonSudokuReset =
+      werkzeug("SpeedButtonSudokuReset", QStringLiteral("Sudoku zurücksetzen"), zuruecksetzenSymbol(), 386);
+  SpeedButtonSudokuErzeugen =
+      werkzeug("SpeedButtonSudokuErzeugen", QStringLiteral("Sudoku erzeugen"), erzeugenSymbol(), 416);
+  EditStufe = seitenbau::edit(seite, "EditStufe", 452, 27, 60, 22);
+  EditStufe->setReadOnly(true);
+  EditStufe->setToolTip(QStringLiteral("Schwierigkeitsgrad des erzeugten Sudokus"));
+  BitBtnErlaeuterung = seitenbau::bitBtn(seite, "BitBtnErlaeuterung", QStringLiteral("Erläuterung"), 520, 26, 100);
+  BitBtnErlaeuterung->setToolTip(QStringLiteral("Erläuterung des Generator-Algorithmus"));
+
+  BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", QStringLiteral("Eine Lösung"), 296, 68);
+  BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", QStringLiteral("Demonstration"), 296, 100);
+  // The two radio pairs are two groups: the first has the page as its parent.
+  RadioButtonSudokuKombinatorik = seitenbau::radioButton(seite, "RadioButtonSudokuKombinatorik",
+                                                         QStringLiteral("Kombinatorik und ggf. Backtracking"), 296, 140, 240);
+  RadioButtonSudokuBacktracking =
+      seitenbau::radioButton(seite, "RadioButtonSudokuBacktracking", QStringLiteral("Nur Backtracking"), 296, 162, 240);
+  RadioButtonSudokuKombinatorik->setChecked(true);
+
+  LabelSudokuVersuche = seitenbau::label(seite, "LabelSudokuVersuche",
+                                         QStringLiteral("Anzahl der Versuchszüge beim Backtracking"), 296, 194);
+  EditSudokuVersuche = seitenbau::edit(seite, "EditSudokuVersuche", 296, 212, 121);
+  EditSudokuVersuche->setReadOnly(true);
+
+  GroupBoxSudokuBacktracking = new QGroupBox(QStringLiteral("Vorgehensweise beim Backtracking"), seite);
+  GroupBoxSudokuBacktracking->setObjectName(QStringLiteral("GroupBoxSudokuBacktracking"));
+  GroupBoxSudokuBacktracking->setGeometry(560, 62, 281, 124);
+  RadioButtonSudokuSpaltenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuSpaltenweise",
+                                                         QStringLiteral("Spaltenweise"), 14, 22, 120);
+  RadioButtonSudokuZeilenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuZeilenweise",
+                                                        QStringLiteral("Zeilenweise"), 14, 42, 120);
+  RadioButtonSudokuBlockweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuBlockweise",
+                                                       QStringLiteral("Blockweise"), 14, 62, 120);
+  RadioButtonSudokuZeilenweise->setChecked(true);
+  QLabel* hinweis = seitenbau::label(
+      GroupBoxSudokuBacktracking, "LabelSudokuVorgehensweise",
+      QStringLiteral("Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben."), 14, 84, 256, 32);
+  hinweis->setWordWrap(true);
+
+  MemoBlocknummerierung = seitenbau::memo(seite, "MemoBlocknummerierung", 864, 24, 185, 76,
+                                          {QStringLiteral("Blocknummerierung:"), QStringLiteral("1      2      3"),
+                                           QStringLiteral("4      5      6  "), QStringLiteral("7      8      9")});
+  MemoRegeln = seitenbau::memo(seite, "MemoRegeln", 864, 108, 185, 108,
+                               {QStringLiteral("Implementierte Methoden:"), QStringLiteral("Naked Single/Pair/Triple/Quad,"),
+                                QStringLiteral("Hidden Single/Pair/Triple/Quad,"), QStringLiteral("Ponting Pair/Triple,"),
+                                QStringLiteral("Single-Cycle,"), QStringLiteral("Y-Wing")});
+  for (QPlainTextEdit* m : {MemoBlocknummerierung, MemoRegeln}) {
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+
+  LabelSudokuKandidaten = seitenbau::label(seite, "LabelSudokuKandidaten", QStringLiteral("Kandidatenfeld"), 16, 248);
+  DrawGridSudokuKandidaten = new TLeinwandWidget(10, 10, seite);
+  DrawGridSudokuKandidaten->setObjectName(QStringLiteral("DrawGridSudokuKandidaten"));
+  sudokuBild::gitterEinrichten(DrawGridSudokuKandidaten->leinwand());
+  DrawGridSudokuKandidaten->anBildAnpassen();
+  DrawGridSudokuKandidaten->move(16, 266);
+
+  // The explanation lies over the controls while it is open.
+  PanelErlaeuterung = new QFrame(seite);
+  PanelErlaeuterung->setObjectName(QStringLiteral("PanelErlaeuterung"));
+  PanelErlaeuterung->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PanelErlaeuterung->setAutoFillBackground(true);
+  PanelErlaeuterung->setGeometry(296, 56, 600, 250);
+  QStringList erlaeuterung;
+  for (const std::string& zeile : TSudokuGenerator::erlaeuterung()) erlaeuterung << QString::fromStdString(zeile);
+  MemoErlaeuterung = seitenbau::memo(PanelErlaeuterung, "MemoErlaeuterung", 8, 8, 584, 200, erlaeuterung, true);
+  MemoErlaeuterung->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  BitBtnSchliessenErlaeuterung = seitenbau::bitBtn(PanelErlaeuterung, "BitBtnSchliessenErlaeuterung",
+                                                   QStringLiteral("Schließen"), 503, 216, 89);
+  PanelErlaeuterung->hide();
+
+  formSudoku = new TFormSudoku(&form);
+
+  connect(SpeedButtonSudokuNeu, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuNeuClick);
+  connect(SpeedButtonSudokuOeffnen, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuOeffnenClick);
+  connect(SpeedButtonSudokuSpeichern, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuSpeichernClick);
+  connect(SpeedButtonSudokuReset, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuResetClick);
+  connect(SpeedButtonSudokuErzeugen, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuErzeugenClick);
+  connect(BitBtnErlaeuterung, &QPushButton::clicked, this, &TSudokuSeite::BitBtnErlaeuterungClick);
+  connect(BitBtnSchliessenErlaeuterung, &QPushButton::clicked, this,
+          &TSudokuSeite::BitBtnSchliessenErlaeuterungClick);
+  connect(BitBtnSudokuOne, &QPushButton::clicked, this, &TSudokuSeite::BitBtnSudokuOneClick);
+  connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::sudo,
+                         [this] { return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : nullptr; });
+}
+
+TSudokuSeite::~TSudokuSeite() = default;
+
+TSudokuMitGraphik::TGitterAusgabe TSudokuSeite::ausgabe(TSudokuGitter* gitter) {
+  return [gitter](int32_t c, int32_t r, const std::string& text) {
+    gitter->zelleSetzen(c, r, QString::fromStdString(text));
+  };
+}
+
+bool TSudokuSeite::StringGridSudokuKeyDown(QObject* quelle, QKeyEvent* taste) {
+  return stringGrid::tasteUmlaufend(StringGridSudoku, quelle, taste);
+}
+
+void TSudokuSeite::SpeedButtonSudokuNeuClick() {
+  for (int32_t c = 1; c <= 9; ++c) {
+    for (int32_t r = 1; r <= 9; ++r) {
+      StringGridSudoku->zelleSetzen(c, r, QString());
+      sudokuBild::zelleLeeren(DrawGridSudokuKandidaten->leinwand(), c, r);
+    }
+  }
+  sudoFeld = TSudokuFeld{};
+  sudoAnffeld = TSudokuFeld{};
+}
+
+void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
+  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogSudoku);
+  if (name.isEmpty()) return;
+  TSudokuFeld gelesen;
+  if (auto fehler = sudokuDatei::sudokuLesen(QFile::encodeName(name).toStdString(), gelesen)) {
+    form.dialoge().fehler(QString::fromStdString(*fehler));
+    return;
+  }
+  sudoFeld = gelesen;
+  sudoAnffeld = sudoFeld;
+  sudokuFeldZeigen();
+  EditStufe->clear();
+}
+
+void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
+  bool fehler = false;
+  sudokuEinlesen(fehler);
+  if (fehler) return;
+  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogSudoku);
+  if (name.isEmpty()) return;
+  const std::string bytes = sudokuDatei::sudokuBytes(sudoFeld);
+  if (auto grund = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+    form.dialoge().fehler(*grund);
+}
+
+void TSudokuSeite::SpeedButtonSudokuResetClick() {
+  sudoFeld = sudoAnffeld;
+  sudokuFeldZeigen();
+  EditSudokuVersuche->clear();
+}
+
+void TSudokuSeite::SpeedButtonSudokuErzeugenClick() { sudokuErzeugen(); }
+
+void TSudokuSeite::BitBtnErlaeuterungClick() {
+  PanelErlaeuterung->show();
+  PanelErlaeuterung->raise();
+}
+
+void TSudokuSeite::BitBtnSchliessenErlaeuterungClick() { PanelErlaeuterung->hide(); }
+
+void TSudokuSeite::sudokuErzeugen() {
+  form.tabSheetAktiv = TTabSheetAktiv::sudo;
+  form.steuerungUmschalten(false);
+  // After the run switch, which names the running page: this is what the user is to read now.
+  form.meldung("Bitte warten");
+  form.ereignisseSofortVerarbeiten();
+  TStufe stufe = TStufe::keine;
+  {
+    TSudokuGenerator generator(form);
+    generator.erzeuge(stufe);
+    sudoFeld = generator.f;
+    sudoAnffeld = generator.f;
+  }
+  sudokuFeldZeigen();
+  EditSudokuVersuche->clear();
+  EditStufe->setText(stufe == TStufe::keine ? QString() : QString::fromLatin1(stufenName(stufe)));
+  form.steuerungUmschalten(true);
+}
+
+void TSudokuSeite::sudokuFeldZeigen() {
+  for (int32_t c = 1; c <= 9; ++c) {
+    for (int32_t r = 1; r <= 9; ++r) {
+      StringGridSudoku->zelleSetzen(c, r, sudoFeld(c, r) == 0 ? QString() : QString::number(sudoFeld(c, r)));
+      sudokuBild::zelleLeeren(DrawGridSudokuKandidaten->leinwand(), c, r);
+    }
+  }
+  sudokuBild::gridSudokuLinienZeichnen(DrawGridSudokuKandidaten->leinwand());
+  // The colours of the digits follow sudoAnffeld.
+  StringGridSudoku->viewport()->update();
+}
+
+void TSudokuSeite::sudokuEinlesen(bool& fehler) {
+  fehler = false;
+  bool eingabe = false;
+  for (int32_t c = 1; c <= 9 && !fehler; ++c) {
+    for (int32_t r = 1; r <= 9; ++r) {
+      const QString text = StringGridSudoku->zelle(c, r).trimmed();
+      int32_t wert = 0;
+      if (!text.isEmpty()) {
+        eingabe = true;
+        bool zahl = false;
+        wert = text.toInt(&zahl);
+        if (!zahl || wert < 1 || wert > 9) {
+          form.dialoge().fehler(QStringLiteral("Ganze Zahlen zwischen 1 und 9 eingeben"));
+          fehler = true;
+          break;
+        }
+      }
+      sudoFeld(c, r) = static_cast<TZiffern>(wert);
+    }
+  }
+  if (fehler) return;
+  if (!eingabe) {
+    form.dialoge().fehler(QStringLiteral("Es sind keine Eingaben vorhanden"));
+    fehler = true;
+    return;
+  }
+  sudoAnffeld = sudoFeld;
+  StringGridSudoku->viewport()->update();
+}
+
+void TSudokuSeite::BitBtnSudokuOneClick() {
+  form.buttonSorte = TButtonSorte::abbrechen;
+  sudokuLauf();
+}
+
+void TSudokuSeite::BitBtnDemoSudokuClick() {
+  form.demo = true;
+  sudokuLauf();
+}
+
+void TSudokuSeite::sudokuLauf() {
+  form.tabSheetAktiv = TTabSheetAktiv::sudo;
+  form.steuerungUmschalten(false);
+  EditSudokuVersuche->clear();
+  sudokuLoesen();
+  form.steuerungUmschalten(true);
+}
+
+void TSudokuSeite::sudokuLoesen() {
+  bool fehler = false;
+  sudokuEinlesen(fehler);
+  if (fehler) return;
+  const R reihe = RadioButtonSudokuSpaltenweise->isChecked()  ? R::spaltenweise
+                  : RadioButtonSudokuZeilenweise->isChecked() ? R::zeilenweise
+                                                              : R::blockweise;
+  sudokuMitGraphik = std::make_unique<TSudokuMitGraphik>(sudoFeld, reihe, DrawGridSudokuKandidaten->leinwand(),
+                                                         ausgabe(StringGridSudoku));
+  TSudokuMitGraphik& s = *sudokuMitGraphik;
+  s.laufSteuerungSetzen(form);
+  std::string einheit;
+  if (s.unloesbar(einheit)) {
+    form.dialoge().fehler(QStringLiteral("Die Eingabe enthält ") + QString::fromStdString(einheit) +
+                          QStringLiteral(" unzulässige Doppelungen"));
+  } else {
+    s.sudokuKandidatenFeldAnzeigen();
+    bool erfolgreich = false;
+    s.loesen(RadioButtonSudokuKombinatorik->isChecked(), erfolgreich);
+    if (erfolgreich && !s.eindeutig) {
+      if (form.dialoge().frage(
+              QStringLiteral("Dieses Sudoku ist nicht eindeutig lösbar - wollen Sie eine 2.Lösung sehen?"))) {
+        formSudoku->show();
+        formSudoku->raise();
+        s.sudokuFeldAnzeigen(1, ausgabe(formSudoku->StringGridSudoku));
+      }
+    } else if (!erfolgreich && !s.abbruch) {
+      form.dialoge().information(QStringLiteral("Dieses Sudoku kann ich noch nicht lösen"));
+    }
+    s.sudokuFeldAnzeigen(0, ausgabe(StringGridSudoku));
+    EditSudokuVersuche->setText(QString::number(s.anzVersuche));
+    if (form.demo) s.sudokuKandidatenFeldAnzeigen();
+  }
+  sudokuMitGraphik.reset();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The "Sudoku" page: type or load a Sudoku, solve it by the logical methods (with the
+// backtracking as fallback) or by backtracking alone, watch every explained step in a
+// demonstration, save it, and see a second solution when there is one.
+
+#include <QObject>
+#include <memory>
+
+#include "sudoku/SudokuGraphik.h"
+
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class TBitBtn;
+class TForm1;
+class TFormSudoku;
+class TLeinwandWidget;
+class TSpeedButton;
+class TSudokuGitter;
+
+class TSudokuSeite : public QObject {
+  Q_OBJECT
+ public:
+  explicit TSudokuSeite(TForm1& form);
+  ~TSudokuSeite() override;
+
+  void SpeedButtonSudokuNeuClick();
+  void SpeedButtonSudokuOeffnenClick();
+  void SpeedButtonSudokuSpeichernClick();
+  void SpeedButtonSudokuResetClick();
+  void SpeedButtonSudokuErzeugenClick();
+  void BitBtnErlaeuterungClick();
+  void BitBtnSchliessenErlaeuterungClick();
+  void BitBtnSudokuOneClick();
+  void BitBtnDemoSudokuClick();
+  // The keys of the grid and of its cell editor (`quelle`); returns whether the key is consumed.
+  bool StringGridSudokuKeyDown(QObject* quelle, QKeyEvent* taste);
+
+  // Reads and checks the grid into sudoFeld; on success it is also the start Sudoku.
+  void sudokuEinlesen(bool& fehler);
+  void sudokuLoesen();
+  // Shows sudoFeld in the grid and blanks the candidate grid.
+  void sudokuFeldZeigen();
+  // Generates a new Sudoku, shows it as the start Sudoku and its level in EditStufe.
+  void sudokuErzeugen();
+
+  // The page's current Sudoku (what was last read, loaded or generated) and the start Sudoku
+  // that "Sudoku zurücksetzen" restores and whose digits are drawn red.
+  TSudokuFeld sudoFeld;
+  TSudokuFeld sudoAnffeld;
+
+ private:
+  TSudokuMitGraphik::TGitterAusgabe ausgabe(TSudokuGitter* gitter);
+  // The run behind both run buttons: lock the window, solve, unlock.
+  void sudokuLauf();
+
+  TForm1& form;
+  TSudokuGitter* StringGridSudoku;
+  TLeinwandWidget* DrawGridSudokuKandidaten;
+  QLabel* LabelSudokufeld;
+  QLabel* LabelSudokuKandidaten;
+  QLabel* LabelSudokuVersuche;
+  TSpeedButton* SpeedButtonSudokuNeu;
+  TSpeedButton* SpeedButtonSudokuOeffnen;
+  TSpeedButton* SpeedButtonSudokuSpeichern;
+  TSpeedButton* SpeedButtonSudokuReset;
+  TSpeedButton* SpeedButtonSudokuErzeugen;
+  QLineEdit* EditStufe;
+  TBitBtn* BitBtnErlaeuterung;
+  QFrame* PanelErlaeuterung;
+  QPlainTextEdit* MemoErlaeuterung;
+  TBitBtn* BitBtnSchliessenErlaeuterung;
+  TBitBtn* BitBtnSudokuOne;
+  TBitBtn* BitBtnDemoSudoku;
+  QRadioButton* RadioButtonSudokuKombinatorik;
+  QRadioButton* RadioButtonSudokuBacktracking;
+  QGroupBox* GroupBoxSudokuBacktracking;
+  QRadioButton* RadioButtonSudokuSpaltenweise;
+  QRadioButton* RadioButtonSudokuZeilenweise;
+  QRadioButton* RadioButtonSudokuBlockweise;
+  QLineEdit* EditSudokuVersuche;
+  QPlainTextEdit* MemoBlocknummerierung;
+  QPlainTextEdit* MemoRegeln;
+  TFormSudoku* formSudoku;  // the second-solution window, owned by the main window
+  std::unique_ptr<TSudokuMitGraphik> sudokuMitGraphik;  // the solver, only while a solve runs
+};
