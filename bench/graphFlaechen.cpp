@@ -1,0 +1,78 @@
+// graph flaechen FILE: the faces of a crossing-free drawing, as the colouring finds them:
+// "<number of faces, the outer one included>" and, for each inner face in order, a blank and
+// its corner names joined by "-" (a triangle: "2 A-B-C", a tree: "1"); or the text of the
+// message that refuses the drawing (too few nodes, crossing edges, a degenerate face).
+// With --vergleich the plainly written search runs too; the faces must agree, and the times
+// go to standard error.
+
+#include <cstdio>
+#include <string>
+
+#include "bench/FlaechenSchlicht.h"
+#include "bench/GraphArbeit.h"
+#include "bench/Vergleich.h"
+#include "lib/wertStrom.h"
+#include "lib/polygonclss.h"
+
+namespace {
+
+std::string knotenName(TBase& k) {
+  const TKnotenDaten* d = TEuklidGraph::knotenDatenVon(&k);
+  return d ? utf8AusUtf16(d->name) : std::string();
+}
+
+int flaechen(const TArgumente& argumente) {
+  if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
+  TEuklidGraph g(nullptr);
+  if (!graphArbeit::laden(argumente[0], g)) return 1;
+  std::string zeile;
+  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
+    zeile = g.fehlerText(nummer);
+  } else {
+    TPolygonNetz netz(g);
+    const double zeit = arbeiten::sekunden([&] { netz.erstelleNetz(); });
+    if (netz.fehler) {
+      g.entartet = netz.entartet->copyListe();
+      zeile = g.fehlerText(90);
+    } else {
+      zeile = std::to_string(netz.polygonListe.count());
+      for (int32_t i = 1; i < netz.polygonListe.count(); ++i) {
+        auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(i));
+        zeile += ' ';
+        bool erste = true;
+        for (flaeche.reset(); !flaeche.endpos(); flaeche.advance()) {
+          if (!erste) zeile += '-';
+          zeile += knotenName(*flaeche.getElem());
+          erste = false;
+        }
+      }
+    }
+    if (arbeiten::vergleich()) {
+      std::vector<flaechenSchlicht::TZyklus> schlicht;
+      bool ohneFehler = true;
+      const double zeitSchlicht = arbeiten::sekunden([&] { ohneFehler = flaechenSchlicht::flaechen(g, schlicht); });
+      const polygonNetz::TNachbarschaft n = polygonNetz::nachbarschaft(g);
+      bool gleich = ohneFehler != netz.fehler;
+      if (gleich && ohneFehler) {
+        gleich = static_cast<int32_t>(schlicht.size()) + 1 == netz.polygonListe.count();
+        for (std::size_t i = 0; gleich && i < schlicht.size(); ++i) {
+          auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(static_cast<int32_t>(i + 1)));
+          gleich = flaeche.count() == static_cast<int32_t>(schlicht[i].size());
+          int32_t j = 0;
+          for (flaeche.reset(); gleich && !flaeche.endpos(); flaeche.advance(), ++j)
+            gleich = flaeche.getElem()->compare(*n.knoten[static_cast<std::size_t>(schlicht[i][static_cast<std::size_t>(j)])]) == 0;
+        }
+      }
+      std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, Verhältnis %.3f%s\n", zeit * 1e3, zeitSchlicht * 1e3,
+                   zeitSchlicht > 0 ? zeit / zeitSchlicht : 0.0, gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
+      if (!gleich) return 3;
+    }
+  }
+  zeile += '\n';
+  std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+  return 0;
+}
+
+}  // namespace
+
+KNOBELWERK_GRAPH_ARBEIT("flaechen", "graph flaechen DATEI", flaechen);
