@@ -1,7 +1,7 @@
 // graph faerbung FILE: the colouring of the faces of a crossing-free drawing, as "Färbung"
 // finds it: "<number of colours> <colour number of face 0, 1, 2, … joined by ,>", "-" when no
 // colouring with at most four colours is found, or the text of the message that refuses the
-// drawing (too few nodes, crossing edges, a degenerate face).
+// drawing (too few nodes, crossing edges, a degenerate face) with exit status 1.
 // With --vergleich a plain recursion over the same faces, in the same order, runs too; its
 // colouring must agree, and the times go to standard error.
 
@@ -60,8 +60,15 @@ int faerbung(const TArgumente& argumente) {
   TEuklidGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
   std::string zeile;
+  int status = 0;  // 1: a drawing the page refuses, an input error
+  auto ausgeben = [&] {
+    zeile += '\n';
+    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+    std::fflush(stdout);
+  };
   if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
     zeile = g.fehlerText(nummer);
+    status = 1;
   } else {
     TFaerbung f(g, nullptr);
     const double zeit = arbeiten::sekunden([&] { f.faerbeKarte(); });
@@ -69,6 +76,7 @@ int faerbung(const TArgumente& argumente) {
     if (f.fehler) {
       g.entartet = f.entartet->copyListe();
       zeile = g.fehlerText(90);
+      status = 1;
     } else if (f.besteLoesung->empty()) {
       zeile = "-";
     } else {
@@ -87,12 +95,14 @@ int faerbung(const TArgumente& argumente) {
       const double zeitSchlicht = arbeiten::sekunden([&] { ergebnis = schlicht.suchen(); });
       std::fprintf(stderr, "faerbung (mit Flächensuche): %.3f ms, Färbung schlicht %.3f ms%s\n", zeit * 1e3,
                    zeitSchlicht * 1e3, ergebnis == farben ? "" : "; ERGEBNISSE VERSCHIEDEN");
-      if (ergebnis != farben) return 3;
+      if (ergebnis != farben) {
+        ausgeben();
+        return 1;
+      }
     }
   }
-  zeile += '\n';
-  std::fwrite(zeile.data(), 1, zeile.size(), stdout);
-  return 0;
+  ausgeben();
+  return status;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // graph flaechen FILE: the faces of a crossing-free drawing, as the colouring finds them:
 // "<number of faces, the outer one included>" and, for each inner face in order, a blank and
 // its corner names joined by "-" (a triangle: "2 A-B-C", a tree: "1"); or the text of the
-// message that refuses the drawing (too few nodes, crossing edges, a degenerate face).
+// message that refuses the drawing (too few nodes, crossing edges, a degenerate face) with exit status 1.
 // With --vergleich the plainly written search runs too; the faces must agree, and the times
 // go to standard error.
 
@@ -26,14 +26,22 @@ int flaechen(const TArgumente& argumente) {
   TEuklidGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
   std::string zeile;
+  int status = 0;  // 1: a drawing the page refuses, an input error
+  auto ausgeben = [&] {
+    zeile += '\n';
+    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
+    std::fflush(stdout);
+  };
   if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
     zeile = g.fehlerText(nummer);
+    status = 1;
   } else {
     TPolygonNetz netz(g);
     const double zeit = arbeiten::sekunden([&] { netz.erstelleNetz(); });
     if (netz.fehler) {
       g.entartet = netz.entartet->copyListe();
       zeile = g.fehlerText(90);
+      status = 1;
     } else {
       zeile = std::to_string(netz.polygonListe.count());
       for (int32_t i = 1; i < netz.polygonListe.count(); ++i) {
@@ -65,12 +73,14 @@ int flaechen(const TArgumente& argumente) {
       }
       std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, Verhältnis %.3f%s\n", zeit * 1e3, zeitSchlicht * 1e3,
                    zeitSchlicht > 0 ? zeit / zeitSchlicht : 0.0, gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
-      if (!gleich) return 3;
+      if (!gleich) {
+        ausgeben();
+        return 1;
+      }
     }
   }
-  zeile += '\n';
-  std::fwrite(zeile.data(), 1, zeile.size(), stdout);
-  return 0;
+  ausgeben();
+  return status;
 }
 
 }  // namespace
