@@ -88,22 +88,16 @@ QIcon dateiNeu() { return ausThema("document-new", QStyle::SP_FileIcon); }
 QIcon dateiOeffnen() { return ausThema("document-open", QStyle::SP_DialogOpenButton); }
 QIcon dateiSpeichern() { return ausThema("document-save", QStyle::SP_DialogSaveButton); }
 
-<<<<<<< HEAD
 QIcon gemalt(int groesse, const std::function<void(QPainter&)>& malen) {
   QPixmap pm(groesse, groesse);
-=======
-QIcon gemalt(const std::function<void(QPainter&)>& malen) {
-  QPixmap pm(24, 24);
->>>>>>> main
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   malen(p);
-<<<<<<< HEAD
   p.end();
-=======
->>>>>>> main
   return QIcon(pm);
 }
+
+QIcon gemalt(const std::function<void(QPainter&)>& malen) { return gemalt(24, malen); }
 
 }  // namespace symbole

@@ -20,12 +20,9 @@ QIcon dateiNeu();
 QIcon dateiOeffnen();
 QIcon dateiSpeichern();
 
-<<<<<<< HEAD
 // A square picture of the given size, painted with smoothing on a transparent ground: for the
 // tool buttons no theme has a picture for.
 QIcon gemalt(int groesse, const std::function<void(QPainter&)>& malen);
-=======
-// A page's own tool button picture: 24 × 24 pixels, transparent, painted with antialiasing.
+// The same at the usual 24 × 24 pixels.
 QIcon gemalt(const std::function<void(QPainter&)>& malen);
->>>>>>> main
 }  // namespace symbole

@@ -19,11 +19,8 @@
 #include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
-<<<<<<< HEAD
-#include "graphs/graphReiseSeite.h"
-=======
 #include "app/Vorfuehrung.h"
->>>>>>> main
+#include "graphs/graphReiseSeite.h"
 #include "lib/meldung.h"
 #include "lib/speicher.h"
 #include "puzzles/ChinaSeite.h"

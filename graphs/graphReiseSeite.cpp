@@ -16,6 +16,7 @@
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
 #include "app/main.h"
+#include "graphs/graphReise.h"
 #include "lib/euklidgraphDatei.h"
 #include "lib/wertStrom.h"
 
@@ -112,6 +113,9 @@ QIcon ziehenSymbol() {
 }
 
 const QString leer;
+const QString keineVerbindung = QStringLiteral("Es gibt keine Verbindung");
+const QString keineEulerlinie = QStringLiteral("Es gibt keine Eulerlinie");
+const QString keineHamiltonlinie = QStringLiteral("Es gibt keine geschlossene Hamiltonlinie");
 
 }  // namespace
 
@@ -429,7 +433,7 @@ void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
       }
       break;
     }
-    case TEingabeModus::startZielmark:  // the journey's start and goal clicks come with its search
+    case TEingabeModus::startZielmark: startZielAuswaehlen(k); break;
     case TEingabeModus::ziehenAktiv:
     case TEingabeModus::nichts: break;
   }
@@ -461,4 +465,159 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
   // The node is let go: it loses its mark, and the next click picks a node again.
   g.start.reset();
   g.graphAusgeben();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The searches
+
+void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche) {
+  if (demo) form.demo = true;
+  TMyGraph& g = *myGraph;
+  g.reiseModus = modus;
+  g.demo = form.demo;
+  g.weiter = false;
+  g.stop = false;
+  laufAbbruch = nullptr;
+  form.tabSheetAktiv = TTabSheetAktiv::weg2;
+  // Every search here is exhaustive: on a larger drawing it takes long, so cancel is armed.
+  form.buttonSorte = TButtonSorte::abbrechen;
+  form.steuerungUmschalten(false);
+  ImageReise->setEnabled(false);
+  struct TWiederherstellen {
+    TGraphReiseSeite& s;
+    ~TWiederherstellen() {
+      s.laufAbbruch = nullptr;
+      s.myGraph->demo = false;
+      s.myGraph->weiter = false;
+      s.myGraph->stop = false;
+      s.form.steuerungUmschalten(true);
+      s.ImageReise->setEnabled(true);
+      // The editing mode outlives the run: its hint comes back.
+      s.TabSheetGraphReiseShow();
+    }
+  } wiederherstellen{*this};
+  suche();
+}
+
+void TGraphReiseSeite::laengenLeeren() {
+  EditLaenge2->clear();
+  EditKurzLaenge2->clear();
+}
+
+bool TGraphReiseSeite::kuerzestenWegZeigen(TReise2Backtrack& r) {
+  r.laufSteuerungSetzen(form);
+  r.wegPause = wegPause;
+  r.anzeige.laenge = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
+  r.anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge2->setText(QString::number(l)); };
+  laufAbbruch = &r.abbruch;
+  bool erfolgreich = false;
+  r.sucheBesteLoesung(erfolgreich);
+  myGraph->graphAusgeben();
+  if (r.abbruch) {
+    laengenLeeren();
+    return true;
+  }
+  if (!erfolgreich) return false;
+  r.reiseAusgeben();
+  // The rating is finer than a pixel; the field shows the length itself, rounded.
+  EditLaenge2->setText(QString::number(laengeGerundet(r.wegLaenge(*r.besteLoesung))));
+  return true;
+}
+
+void TGraphReiseSeite::BitBtnGraphReiseBestClick() {
+  auswahlInit();
+  if (knotenPruefen(true)) {
+    myGraph->eingabeModus = TEingabeModus::startZielmark;
+    myGraph->graphAusgeben();
+  }
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
+}
+
+void TGraphReiseSeite::BitBtnDemoGraphReiseBestClick() {
+  // The window's switch: it holds for the next run, which starts with the goal click.
+  form.demo = true;
+  BitBtnGraphReiseBestClick();
+}
+
+void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
+  TMyGraph& g = *myGraph;
+  if (g.clickAnz == 0) {
+    // A click beside every node is not counted.
+    if (TEuklidGraphNode* n = g.knotenIdentifiziert(k, TFarbe::rot, true))
+      g.start = std::make_unique<TEuklidGraphNode>(n->knotenDaten);
+    return;
+  }
+  TEuklidGraphNode* n = g.knotenIdentifiziert(k, TFarbe::gelb, true);
+  if (!n) return;
+  g.ziel = std::make_unique<TEuklidGraphNode>(n->knotenDaten);
+  if (g.clickAnz != 2 || !g.start) return;
+  if (g.start->compare(*g.ziel) == 0) {
+    g.fehlerMeldung(19);
+    return;
+  }
+  meldung(leer);
+  g.markiereKnoten(g.ziel->knotenDaten, TFarbe::gelb);
+  const int32_t s = knotenPosition(g, *g.start);
+  const int32_t z = knotenPosition(g, *g.ziel);
+  // A shortest length left from an earlier journey would belong to another goal.
+  laengenLeeren();
+  suchLauf(false, TReiseModus::bestReise, [&] {
+    TReise2Backtrack r(g, s, z);
+    if (!kuerzestenWegZeigen(r)) form.dialoge().fehler(keineVerbindung);
+    laufAbbruch = nullptr;
+    g.clickAnz = 0;
+  });
+}
+
+void TGraphReiseSeite::BitBtnEulerClick() { eulerLinie(false); }
+
+void TGraphReiseSeite::BitBtnDemoEulerClick() { eulerLinie(true); }
+
+void TGraphReiseSeite::eulerLinie(bool demo) {
+  if (!knotenPruefen(true)) return;
+  TMyGraph& g = *myGraph;
+  g.graphAusgeben();
+  form.ereignisseSofortVerarbeiten();
+  g.reiseModus = TReiseModus::eulerLinie;
+  laengenLeeren();
+  TabSheetGraphReiseShow();
+  const int32_t s = eulerStartKnotenSuchen(g);
+  if (s < 0) {
+    form.dialoge().information(keineEulerlinie);
+    return;
+  }
+  suchLauf(demo, TReiseModus::eulerLinie, [&] {
+    TEulerBack e(g, s);
+    e.laufSteuerungSetzen(form);
+    e.wegPause = wegPause;
+    g.markiereKnoten(e.knoten(s), TFarbe::rot);
+    laufAbbruch = &e.abbruch;
+    bool erfolgreich = false;
+    e.sucheEineLoesung(erfolgreich);
+    g.graphAusgeben();
+    // Edges in more than one piece give no line; that needs no message.
+    if (!e.abbruch && erfolgreich) e.reiseAusgeben();
+    laufAbbruch = nullptr;
+  });
+}
+
+void TGraphReiseSeite::BitBtnHamiltonClick() { hamiltonLinie(false); }
+
+void TGraphReiseSeite::BitBtnDemoHamiltonClick() { hamiltonLinie(true); }
+
+void TGraphReiseSeite::hamiltonLinie(bool demo) {
+  if (!knotenPruefen(true)) return;
+  TMyGraph& g = *myGraph;
+  g.graphAusgeben();
+  form.ereignisseSofortVerarbeiten();
+  g.reiseModus = TReiseModus::hamiltonLinie;
+  laengenLeeren();
+  TabSheetGraphReiseShow();
+  suchLauf(demo, TReiseModus::hamiltonLinie, [&] {
+    // The line starts and ends at the first node of the list.
+    THamiltonBack h(g, 0);
+    if (!kuerzestenWegZeigen(h)) form.dialoge().information(keineHamiltonlinie);
+    laufAbbruch = nullptr;
+  });
 }

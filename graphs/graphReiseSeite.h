@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "graphs/euklidgraphBild.h"
@@ -13,6 +15,7 @@
 class QFrame;
 class QLineEdit;
 class TBitBtn;
+class TReise2Backtrack;
 class TForm1;
 class TLeinwandWidget;
 class TSpeedButton;
@@ -38,20 +41,37 @@ class TGraphReiseSeite : public QObject {
   void ImageReiseMouseMove(int x, int y);
   void ImageReiseMouseUp(int x, int y);
 
-  // The searches on the drawn graph come with their solvers; until then the run buttons are
-  // in their places and take part in the locking of a run, and a click on them does nothing.
-  void BitBtnGraphReiseBestClick() {}
-  void BitBtnDemoGraphReiseBestClick() {}
-  void BitBtnEulerClick() {}
-  void BitBtnDemoEulerClick() {}
-  void BitBtnHamiltonClick() {}
-  void BitBtnDemoHamiltonClick() {}
+  // "Beste Reise" sets the start-and-goal mode; the search starts on the goal click.
+  void BitBtnGraphReiseBestClick();
+  void BitBtnDemoGraphReiseBestClick();
+  void BitBtnEulerClick();
+  void BitBtnDemoEulerClick();
+  void BitBtnHamiltonClick();
+  void BitBtnDemoHamiltonClick();
   void BitBtnFaerbungClick() {}
   void BitBtnDemoFaerbungClick() {}
 
   TMyGraph& graph() { return *myGraph; }
 
+  // The pause after each edge while a found way or line is drawn (a test shortens it).
+  std::chrono::milliseconds wegPause{500};
+
  private:
+  // Runs one search on the graph under the window's run control: names the page as running,
+  // arms cancel (in a demonstration "Weiter", "Ende" and cancel), locks the window, and starts
+  // the graph's own flags (demo as the window's, weiter and stop down) for searches that pause
+  // on them. `suche` makes its solver, points laufAbbruch at the solver's stop flag so that
+  // cancel reaches it, searches and shows the result. Afterwards everything is restored, even
+  // when `suche` throws, and the panel shows the hint of the editing mode again.
+  void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche);
+  // The second click of the start-and-goal mode starts the journey.
+  void startZielAuswaehlen(const TKnotenDaten& k);
+  void eulerLinie(bool demo);
+  void hamiltonLinie(bool demo);
+  // Searches the shortest way with r and shows it with its rounded length; false when there
+  // is none. A cancelled search shows the plain graph and empty fields.
+  bool kuerzestenWegZeigen(TReise2Backtrack& r);
+  void laengenLeeren();
   // The page's part of ending a selection: the graph's, then an empty panel and the crosshair.
   void auswahlInit();
   // The tool buttons show the current mode, and the cursor over the drawing area its kind.
@@ -90,6 +110,6 @@ class TGraphReiseSeite : public QObject {
   std::unique_ptr<TGraphLeinwand> bild;  // before myGraph, which draws on it
   std::unique_ptr<TMyGraph> myGraph;
   // The stop flag of the running search on this page, for the cancel button; set by the
-  // handler that starts a run.
+  // search that suchLauf runs, none outside a run.
   bool* laufAbbruch = nullptr;
 };

@@ -18,11 +18,6 @@ const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder 
 const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures no theme has: a brick wall and the two letters.
-<<<<<<< HEAD
-QIcon symbol(const std::function<void(QPainter&)>& malen) { return symbole::gemalt(24, malen); }
-
-=======
->>>>>>> main
 QIcon wandSymbol() {
   return symbole::gemalt([](QPainter& p) {
     p.fillRect(QRectF(2, 3, 20, 18), QColor(0xD0, 0x20, 0x20));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -406,14 +407,6 @@ TEST_F(GraphReiseSeite, SpeichernUndLaden) {
 TEST_F(GraphReiseSeite, LaufKnoepfeUndSchritte) {
   knotenSetzen({{100, 100}, {300, 100}});
   klick("SpeedButtonKanteEingeben");
-  // Their searches come with their solvers: for now a click changes nothing and starts no run.
-  for (const char* name : {"BitBtnGraphReiseBest", "BitBtnDemoGraphReiseBest", "BitBtnEuler", "BitBtnDemoEuler",
-                           "BitBtnHamilton", "BitBtnDemoHamilton", "BitBtnFaerbung", "BitBtnDemoFaerbung"}) {
-    klick(name);
-    erwarteLeerlauf(form->TabSheetGraphReise, {name, "SpeedButtonKanteEingeben"}, false);
-  }
-  EXPECT_EQ(g().eingabeModus, TEingabeModus::kanteEin);
-  EXPECT_TRUE(dialoge->gezeigt.empty());
   // A run locks the run buttons with the page, like every Tag-0 bit button.
   form->tabSheetAktiv = TTabSheetAktiv::weg2;
   form->steuerungUmschalten(false);
@@ -435,6 +428,212 @@ TEST_F(GraphReiseSeite, LaufKnoepfeUndSchritte) {
   EXPECT_FALSE(aktiv("BitBtnAbbrechen"));
   form->steuerungUmschalten(true);
   erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnFaerbung", "SpeedButtonKnotenZiehen"});
+}
+
+// --- the searches ---
+
+class GraphReiseLauf : public GraphReiseSeite {
+ protected:
+  void SetUp() override {
+    GraphReiseSeite::SetUp();
+    seite->wegPause = std::chrono::milliseconds(0);
+  }
+  // Nodes at the given points (named A, B, … in that order) and edges between them by index.
+  void graphBauen(std::vector<std::pair<int, int>> punkte, std::vector<std::pair<int, int>> kanten) {
+    for (auto [x, y] : punkte) knotenSetzen({{x, y}});
+    for (auto [a, b] : kanten) kanteSetzen(punkte[a], punkte[b]);
+    klick("SpeedButtonKnotenZiehen");  // a mode in which the clicks below change nothing
+    this->punkte = punkte;
+  }
+  // The line's colour a quarter of the way along an edge (the middle carries the length):
+  // the first pixel around that point that is not the background, which the rounding of a
+  // slanted line may leave exactly there.
+  QColor aufKante(int a, int b) const {
+    const auto [x1, y1] = punkte[a];
+    const auto [x2, y2] = punkte[b];
+    const QColor hintergrund = form->palette().color(QPalette::Button);
+    for (int dy : {0, -1, 1})
+      for (int dx : {0, -1, 1})
+        if (const QColor c = pixel(x1 + (x2 - x1) / 4 + dx, y1 + (y2 - y1) / 4 + dy); c != hintergrund) return c;
+    return hintergrund;
+  }
+  // Just below the middle of a node: its own edges run through the middle.
+  QColor knoten(int a) const { return pixel(punkte[a].first, punkte[a].second + 3); }
+  QString laenge() const { return finde<QLineEdit>("EditLaenge2")->text(); }
+  QString kurzLaenge() const { return finde<QLineEdit>("EditKurzLaenge2")->text(); }
+  void reise(int start, int ziel) {
+    klicken(punkte[start].first, punkte[start].second);
+    klicken(punkte[ziel].first, punkte[ziel].second);
+  }
+  void erwarteFertig() {
+    erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnGraphReiseBest", "BitBtnEuler", "SpeedButtonKanteEingeben"},
+                    false);
+    EXPECT_TRUE(bild->isEnabled());
+    EXPECT_FALSE(g().demo);
+    EXPECT_FALSE(g().stop);
+  }
+  // Presses cancel as soon as a run is under way.
+  void abbrechenSobaldLaeuft() {
+    auto* takt = new QTimer(form.get());
+    QObject::connect(takt, &QTimer::timeout, form.get(), [this, takt] {
+      if (!form->laufAktiv()) return;
+      klick("BitBtnAbbrechen");
+      takt->deleteLater();
+      takt->stop();
+    });
+    takt->start(0);
+  }
+
+  std::vector<std::pair<int, int>> punkte;
+};
+
+TEST_F(GraphReiseLauf, BesteReise) {
+  // A(100,100) B(300,40) C(300,250) D(500,100), E apart: over B is shorter than over C.
+  graphBauen({{100, 100}, {300, 40}, {300, 250}, {500, 100}, {600, 300}}, {{0, 1}, {1, 3}, {0, 2}, {2, 3}});
+  klick("BitBtnGraphReiseBest");
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::startZielmark);
+  EXPECT_EQ(panel(), "Start-, dann Zielknoten anklicken");
+  klicken(700, 380);  // beside every node: not counted
+  reise(0, 3);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(laenge(), "418");  // 2 × 208.81
+  EXPECT_EQ(kurzLaenge(), "");
+  EXPECT_EQ(aufKante(0, 1), fuchsia);
+  EXPECT_EQ(aufKante(1, 3), fuchsia);
+  EXPECT_EQ(aufKante(0, 2), schwarz);
+  EXPECT_EQ(knoten(0), rot);
+  EXPECT_EQ(knoten(1), silber);
+  EXPECT_EQ(knoten(3), QColor(255, 255, 0));
+  erwarteFertig();
+  // The mode stays: the next two clicks start another journey.
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::startZielmark);
+  EXPECT_EQ(panel(), "Start-, dann Zielknoten anklicken");
+  // From C to B both ways are equally long: the first one found (over A) stays.
+  reise(2, 1);
+  EXPECT_EQ(laenge(), "459");
+  EXPECT_EQ(aufKante(2, 0), fuchsia);
+  EXPECT_EQ(aufKante(0, 1), fuchsia);
+  EXPECT_EQ(aufKante(1, 3), schwarz);
+
+  reise(0, 4);
+  EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{"Es gibt keine Verbindung"});
+  EXPECT_EQ(laenge(), "");
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  erwarteFertig();
+  reise(1, 1);
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Die ausgewählten Knoten müssen verschieden sein"});
+  EXPECT_EQ(g().clickAnz, 0);
+  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+}
+
+TEST_F(GraphReiseLauf, ZuWenigKnoten) {
+  for (const char* knopf : {"BitBtnGraphReiseBest", "BitBtnEuler", "BitBtnDemoHamilton"}) {
+    klick("SpeedButtonReise2Neu");
+    dialoge->leeren();
+    klick(knopf);
+    knotenSetzen({{100, 100}});
+    klick(knopf);
+    EXPECT_EQ(dialoge->texte(Art::information),
+              (QStringList{"Der Graph ist leer", "Der Graph hat nur einen Knoten"}))
+        << knopf;
+    EXPECT_NE(g().eingabeModus, TEingabeModus::startZielmark) << knopf;
+    // A refused demonstration leaves no demonstration behind for the next run.
+    EXPECT_FALSE(form->demo) << knopf;
+    EXPECT_FALSE(form->laufAktiv()) << knopf;
+  }
+}
+
+TEST_F(GraphReiseLauf, EulerUndHamilton) {
+  // The path A-B-C: an Euler line from C (the second odd node) to A, no closed Hamilton line.
+  graphBauen({{100, 100}, {300, 100}, {500, 100}}, {{0, 1}, {1, 2}});
+  klick("BitBtnEuler");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(knoten(2), rot);
+  EXPECT_EQ(knoten(1), gruen);
+  EXPECT_EQ(knoten(0), QColor(255, 255, 0));
+  EXPECT_EQ(aufKante(2, 1), fuchsia);
+  EXPECT_EQ(aufKante(1, 0), fuchsia);
+  EXPECT_EQ(g().eingabeModus, TEingabeModus::ziehenBereit);
+  erwarteFertig();
+  klick("BitBtnHamilton");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Es gibt keine geschlossene Hamiltonlinie"});
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  erwarteFertig();
+
+  // A triangle: a round of 200 + 2 × 223.61.
+  dialoge->leeren();
+  klick("SpeedButtonReise2Neu");
+  graphBauen({{100, 100}, {300, 100}, {200, 300}}, {{0, 1}, {1, 2}, {2, 0}});
+  klick("BitBtnHamilton");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(laenge(), "647");
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 0}}) EXPECT_EQ(aufKante(a, b), fuchsia) << a << b;
+  erwarteFertig();
+
+  // Four odd nodes: no start for an Euler line.
+  klick("SpeedButtonReise2Neu");
+  graphBauen({{100, 100}, {300, 100}, {100, 300}, {300, 300}}, {{0, 1}, {2, 3}});
+  klick("BitBtnEuler");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Es gibt keine Eulerlinie"});
+  EXPECT_FALSE(form->laufAktiv());
+}
+
+TEST_F(GraphReiseLauf, DemonstrationSchrittweiseUndEnde) {
+  graphBauen({{100, 100}, {300, 100}, {200, 300}}, {{0, 1}, {1, 2}, {2, 0}});
+  std::vector<QString> schritte;
+  beiPause = [&](int nr) {
+    EXPECT_TRUE(aktiv("BitBtnWeiter"));
+    EXPECT_TRUE(aktiv("BitBtnEnde"));
+    EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+    EXPECT_FALSE(bild->isEnabled());
+    schritte.push_back(laenge() + "/" + kurzLaenge() + (aufKante(0, 1) == fuchsia ? " AB" : "") +
+                       (aufKante(1, 2) == fuchsia ? " BC" : ""));
+    klick(nr < 3 ? "BitBtnWeiter" : "BitBtnEnde");
+  };
+  klick("BitBtnDemoHamilton");
+  EXPECT_EQ(pausen, 3);
+  // A to B, B to C, C back to A: the round is complete and the shortest so far.
+  EXPECT_EQ(schritte, (std::vector<QString>{"200/ AB", "424/ AB BC", "647/647 AB BC"}));
+  EXPECT_EQ(laenge(), "647");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteFertig();
+}
+
+TEST_F(GraphReiseLauf, AbbruchZeigtDenGraphenOhneMeldung) {
+  graphBauen({{100, 100}, {300, 100}, {500, 100}}, {{0, 1}, {1, 2}});
+  // In a demonstration of the journey, at its second step.
+  beiPause = [&](int nr) {
+    if (nr == 2) klick("BitBtnAbbrechen");
+    else klick("BitBtnWeiter");
+  };
+  klick("BitBtnDemoGraphReiseBest");
+  reise(0, 2);
+  EXPECT_EQ(pausen, 2);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(laenge(), "");
+  EXPECT_EQ(kurzLaenge(), "");
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  EXPECT_EQ(aufKante(1, 2), schwarz);
+  erwarteFertig();
+
+  // A plain search on ten nodes joined in every way runs long: cancel is armed and acts.
+  klick("SpeedButtonReise2Neu");
+  std::vector<std::pair<int, int>> rund;
+  std::vector<std::pair<int, int>> alle;
+  for (int i = 0; i < 10; ++i) {
+    rund.emplace_back(375 + static_cast<int>(150 * std::cos(0.6283 * i)), 200 + static_cast<int>(150 * std::sin(0.6283 * i)));
+    for (int j = 0; j < i; ++j) alle.emplace_back(j, i);
+  }
+  graphBauen(rund, alle);
+  pausen = 0;
+  beiPause = nullptr;
+  abbrechenSobaldLaeuft();
+  klick("BitBtnHamilton");
+  EXPECT_EQ(pausen, 0);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(laenge(), "");
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  erwarteFertig();
 }
 
 }  // namespace

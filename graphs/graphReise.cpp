@@ -1,0 +1,236 @@
+#include "graphs/graphReise.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+uint64_t ortSchluessel(const TKnotenDaten& k) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y);
+}
+
+int32_t ganzzahlBegrenzt(long long wert) {
+  // Only a file can hold ways this long; the rating then saturates instead of overflowing.
+  if (wert > 2147483646LL) return 2147483646;
+  if (wert < 0) return 0;
+  return static_cast<int32_t>(wert);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The table of edges
+
+TKantenTafel::TKantenTafel(TEuklidGraph& g) : graph(g) {
+  // The node values and their neighbours first: findEdge moves the cursors being walked here.
+  std::vector<std::vector<TBase*>> nachbarn;
+  for (g.reset(); !g.endpos(); g.advance()) {
+    TBase* nd = g.getNode();
+    const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(nd);
+    if (!nd || !k) continue;
+    knotenWerte.push_back(nd);
+    positionen.push_back(*k);
+    std::vector<TBase*>& liste = nachbarn.emplace_back();
+    TListe& l = *g.getConnectedList();
+    for (l.reset(); !l.endpos(); l.advance())
+      if (TBase* m = g.getNeighbour(l)) liste.push_back(m);
+  }
+  n = static_cast<int32_t>(knotenWerte.size());
+  dicht = n <= dichtGrenze;
+  if (dicht) {
+    kante.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
+    laengen.assign(kante.size(), 0.0);
+    for (int32_t a = 0; a < n; ++a)
+      for (int32_t b = 0; b < n; ++b) laengen[index(a, b)] = TEuklidGraph::entfernungBerechnen(knoten(a), knoten(b));
+  }
+  std::unordered_map<uint64_t, int32_t> position;
+  for (int32_t a = n - 1; a >= 0; --a) position[ortSchluessel(knoten(a))] = a;  // the first one counts
+  for (int32_t a = 0; a < n; ++a) {
+    for (TBase* m : nachbarn[static_cast<std::size_t>(a)]) {
+      const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(m);
+      if (!k) continue;
+      const auto it = position.find(ortSchluessel(*k));
+      if (it == position.end()) continue;
+      if (g.findEdge(knotenWert(a), knotenWert(it->second))) setzen(a, it->second, true);
+    }
+  }
+}
+
+void TKantenTafel::setzen(int32_t a, int32_t b, bool v) {
+  if (dicht) {
+    kante[index(a, b)] = v ? 1 : 0;
+  } else if (v) {
+    duenn.insert(schluessel(a, b));
+  } else {
+    duenn.erase(schluessel(a, b));
+  }
+}
+
+void TKantenTafel::abgleichen(int32_t a, int32_t b) {
+  setzen(a, b, graph.findEdge(knotenWert(a), knotenWert(b)) != nullptr);
+  setzen(b, a, graph.findEdge(knotenWert(b), knotenWert(a)) != nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers of the page and the workloads
+
+int32_t laengeGerundet(double laenge) { return ganzzahlBegrenzt(std::llrint(laenge)); }
+
+int32_t knotenPosition(TEuklidGraph& g, TBase& nd) { return g.findNode(nd) ? g.currentPos() : -1; }
+
+int32_t eulerStartKnotenSuchen(TEuklidGraph& g) {
+  if (!g.nurGeradeOrdnungen()) {
+    TBase* zweiter = g.zweimalUngeradeOrdnung();
+    return zweiter ? knotenPosition(g, *zweiter) : -1;
+  }
+  for (g.reset(); !g.endpos(); g.advance())
+    if (!g.getConnectedList()->empty()) return g.currentPos();
+  return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The journey
+
+TReise2Backtrack::TReise2Backtrack(TMyGraph& g, int32_t s, int32_t z)
+    : TBacktrack(true), graph(g), startPos(s), zielPos(z), aktPos(s), kanten(g) {
+  knotenAnz = kanten.anzahl();
+  aufWeg.assign(static_cast<std::size_t>(knotenAnz), 0);
+  besucht.reserve(static_cast<std::size_t>(knotenAnz) + 1);
+  besucht.push_back(s);
+  aufWeg[static_cast<std::size_t>(s)] = 1;
+}
+
+int32_t TReise2Backtrack::bewertung(double laenge) { return ganzzahlBegrenzt(std::llrint(laenge * 1000.0)); }
+
+void TReise2Backtrack::ziehen(int32_t zaehler, int32_t) {
+  const int32_t von = aktPos;
+  besucht.push_back(zaehler);
+  ++aufWeg[static_cast<std::size_t>(zaehler)];
+  aktWegLaenge += kanten.laenge(von, zaehler);
+  aktPos = zaehler;
+  if (laufSteuerung().demoAktiv() && !abbruch) {
+    gezogenZeigen(von);
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
+}
+
+void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
+  const int32_t von = aktPos;
+  --aufWeg[static_cast<std::size_t>(besucht.back())];
+  besucht.pop_back();
+  const int32_t p = besucht.back();
+  aktWegLaenge -= kanten.laenge(von, p);
+  aktPos = p;
+  if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen(von);
+}
+
+void TReise2Backtrack::gezogenZeigen(int32_t von) {
+  graph.markiereKante(knoten(von), knoten(aktPos), TFarbe::fuchsia);
+  if (anzeige.laenge) anzeige.laenge(laengeGerundet(aktWegLaenge));
+  if (aktPos == zielPos && bestLaenge > aktWegLaenge) {
+    bestLaenge = laengeGerundet(aktWegLaenge);
+    if (anzeige.kurzLaenge) anzeige.kurzLaenge(bestLaenge);
+  }
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+void TReise2Backtrack::zurueckZeigen(int32_t von) {
+  graph.markiereKante(knoten(von), knoten(aktPos), TFarbe::schwarz);
+  if (anzeige.laenge) anzeige.laenge(laengeGerundet(aktWegLaenge));
+  laufSteuerung().aufWeiterWarten(abbruch);
+}
+
+std::vector<int32_t> TReise2Backtrack::wegPositionen(TListe& l) const {
+  std::vector<int32_t> weg = {startPos};
+  for (l.reset(); !l.endpos(); l.advance()) weg.push_back(static_cast<TZug*>(l.getElem())->ziehen.zaehler);
+  return weg;
+}
+
+double TReise2Backtrack::wegLaenge(TListe& l) const {
+  const std::vector<int32_t> weg = wegPositionen(l);
+  double laenge = 0.0;
+  for (std::size_t i = 1; i < weg.size(); ++i) laenge += kanten.laenge(weg[i - 1], weg[i]);
+  return laenge;
+}
+
+void TReise2Backtrack::reiseAusgeben() {
+  graph.graphAusgeben();
+  graph.markiereKnoten(knoten(startPos), TFarbe::rot);
+  const std::vector<int32_t> weg = wegPositionen(*besteLoesung);
+  for (std::size_t i = 1; i < weg.size(); ++i) {
+    graph.markiereKante(knoten(weg[i - 1]), knoten(weg[i]), TFarbe::fuchsia);
+    // The edge was drawn from the middle of the node before: that node keeps its mark.
+    graph.markiereKnoten(knoten(weg[i - 1]), i == 1 ? TFarbe::rot : TFarbe::silber);
+    graph.markiereKnoten(knoten(weg[i]), i + 1 == weg.size() ? TFarbe::gelb : TFarbe::silber);
+    if (!laufSteuerung().demoAktiv()) laufSteuerung().warten(wegPause, abbruch);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The closed Hamilton line
+
+void THamiltonBack::starteSucheBest() { versucheZugBest(*this, 0); }
+
+// ---------------------------------------------------------------------------------------------
+// The Euler line
+
+std::unique_ptr<TMyGraph> TEulerBack::kopie(TMyGraph& g) {
+  std::unique_ptr<TBase> k = g.copy();
+  return std::unique_ptr<TMyGraph>(static_cast<TMyGraph*>(k.release()));
+}
+
+TEulerBack::TEulerBack(TMyGraph& g, int32_t s)
+    : graph(kopie(g)), startPos(s), aktPos(s), eckenAnz(graph->edgeCount()), kanten(*graph) {
+  knotenAnz = kanten.anzahl();
+  enden.reserve(static_cast<std::size_t>(eckenAnz));
+}
+
+void TEulerBack::ziehen(int32_t zaehler, int32_t) {
+  const int32_t von = aktPos;
+  graph->deleteEdge(kanten.knotenWert(von), kanten.knotenWert(zaehler));
+  kanten.abgleichen(von, zaehler);
+  enden.push_back(zaehler);
+  aktPos = zaehler;
+  if (laufSteuerung().demoAktiv() && !abbruch) {
+    graph->markiereKante(knoten(von), knoten(zaehler), TFarbe::fuchsia);
+    laufSteuerung().aufWeiterWarten(abbruch);
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    laufSteuerung().ereignisseVerarbeiten();
+  }
+}
+
+void TEulerBack::zugZurueck(int32_t, int32_t) {
+  const int32_t von = aktPos;
+  enden.pop_back();
+  const int32_t p = enden.empty() ? startPos : enden.back();
+  graph->insertEdge(kanten.knotenWert(von).copy(), kanten.knotenWert(p).copy());
+  kanten.abgleichen(von, p);
+  aktPos = p;
+  if (laufSteuerung().demoAktiv() && !abbruch) {
+    graph->markiereKante(knoten(von), knoten(p), TFarbe::schwarz);
+    laufSteuerung().aufWeiterWarten(abbruch);
+  }
+}
+
+std::vector<int32_t> TEulerBack::linienPositionen() const {
+  std::vector<int32_t> linie = {startPos};
+  TListe& l = *aktuelleLoesung;
+  for (l.reset(); !l.endpos(); l.advance()) linie.push_back(static_cast<TZug*>(l.getElem())->ziehen.zaehler);
+  return linie;
+}
+
+void TEulerBack::reiseAusgeben() {
+  graph->markiereKnoten(knoten(startPos), TFarbe::rot);
+  const std::vector<int32_t> linie = linienPositionen();
+  for (std::size_t i = 1; i < linie.size(); ++i) {
+    const bool demo = laufSteuerung().demoAktiv();
+    if (!demo) {
+      graph->markiereKante(knoten(linie[i - 1]), knoten(linie[i]), TFarbe::fuchsia);
+      // The edge was drawn from the middle of the node before: that node keeps its mark.
+      if (i > 1) graph->markiereKnoten(knoten(linie[i - 1]), TFarbe::gruen);
+    }
+    graph->markiereKnoten(knoten(linie[i]), i + 1 == linie.size() ? TFarbe::gelb : TFarbe::gruen);
+    graph->markiereKnoten(knoten(startPos), TFarbe::rot);
+    if (!demo) laufSteuerung().warten(wegPause, abbruch);
+  }
+}
