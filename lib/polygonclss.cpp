@@ -450,15 +450,26 @@ bool TPolygonNetz::ersatzPunktSuchen(int32_t nummer, TKnotenDaten& punkt) {
   const auto y1 = std::min<int32_t>(hoehe - 2, static_cast<int32_t>(std::floor(z.maxY)));
   long double bester = 0.5L;  // a pixel nearer to an edge may be drawn black
   bool gefunden = false;
-  for (int32_t y = y0; y <= y1; ++y) {
-    for (int32_t x = x0; x <= x1; ++x) {
-      const long double d = kantenAbstand(x, y);
-      if (d <= bester) continue;
-      if (flaecheBei(TVektorR2{static_cast<long double>(x), static_cast<long double>(y)}) != nummer) continue;
-      bester = d;
-      punkt = TKnotenDaten{x, y, {}};
-      gefunden = true;
+  auto suchen = [&](int32_t xa, int32_t xb, int32_t ya, int32_t yb, int32_t schritt) {
+    for (int32_t y = std::max(ya, y0); y <= std::min(yb, y1); y += schritt) {
+      for (int32_t x = std::max(xa, x0); x <= std::min(xb, x1); x += schritt) {
+        const long double d = kantenAbstand(x, y);
+        if (d <= bester) continue;
+        if (flaecheBei(TVektorR2{static_cast<long double>(x), static_cast<long double>(y)}) != nummer) continue;
+        bester = d;
+        punkt = TKnotenDaten{x, y, {}};
+        gefunden = true;
+      }
     }
+  };
+  // Every fourth pixel first, then the pixels around the best of them; a face too thin for the
+  // coarse grid is searched pixel by pixel.
+  suchen(x0, x1, y0, y1, 4);
+  if (gefunden) {
+    const TKnotenDaten grob = punkt;
+    suchen(grob.x - 3, grob.x + 3, grob.y - 3, grob.y + 3, 1);
+  } else {
+    suchen(x0, x1, y0, y1, 1);
   }
   return gefunden;
 }
