@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/GraphArbeit.h"
+#include "bench/KartenArbeit.h"
 #include "graphs/faerbungsclss.h"
 
 namespace {
@@ -56,53 +56,32 @@ class TSchlicht {
 };
 
 int faerbung(const TArgumente& argumente) {
-  if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
   TEuklidGraph g(nullptr);
-  if (!graphArbeit::laden(argumente[0], g)) return 1;
-  std::string zeile;
-  int status = 0;  // 1: a drawing the page refuses, an input error
-  auto ausgeben = [&] {
-    zeile += '\n';
-    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
-    std::fflush(stdout);
-  };
-  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
-    zeile = g.fehlerText(nummer);
-    status = 1;
+  if (const int status = kartenArbeit::ladenUndPruefen(argumente, g)) return status;
+  TFaerbung f(g, nullptr);
+  const double zeit = arbeiten::sekunden([&] { f.faerbeKarte(); });
+  if (f.fehler) return kartenArbeit::entartet(g, *f.entartet);
+  std::vector<int32_t> farben;
+  if (f.besteLoesung->empty()) {
+    kartenArbeit::zeileAusgeben("-");
   } else {
-    TFaerbung f(g, nullptr);
-    const double zeit = arbeiten::sekunden([&] { f.faerbeKarte(); });
-    std::vector<int32_t> farben;
-    if (f.fehler) {
-      g.entartet = f.entartet->copyListe();
-      zeile = g.fehlerText(90);
-      status = 1;
-    } else if (f.besteLoesung->empty()) {
-      zeile = "-";
-    } else {
-      farben.assign(static_cast<std::size_t>(f.polygonNetz->flaechenAnzahl()), 0);
-      TListe& l = *f.besteLoesung;
-      for (l.reset(); !l.endpos(); l.advance()) {
-        const TZiehen z = static_cast<TZug*>(l.getElem())->ziehen;
-        farben[static_cast<std::size_t>(z.versuchNr)] = z.zaehler + 1;
-      }
-      zeile = std::to_string(f.bewerteLoesung(l)) + ' ';
-      for (std::size_t i = 0; i < farben.size(); ++i) zeile += (i ? "," : "") + std::to_string(farben[i]);
+    farben.assign(static_cast<std::size_t>(f.polygonNetz->flaechenAnzahl()), 0);
+    TListe& l = *f.besteLoesung;
+    for (l.reset(); !l.endpos(); l.advance()) {
+      const TZiehen z = static_cast<TZug*>(l.getElem())->ziehen;
+      farben[static_cast<std::size_t>(z.versuchNr)] = z.zaehler + 1;
     }
-    if (arbeiten::vergleich() && !f.fehler) {
-      TSchlicht schlicht(*f.polygonNetz);
-      std::vector<int32_t> ergebnis;
-      const double zeitSchlicht = arbeiten::sekunden([&] { ergebnis = schlicht.suchen(); });
-      std::fprintf(stderr, "faerbung (mit Flächensuche): %.3f ms, Färbung schlicht %.3f ms%s\n", zeit * 1e3,
-                   zeitSchlicht * 1e3, ergebnis == farben ? "" : "; ERGEBNISSE VERSCHIEDEN");
-      if (ergebnis != farben) {
-        ausgeben();
-        return 1;
-      }
-    }
+    std::string zeile = std::to_string(f.bewerteLoesung(l)) + ' ';
+    for (std::size_t i = 0; i < farben.size(); ++i) zeile += (i ? "," : "") + std::to_string(farben[i]);
+    kartenArbeit::zeileAusgeben(zeile);
   }
-  ausgeben();
-  return status;
+  if (!arbeiten::vergleich()) return 0;
+  TSchlicht schlicht(*f.polygonNetz);
+  std::vector<int32_t> ergebnis;
+  const double zeitSchlicht = arbeiten::sekunden([&] { ergebnis = schlicht.suchen(); });
+  std::fprintf(stderr, "faerbung (mit Flächensuche): %.3f ms, Färbung schlicht %.3f ms%s\n", zeit * 1e3,
+               zeitSchlicht * 1e3, ergebnis == farben ? "" : "; ERGEBNISSE VERSCHIEDEN");
+  return ergebnis == farben ? 0 : 1;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/FlaechenSchlicht.h"
-#include "bench/GraphArbeit.h"
+#include "bench/KartenArbeit.h"
 #include "bench/Vergleich.h"
 #include "lib/wertStrom.h"
 #include "lib/polygonclss.h"
@@ -22,64 +22,42 @@ std::string knotenName(TBase& k) {
 }
 
 int flaechen(const TArgumente& argumente) {
-  if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
   TEuklidGraph g(nullptr);
-  if (!graphArbeit::laden(argumente[0], g)) return 1;
+  if (const int status = kartenArbeit::ladenUndPruefen(argumente, g)) return status;
+  TPolygonNetz netz(g);
+  const double zeit = arbeiten::sekunden([&] { netz.erstelleNetz(); });
   std::string zeile;
-  int status = 0;  // 1: a drawing the page refuses, an input error
-  auto ausgeben = [&] {
-    zeile += '\n';
-    std::fwrite(zeile.data(), 1, zeile.size(), stdout);
-    std::fflush(stdout);
-  };
-  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
-    zeile = g.fehlerText(nummer);
-    status = 1;
-  } else {
-    TPolygonNetz netz(g);
-    const double zeit = arbeiten::sekunden([&] { netz.erstelleNetz(); });
-    if (netz.fehler) {
-      g.entartet = netz.entartet->copyListe();
-      zeile = g.fehlerText(90);
-      status = 1;
-    } else {
-      zeile = std::to_string(netz.polygonListe.count());
-      for (int32_t i = 1; i < netz.polygonListe.count(); ++i) {
-        auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(i));
-        zeile += ' ';
-        bool erste = true;
-        for (flaeche.reset(); !flaeche.endpos(); flaeche.advance()) {
-          if (!erste) zeile += '-';
-          zeile += knotenName(*flaeche.getElem());
-          erste = false;
-        }
-      }
-    }
-    if (arbeiten::vergleich()) {
-      std::vector<flaechenSchlicht::TZyklus> schlicht;
-      bool ohneFehler = true;
-      const double zeitSchlicht = arbeiten::sekunden([&] { ohneFehler = flaechenSchlicht::flaechen(g, schlicht); });
-      const polygonNetz::TNachbarschaft n = polygonNetz::nachbarschaft(g);
-      bool gleich = ohneFehler != netz.fehler;
-      if (gleich && ohneFehler) {
-        gleich = static_cast<int32_t>(schlicht.size()) + 1 == netz.polygonListe.count();
-        for (std::size_t i = 0; gleich && i < schlicht.size(); ++i) {
-          auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(static_cast<int32_t>(i + 1)));
-          gleich = flaeche.count() == static_cast<int32_t>(schlicht[i].size());
-          int32_t j = 0;
-          for (flaeche.reset(); gleich && !flaeche.endpos(); flaeche.advance(), ++j)
-            gleich = flaeche.getElem()->compare(*n.knoten[static_cast<std::size_t>(schlicht[i][static_cast<std::size_t>(j)])]) == 0;
-        }
-      }
-      std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, Verhältnis %.3f%s\n", zeit * 1e3, zeitSchlicht * 1e3,
-                   zeitSchlicht > 0 ? zeit / zeitSchlicht : 0.0, gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
-      if (!gleich) {
-        ausgeben();
-        return 1;
+  if (!netz.fehler) {
+    zeile = std::to_string(netz.polygonListe.count());
+    for (int32_t i = 1; i < netz.polygonListe.count(); ++i) {
+      auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(i));
+      zeile += ' ';
+      for (flaeche.reset(); !flaeche.endpos(); flaeche.advance()) {
+        if (flaeche.currentPos() > 0) zeile += '-';
+        zeile += knotenName(*flaeche.getElem());
       }
     }
   }
-  ausgeben();
+  int status = netz.fehler ? kartenArbeit::entartet(g, *netz.entartet) : (kartenArbeit::zeileAusgeben(zeile), 0);
+  if (arbeiten::vergleich()) {
+    std::vector<flaechenSchlicht::TZyklus> schlicht;
+    bool ohneFehler = true;
+    const double zeitSchlicht = arbeiten::sekunden([&] { ohneFehler = flaechenSchlicht::flaechen(g, schlicht); });
+    const polygonNetz::TNachbarschaft n = polygonNetz::nachbarschaft(g);
+    bool gleich = ohneFehler != netz.fehler;
+    if (gleich && ohneFehler) {
+      gleich = static_cast<int32_t>(schlicht.size()) + 1 == netz.polygonListe.count();
+      for (std::size_t i = 0; gleich && i < schlicht.size(); ++i) {
+        auto& flaeche = static_cast<TListe&>(*netz.polygonListe.getElemN(static_cast<int32_t>(i + 1)));
+        gleich = flaeche.count() == static_cast<int32_t>(schlicht[i].size());
+        for (flaeche.reset(); gleich && !flaeche.endpos(); flaeche.advance())
+          gleich = flaeche.getElem()->compare(*n.knoten[static_cast<std::size_t>(schlicht[i][flaeche.currentPos()])]) == 0;
+      }
+    }
+    std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, Verhältnis %.3f%s\n", zeit * 1e3, zeitSchlicht * 1e3,
+                 zeitSchlicht > 0 ? zeit / zeitSchlicht : 0.0, gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
+    if (!gleich) status = 1;
+  }
   return status;
 }
 

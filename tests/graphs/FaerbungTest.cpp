@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "graphs/faerbungsclss.h"
-#include "lib/meldung.h"
 #include "support/GraphBau.h"
+#include "support/MeldungenAufnahme.h"
 #include "support/SkriptSteuerung.h"
 
 namespace {
@@ -25,19 +25,10 @@ std::vector<int32_t> farben(TFaerbung& f) {
 
 class Faerbung : public ::testing::Test {
  protected:
-  void SetUp() override {
-    alteAnzeige = meldung::anzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
-    alteFehler = meldung::fehlerAnzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
-  }
-  void TearDown() override {
-    meldung::anzeigeSetzen(alteAnzeige);
-    meldung::fehlerAnzeigeSetzen(alteFehler);
-    EXPECT_TRUE(boxen.empty()) << boxen.front();
-  }
+  // No box is raised: the geometry reports its errors in boxes.
+  void TearDown() override { EXPECT_TRUE(meldungen.boxen.empty()) << meldungen.boxen.front(); }
 
-  std::vector<std::string> boxen;
-  meldung::TAnzeige alteAnzeige;
-  meldung::TAnzeige alteFehler;
+  TMeldungenAufnahme meldungen;
 };
 
 struct TKarte {

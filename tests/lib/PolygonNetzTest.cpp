@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "lib/meldung.h"
 #include "lib/polygonclss.h"
 #include "lib/wertStrom.h"
 #include "support/GraphBau.h"
+#include "support/MeldungenAufnahme.h"
 
 namespace {
 
@@ -39,20 +39,11 @@ std::vector<std::vector<int32_t>> nachbarn(TPolygonNetz& netz) {
 
 class PolygonNetz : public ::testing::Test {
  protected:
-  void SetUp() override {
-    alteAnzeige = meldung::anzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
-    alteFehler = meldung::fehlerAnzeigeSetzen([this](const std::string& t) { boxen.push_back(t); });
-  }
-  void TearDown() override {
-    meldung::anzeigeSetzen(alteAnzeige);
-    meldung::fehlerAnzeigeSetzen(alteFehler);
-    EXPECT_TRUE(boxen.empty()) << boxen.front();
-  }
+  // No box is raised: the geometry reports its errors in boxes.
+  void TearDown() override { EXPECT_TRUE(meldungen.boxen.empty()) << meldungen.boxen.front(); }
 
+  TMeldungenAufnahme meldungen;
   TEuklidGraph g{nullptr};
-  std::vector<std::string> boxen;
-  meldung::TAnzeige alteAnzeige;
-  meldung::TAnzeige alteFehler;
 };
 
 struct TFall {
