@@ -16,6 +16,7 @@
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
 #include "app/main.h"
+#include "graphs/faerbungsclss.h"
 #include "graphs/graphReise.h"
 #include "lib/euklidgraphDatei.h"
 #include "lib/wertStrom.h"
@@ -619,5 +620,36 @@ void TGraphReiseSeite::hamiltonLinie(bool demo) {
     THamiltonBack h(g, 0);
     if (!kuerzestenWegZeigen(h)) form.dialoge().information(keineHamiltonlinie);
     laufAbbruch = nullptr;
+  });
+}
+
+void TGraphReiseSeite::BitBtnFaerbungClick() { faerbung(false); }
+
+void TGraphReiseSeite::BitBtnDemoFaerbungClick() { faerbung(true); }
+
+void TGraphReiseSeite::faerbung(bool demo) {
+  auswahlInit();
+  TMyGraph& g = *myGraph;
+  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
+    g.fehlerMeldung(nummer);
+    return;
+  }
+  g.graphAusgeben();
+  form.ereignisseSofortVerarbeiten();
+  g.reiseModus = TReiseModus::netzfaerbung;
+  laengenLeeren();
+  TabSheetGraphReiseShow();
+  suchLauf(demo, TReiseModus::netzfaerbung, [&] {
+    TFaerbung f(g, bild.get());
+    f.laufSteuerungSetzen(form);
+    laufAbbruch = &f.abbruch;
+    f.faerbeKarte();
+    laufAbbruch = nullptr;
+    if (f.fehler) {
+      g.entartet = f.entartet->copyListe();
+      g.fehlerMeldung(90);
+    } else if (g.stop) {
+      g.graphAusgeben();  // cancelled: the drawing as it was
+    }
   });
 }

@@ -48,8 +48,8 @@ class TGraphReiseSeite : public QObject {
   void BitBtnDemoEulerClick();
   void BitBtnHamiltonClick();
   void BitBtnDemoHamiltonClick();
-  void BitBtnFaerbungClick() {}
-  void BitBtnDemoFaerbungClick() {}
+  void BitBtnFaerbungClick();
+  void BitBtnDemoFaerbungClick();
 
   TMyGraph& graph() { return *myGraph; }
 
@@ -71,6 +71,9 @@ class TGraphReiseSeite : public QObject {
   bool linieVorbereiten(TReiseModus modus);
   void eulerLinie(bool demo);
   void hamiltonLinie(bool demo);
+  // The colouring of the drawing's faces; refused with a message when the drawing has fewer
+  // than 3 nodes or crossing edges.
+  void faerbung(bool demo);
   // Searches the shortest way with r and shows it with its rounded length; false when there
   // is none. A cancelled search shows the plain graph and empty fields.
   bool kuerzestenWegZeigen(TReise2Backtrack& r);

@@ -93,6 +93,10 @@ class TWegeGraph : public TGraph {
   virtual void demoNTreeAusgeben(TBase& nt);
   virtual void demoBinTreeListeAusgeben(TFarbe farbe);
 
+  // Appends to polygonListe every cycle with exactly eckenAnz nodes, one per node set, each as
+  // a list of copies of its nodes in cycle order (defined with the polygon net, which uses it).
+  void NEckeSuche(uint8_t eckenAnz, TListe& polygonListe);
+
   bool stop = false;  // cancels the face search and the colouring
   bool demo = false;  // the colouring's demonstration
   TListe aktListe;    // the working path of the face search

@@ -636,4 +636,103 @@ TEST_F(GraphReiseLauf, AbbruchZeigtDenGraphenOhneMeldung) {
   erwarteFertig();
 }
 
+// --- the colouring ---
+
+const QColor aqua(0, 255, 255);
+const QColor gelb(255, 255, 0);
+
+// A square A B C D with the diagonal A-C: the outer face and two triangles, three colours.
+class GraphFaerbung : public GraphReiseLauf {
+ protected:
+  void quadratBauen() { graphBauen({{100, 100}, {300, 100}, {300, 300}, {100, 300}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}}); }
+  // The colours of the outer face and of the two triangles as the window shows them.
+  std::vector<QColor> gezeigt() const {
+    const QImage b = bild->grab().toImage();
+    const int r = bild->frameWidth();
+    return {b.pixelColor(600 + r, 350 + r), b.pixelColor(250 + r, 150 + r), b.pixelColor(150 + r, 250 + r)};
+  }
+};
+
+TEST_F(GraphFaerbung, FaerbtJedeFlaeche) {
+  quadratBauen();
+  klick("BitBtnFaerbung");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(gezeigt(), (std::vector<QColor>{aqua, gelb, gruen}));
+  // The edges bound the faces, unbroken; no nodes, names or lengths are drawn.
+  EXPECT_EQ(pixel(200, 100), schwarz);
+  EXPECT_EQ(pixel(200, 200), schwarz);
+  EXPECT_EQ(pixel(100, 103), schwarz);
+  EXPECT_EQ(pixel(4, 4), aqua);
+  EXPECT_EQ(pixel(0, 0), schwarz);
+  EXPECT_EQ(g().reiseModus, TReiseModus::netzfaerbung);
+  erwarteFertig();
+}
+
+TEST_F(GraphFaerbung, VerweigerteZeichnungen) {
+  knotenSetzen({{100, 100}, {300, 100}});
+  klick("BitBtnDemoFaerbung");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph muss mindestens 3 Knoten besitzen"});
+  EXPECT_FALSE(form->demo);
+  EXPECT_FALSE(form->laufAktiv());
+  // Three nodes on a line joined in a row and end to end: a face without area.
+  dialoge->leeren();
+  knotenSetzen({{500, 100}});
+  kanteSetzen({100, 100}, {300, 100});
+  kanteSetzen({300, 100}, {500, 100});
+  kanteSetzen({100, 100}, {500, 100});
+  klick("BitBtnFaerbung");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph enthält das entartete Polygon ABC."});
+  ASSERT_TRUE(g().entartet);
+  erwarteFertig();
+  // Two crossing edges: the colouring does not start.
+  dialoge->leeren();
+  klick("SpeedButtonReise2Neu");
+  graphBauen({{100, 100}, {300, 300}, {100, 300}, {300, 100}}, {{0, 1}, {2, 3}});
+  klick("BitBtnFaerbung");
+  EXPECT_EQ(dialoge->texte(Art::information),
+            QStringList{"Die Kante ED läuft über die Kante GF. Eine der beiden Kanten entfernen oder Kanten zum "
+                        "Schnitt bringen oder durch Ziehen den Graphen überschneidungsfrei machen."});
+  EXPECT_EQ(knoten(0), gruen);  // the graph as drawn, not a map
+  EXPECT_FALSE(form->laufAktiv());
+}
+
+TEST_F(GraphFaerbung, DemonstrationSchrittweiseUndEnde) {
+  quadratBauen();
+  std::vector<std::vector<QColor>> schritte;
+  beiPause = [&](int nr) {
+    EXPECT_TRUE(aktiv("BitBtnWeiter"));
+    EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
+    schritte.push_back(gezeigt());
+    klick(nr < 2 ? "BitBtnWeiter" : "BitBtnEnde");
+  };
+  klick("BitBtnDemoFaerbung");
+  EXPECT_EQ(pausen, 2);
+  const QColor leer = form->palette().color(QPalette::Button);
+  // The outer face first, then the first triangle; faces not yet coloured are blank.
+  EXPECT_EQ(schritte, (std::vector<std::vector<QColor>>{{aqua, leer, leer}, {aqua, gelb, leer}}));
+  EXPECT_EQ(gezeigt(), (std::vector<QColor>{aqua, gelb, gruen}));
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteFertig();
+}
+
+TEST_F(GraphFaerbung, AbbruchZeigtDenGraphen) {
+  quadratBauen();
+  beiPause = [&](int nr) { klick(nr == 2 ? "BitBtnAbbrechen" : "BitBtnWeiter"); };
+  klick("BitBtnDemoFaerbung");
+  EXPECT_EQ(pausen, 2);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  // The graph as drawn: inside node A, beside its edges, and the background outside.
+  EXPECT_EQ(pixel(98, 98), gruen);
+  EXPECT_NE(pixel(4, 4), aqua);
+  erwarteFertig();
+  // Without a demonstration cancel is armed as well and acts.
+  pausen = 0;
+  beiPause = nullptr;
+  abbrechenSobaldLaeuft();
+  klick("BitBtnFaerbung");
+  EXPECT_EQ(pausen, 0);
+  EXPECT_EQ(pixel(98, 98), gruen);
+  erwarteFertig();
+}
+
 }  // namespace

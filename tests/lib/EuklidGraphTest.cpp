@@ -10,6 +10,7 @@
 #include "lib/euklidgraphclss.h"
 #include "lib/meldung.h"
 #include "lib/wertStrom.h"
+#include "support/GraphBau.h"
 
 namespace {
 
@@ -69,23 +70,7 @@ class EuklidGraph : public ::testing::Test {
 
   // Nodes as "A:100,100 B:200,100", edges as "AB BC", inserted in that order.
   void bauen(const std::string& knotenText, const std::string& kantenText = "") {
-    std::istringstream p(knotenText);
-    std::string k;
-    while (p >> k) {
-      const auto doppelpunkt = k.find(':');
-      const auto komma = k.find(',');
-      const std::string name = k.substr(0, doppelpunkt);
-      TKnotenDaten d{std::stoi(k.substr(doppelpunkt + 1, komma - doppelpunkt - 1)), std::stoi(k.substr(komma + 1)),
-                     std::u16string(name.begin(), name.end())};
-      lage[name] = d;
-      g.insertSingleNode(std::make_unique<TEuklidGraphNode>(d));
-    }
-    std::istringstream e(kantenText);
-    while (e >> k) {
-      const auto strich = k.find('-');  // "R7-X42"; without a dash two one-letter names
-      const std::size_t trenn = strich == std::string::npos ? 1 : strich;
-      g.insertEdge(knoten(k.substr(0, trenn)), knoten(k.substr(trenn + (strich == std::string::npos ? 0 : 1))));
-    }
+    for (const auto& [name, d] : graphBau::bauen(g, knotenText, kantenText)) lage[name] = d;
   }
   std::unique_ptr<TEuklidGraphNode> knoten(const std::string& name) {
     return std::make_unique<TEuklidGraphNode>(lage.at(name));
