@@ -57,4 +57,4 @@ int aufrufFehlerMelden() {
 }
 }  // namespace graphArbeit
 
-KNOBELWERK_ARBEIT("graph", "graph UNTERARBEIT DATEI ... (graph info DATEI)", graphArbeit::graph);
+KNOBELWERK_ARBEIT("graph", "graph info|reise|euler|hamilton|flaechen|faerbung DATEI ...", graphArbeit::graph);

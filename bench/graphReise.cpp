@@ -231,7 +231,7 @@ int reise(const TArgumente& argumente) {
   if (argumente.size() != 3) return graphArbeit::aufrufFehlerMelden();
   TMyGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
-  if (!knotenGenug(g)) return 0;
+  if (!knotenGenug(g)) return 1;
   const int32_t s = knotenMitNamen(g, argumente[1]);
   const int32_t z = knotenMitNamen(g, argumente[2]);
   for (const int32_t i : {1, 2}) {
@@ -242,7 +242,7 @@ int reise(const TArgumente& argumente) {
   }
   if (s == z) {
     zeileAusgeben(gleicheKnoten);
-    return 0;
+    return 1;
   }
   const TErgebnis e = reiseMitEngine(g, s, z);
   TKantenTafel t(g);
@@ -256,11 +256,11 @@ int euler(const TArgumente& argumente) {
   if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
   TMyGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
-  if (!knotenGenug(g)) return 0;
+  if (!knotenGenug(g)) return 1;
   const int32_t s = eulerStartKnotenSuchen(g);
   if (s < 0) {
     zeileAusgeben(keineEulerlinie);
-    return 0;
+    return 1;
   }
   const TErgebnis e = eulerMitEngine(g, s);
   TKantenTafel t(g);
@@ -275,7 +275,7 @@ int hamilton(const TArgumente& argumente) {
   if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
   TMyGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
-  if (!knotenGenug(g)) return 0;
+  if (!knotenGenug(g)) return 1;
   const TErgebnis e = hamiltonMitEngine(g);
   TKantenTafel t(g);
   zeileAusgeben(ausgabe(t, e, true));
