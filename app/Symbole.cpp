@@ -50,6 +50,30 @@ QIcon alle() {
   return QIcon(pm);
 }
 
+QIcon suchbaum() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF wurzel(8, 3), links(4, 8), rechts(12, 8), blatt1(2, 13), blatt2(6, 13);
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.2));
+  p.drawLine(wurzel, rechts);
+  p.drawLine(links, blatt1);
+  p.setPen(QPen(QColor(0x2a, 0x6f, 0xdb), 1.8));
+  p.drawLine(wurzel, links);
+  p.drawLine(links, blatt2);
+  p.setPen(Qt::NoPen);
+  for (const QPointF& k : {wurzel, links, blatt2}) {
+    p.setBrush(QColor(0x2a, 0x6f, 0xdb));
+    p.drawEllipse(k, 2.2, 2.2);
+  }
+  for (const QPointF& k : {rechts, blatt1}) {
+    p.setBrush(QColor(0xa0, 0xa0, 0xa0));
+    p.drawEllipse(k, 2.2, 2.2);
+  }
+  return QIcon(pm);
+}
+
 QPixmap programm() {
   // A small board with a knight's path: the program's emblem.
   QPixmap pm(121, 73);

@@ -13,6 +13,8 @@ QIcon information();
 QIcon beenden();
 // Two check marks: "let everything run".
 QIcon alle();
+// A small tree of nodes, one branch highlighted: the search tree.
+QIcon suchbaum();
 QPixmap programm();
 
 // New, open and save: from the desktop's icon theme, else Qt's standard pictures.

@@ -35,15 +35,15 @@ TVorfuehrung::TVorfuehrung(QWidget* inhalt) : QObject(inhalt) {
   TrackBarTempo->setRange(tempoMin, tempoMax);
   TrackBarTempo->setFocusPolicy(Qt::NoFocus);
   TrackBarTempo->setToolTip(QStringLiteral("Schritte je Sekunde"));
-  TrackBarTempo->setGeometry(400, 34, 120, 21);
+  TrackBarTempo->setGeometry(494, 34, 100, 21);
 
   LabelTempo = new QLabel(inhalt);
   LabelTempo->setObjectName(QStringLiteral("LabelTempo"));
-  LabelTempo->setGeometry(526, 36, 130, 16);
+  LabelTempo->setGeometry(600, 36, 130, 16);
 
   LabelZuege = new QLabel(inhalt);
   LabelZuege->setObjectName(QStringLiteral("LabelZuege"));
-  LabelZuege->setGeometry(660, 36, 421, 16);
+  LabelZuege->setGeometry(734, 36, 347, 16);
   LabelZuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   const QSettings s = einstellungen();

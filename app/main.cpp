@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 
+#include "app/FormSuchbaum.h"
 #include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
@@ -128,6 +130,22 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   vorfuehrung = new TVorfuehrung(inhalt);
   QCoreApplication::instance()->installEventFilter(this);
 
+  BitBtnSuchbaum = new TBitBtn(QStringLiteral("Suchbaum"), inhalt, 1);
+  BitBtnSuchbaum->setObjectName(QStringLiteral("BitBtnSuchbaum"));
+  BitBtnSuchbaum->setCheckable(true);
+  BitBtnSuchbaum->setFocusPolicy(Qt::NoFocus);
+  BitBtnSuchbaum->setIcon(symbole::suchbaum());
+  BitBtnSuchbaum->setToolTip(QStringLiteral("Zeigt den Baum der versuchten Züge jeder Suche"));
+  BitBtnSuchbaum->setGeometry(398, 32, 89, 25);
+  FormSuchbaum = new TFormSuchbaum(suchAufzeichnung, this);
+  connect(BitBtnSuchbaum, &QPushButton::toggled, this, &TForm1::BitBtnSuchbaumClick);
+  connect(FormSuchbaum, &TFormSuchbaum::sichtbarkeitGeaendert, this, [this](bool sichtbar) {
+    beobachter = sichtbar ? &suchAufzeichnung : nullptr;
+    // Opened during a run: that run's search started unwatched.
+    if (sichtbar && laufAktiv() && !suchAufzeichnung.hatBaum()) FormSuchbaum->laufBeginnt(false);
+    if (BitBtnSuchbaum->isChecked() != sichtbar) BitBtnSuchbaum->setChecked(sichtbar);
+  });
+
   PageControl = new QTabWidget(inhalt);
   PageControl->setObjectName(QStringLiteral("PageControl"));
   PageControl->setGeometry(8, 64, 1073, 577);
@@ -171,6 +189,9 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   seiteGezeigt(PageControl->currentIndex());
 
   aboutBox = new TAboutBox(this);
+
+  if (QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).value(QStringLiteral("Suchbaum/offen"), false).toBool())
+    BitBtnSuchbaum->setChecked(true);
 }
 
 TForm1::~TForm1() {
@@ -251,6 +272,9 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     zugZaehler = {};
     laufUhr.start();
     vorfuehrung->zaehlerZeigen(zugZaehler);
+    // The last run's tree stays until this one starts.
+    suchAufzeichnung.leeren();
+    FormSuchbaum->laufBeginnt(beobachter != nullptr);
   } else if (laufUhr.isValid()) {
     vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
     laufUhr.invalidate();
@@ -284,6 +308,7 @@ void TForm1::steuerungUmschalten(bool laufEnde) {
     laufButtonsSetzen(false);
   }
   meldungAnzeigen();
+  if (laufEnde) suchbaumAktualisieren();
   if (laufEnde) {
     // Once the page's handler has freed what its run no longer needs, the allocator gives the
     // free pages back to the system: a large run must not keep its memory for the life of the
@@ -320,6 +345,23 @@ void TForm1::SpeedButtonInfoClick() {
 
 void TForm1::SpeedButtonBeendenClick() { close(); }
 
+void TForm1::BitBtnSuchbaumClick(bool offen) {
+  QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).setValue(QStringLiteral("Suchbaum/offen"), offen);
+  if (offen == FormSuchbaum->isVisible()) return;
+  if (offen) {
+    FormSuchbaum->show();
+    FormSuchbaum->raise();
+  } else {
+    FormSuchbaum->hide();
+  }
+}
+
+void TForm1::suchbaumAktualisieren() {
+  if (!FormSuchbaum->isVisible()) return;
+  FormSuchbaum->aktualisieren();
+  suchbaumUhr.start();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   if (laufAktiv()) {
     // Never tear the window down under a running search: stop it, let its handler finish,
@@ -331,6 +373,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   aboutBox->close();
+  // The "Suchbaum" window goes with the main window; whether it was open stays remembered.
+  {
+    const QSignalBlocker stumm(FormSuchbaum);
+    FormSuchbaum->close();
+  }
   QMainWindow::closeEvent(event);
 }
 
@@ -367,6 +414,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TForm1::aufWeiterWarten(const bool& abbruch) {
   emit pauseBegonnen();
   vorfuehrung->zaehlerZeigen(zugZaehler);
+  suchbaumAktualisieren();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Waiting for events rather than polling: a paused demonstration costs no processor time.
   // With autoplay a timer is such an event and ends the pause by itself; turning autoplay off
@@ -391,6 +439,8 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
 void TForm1::ereignisseVerarbeiten() {
   if (!pumpTakt.jetzt()) return;
   vorfuehrung->zaehlerZeigen(zugZaehler);
+  // At most about twenty pictures of the tree a second during a plain run.
+  if (!suchbaumUhr.isValid() || suchbaumUhr.elapsed() >= 50) suchbaumAktualisieren();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   pumpTakt.verarbeitet();
 }

@@ -16,10 +16,12 @@
 #include "app/Steuerelemente.h"
 #include "backtracking/laufSteuerung.h"
 #include "backtracking/pumpTakt.h"
+#include "backtracking/suchAufzeichnung.h"
 
 class QLabel;
 class QTabWidget;
 class TAboutBox;
+class TFormSuchbaum;
 class TVorfuehrung;
 
 // The page whose run is active.
@@ -86,6 +88,9 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   TBitBtn* BitBtnAbbrechen;
   // Autoplay, its speed and the live move counts, beside the run buttons.
   TVorfuehrung* vorfuehrung;
+  // Opens and closes the "Suchbaum" window, which follows every search of every page.
+  TBitBtn* BitBtnSuchbaum;
+  TFormSuchbaum* FormSuchbaum;
   TSpeedButton* SpeedButtonInfo;
   TSpeedButton* SpeedButtonBeenden;
   QLabel* PanelMeldung;
@@ -100,6 +105,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void BitBtnAbbrechenClick();
   void SpeedButtonInfoClick();
   void SpeedButtonBeendenClick();
+  void BitBtnSuchbaumClick(bool offen);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,6 +124,10 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   std::vector<QPointer<QPushButton>> standardButtons;
   std::vector<std::unique_ptr<QObject>> seiten;
   TAboutBox* aboutBox = nullptr;
+  // The recorder of the engine's events; attached while the "Suchbaum" window is open.
+  TSuchAufzeichnung suchAufzeichnung;
+  QElapsedTimer suchbaumUhr;
+  void suchbaumAktualisieren();
   bool schliessenNachLauf = false;
   QElapsedTimer laufUhr;
 

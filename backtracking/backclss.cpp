@@ -6,8 +6,12 @@ TBackOne::TBackOne() : aktuelleLoesung(std::make_unique<TListe>()), lauf(&TLaufS
 
 TBackOne::~TBackOne() = default;
 
+std::string TBackOne::zugText(int32_t zaehler, int32_t versuchNr) const {
+  return "Kandidat " + std::to_string(zaehler + 1) + " in Tiefe " + std::to_string(versuchNr);
+}
+
 void TBackOne::sucheEineLoesung(bool& erfolgreich) {
-  starteSucheOne();
+  beobachtet([this] { starteSucheOne(); });
   erfolgreich = !aktuelleLoesung->empty();
 }
 
@@ -23,7 +27,7 @@ TBackAll::~TBackAll() {
 }
 
 void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
-  starteSucheAll();
+  beobachtet([this] { starteSucheAll(); });
   erfolgreich = !loesungen->empty();
 }
 
@@ -45,6 +49,6 @@ void TBackAll::merkeLoesung() {
 }
 
 void TBackBest::sucheBesteLoesung(bool& erfolgreich) {
-  starteSucheBest();
+  beobachtet([this] { starteSucheBest(); });
   erfolgreich = !besteLoesung->empty();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "backtracking/laufSteuerung.h"
+#include "backtracking/suchBeobachter.h"
 #include "lib/freiListe.h"
 #include "lib/listClss.h"
 
@@ -50,6 +51,13 @@ class TBackOne {
 
   void sucheEineLoesung(bool& erfolgreich);
 
+  // The move in the puzzle's own words ("Dame in Spalte 4"), for candidate `zaehler` at depth
+  // `versuchNr` in the present state (before the move is made). Every puzzle says its own.
+  virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
+
+  // A search whose moves nobody is to watch (a generator's trial solves) switches this off.
+  bool beobachtbar = true;
+
   // The window the search runs in; without one the search is silent.
   void laufSteuerungSetzen(TLaufSteuerung& steuerung) { lauf = &steuerung; }
   TLaufSteuerung& laufSteuerung() const { return *lauf; }
@@ -66,9 +74,33 @@ class TBackOne {
   template <class S>
   static void versucheZugOne(S& s, int32_t versuchNr);
 
+  // Runs one of the three starters with the run control's observer attached for its duration.
+  template <class F>
+  void beobachtet(F&& start);
+
+  template <class S>
+  friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
+
  private:
   TLaufSteuerung* lauf;
+  // The observer of the running search, taken from the run control when it started.
+  TSuchBeobachter* beob = nullptr;
 };
+
+template <class F>
+void TBackOne::beobachtet(F&& start) {
+  beob = beobachtbar ? lauf->beobachter : nullptr;
+  if (beob) beob->sucheBeginnt(*this);
+  start();
+  if (beob) beob->sucheEndet();
+  beob = nullptr;
+}
+
+template <class S>
+inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
+  if (s.beob) [[unlikely]]
+    s.beob->ereignis(art, z, versuchNr, s);
+}
 
 class TBackAll : public TBackOne {
  public:
@@ -127,6 +159,7 @@ class TBacktrack : public TBackBest {
 // then made; taking it back undoes the same three things.
 template <class S>
 inline void zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
+  suchEreignis(s, TSuchEreignis::zug, z, versuchNr);
   s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
   ++s.laufSteuerung().zugZaehler.gemacht;
   s.ziehen(z, versuchNr);
@@ -134,6 +167,7 @@ inline void zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
 
 template <class S>
 inline void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
+  suchEreignis(s, TSuchEreignis::zurueck, z, versuchNr);
   s.aktuelleLoesung->deleteLast();
   ++s.laufSteuerung().zugZaehler.zurueckgenommen;
   s.zugZurueck(z, versuchNr);
@@ -144,13 +178,19 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
-    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+    if (s.abbruch) {
+      // a stopped search makes no further move
+    } else if (!s.zugMoeglich(z, versuchNr)) {
+      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+    } else {
       zugAusfuehren(s, z, versuchNr);
       if (!s.zielErreicht(z)) {
         versucheZugOne(s, versuchNr + 1);
         if (!s.zielErreicht(z)) {
           zugZuruecknehmen(s, z, versuchNr);
         }
+      } else {
+        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
       }
     }
   } while (!(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z)));
@@ -161,9 +201,14 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
-    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+    if (s.abbruch) {
+      // a stopped search makes no further move
+    } else if (!s.zugMoeglich(z, versuchNr)) {
+      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+    } else {
       zugAusfuehren(s, z, versuchNr);
       if (s.zielErreicht(z)) {
+        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
         s.TBackAll::merkeLoesung();
       } else {
         versucheZugAll(s, versuchNr + 1);
@@ -178,14 +223,19 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
-    if (!s.abbruch && s.zugMoeglich(z, versuchNr)) {
+    if (s.abbruch) {
+      // a stopped search makes no further move
+    } else if (!s.zugMoeglich(z, versuchNr)) {
+      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+    } else {
       zugAusfuehren(s, z, versuchNr);
-      if (besserFuer(s)) {
-        if (s.zielErreicht(z)) {
-          s.TBackBest::merkeLoesung();
-        } else {
-          versucheZugBest(s, versuchNr + 1);
-        }
+      if (!besserFuer(s)) {
+        suchEreignis(s, TSuchEreignis::schranke, z, versuchNr);
+      } else if (s.zielErreicht(z)) {
+        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
+        s.TBackBest::merkeLoesung();
+      } else {
+        versucheZugBest(s, versuchNr + 1);
       }
       zugZuruecknehmen(s, z, versuchNr);
     }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class TSuchBeobachter;
+
 // The moves of the running searches, counted by the engine itself.
 struct TZugZaehler {
   int64_t gemacht = 0;
@@ -20,6 +22,9 @@ class TLaufSteuerung {
   // Every move the engine makes or takes back in a search that runs here; the window sets
   // them to zero when a run starts and shows them while it runs.
   TZugZaehler zugZaehler;
+  // Watches every search that starts here while it is set (the "Suchbaum" window); a search
+  // looks once, when it starts.
+  TSuchBeobachter* beobachter = nullptr;
 
   // A demonstration is running: steps are drawn and paused after.
   virtual bool demoAktiv() const = 0;

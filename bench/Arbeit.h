@@ -32,6 +32,11 @@ const std::vector<TArbeit>& alle();
 
 // "--vergleich" was given: run the plain twin too and report both times.
 bool vergleich();
+void vergleichSetzen(bool an);
+// The workload of that name, or none.
+const TArbeit* finden(const std::string& name);
+// Runs a workload with its arguments (a usage error then prints its usage line).
+int ausfuehren(const TArbeit& arbeit, const TArgumente& argumente);
 // Exit status of a usage error; prints the usage line of the running workload.
 constexpr int aufrufFehler = 2;
 int aufrufFehlerMelden();

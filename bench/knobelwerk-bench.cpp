@@ -26,6 +26,19 @@ const std::vector<TArbeit>& alle() { return tabelle(); }
 
 bool vergleich() { return vergleichGewuenscht; }
 
+void vergleichSetzen(bool an) { vergleichGewuenscht = an; }
+
+int ausfuehren(const TArbeit& arbeit, const TArgumente& argumente) {
+  laufend = &arbeit;
+  return arbeit.lauf(argumente);
+}
+
+const TArbeit* finden(const std::string& name) {
+  for (const TArbeit& a : tabelle())
+    if (name == a.name) return &a;
+  return nullptr;
+}
+
 int aufrufFehlerMelden() {
   if (laufend) std::fprintf(stderr, "Aufruf: knobelwerk-bench %s [--vergleich]\n", laufend->aufruf);
   return aufrufFehler;
@@ -52,11 +65,7 @@ int main(int argc, char** argv) {
     }
   }
   if (argumente.empty()) return aufruf();
-  for (const TArbeit& a : arbeiten::alle()) {
-    if (a.name == argumente.front()) {
-      arbeiten::laufend = &a;
-      return a.lauf(TArgumente(argumente.begin() + 1, argumente.end()));
-    }
-  }
-  return aufruf();
+  const TArbeit* a = arbeiten::finden(argumente.front());
+  if (!a) return aufruf();
+  return arbeiten::ausfuehren(*a, TArgumente(argumente.begin() + 1, argumente.end()));
 }
