@@ -195,6 +195,9 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
 }
 
 TForm1::~TForm1() {
+  // The "Suchbaum" window reads this window's recorder and reports to it: it goes before them.
+  disconnect(FormSuchbaum, nullptr, this, nullptr);
+  delete FormSuchbaum;
   // Pages own models that draw on this window's widgets: they go first.
   seiten.clear();
   meldung::anzeigeSetzen(nullptr);

@@ -18,7 +18,7 @@ void TSuchAufzeichnung::sucheBeginnt(const TBackOne&) {
   leeren();
   aktiv = true;
   // The root is the state the search starts from; it is not one of the counted nodes.
-  TKnoten wurzel{-1, -1, -1, TKnotenArt::gezogen};
+  TKnoten wurzel;
   wurzel.aufWeg = true;
   wurzel.text = "Start";
   knoten.reserve(static_cast<size_t>(std::min<int32_t>(maxKnoten, 1024)) + 1);
@@ -49,7 +49,11 @@ int32_t TSuchAufzeichnung::knotenAnlegen(TKnotenArt art, int32_t zaehler, int32_
   const int32_t eltern = elternKnoten();
   // Beyond the limit (or below a node that was not stored) the tree only counts.
   if (knoten.empty() || eltern < 0 || static_cast<int64_t>(knoten.size()) - 1 >= maxKnoten) return -1;
-  TKnoten k{eltern, zaehler, versuchNr, art};
+  TKnoten k;
+  k.eltern = eltern;
+  k.zaehler = zaehler;
+  k.versuchNr = versuchNr;
+  k.art = art;
   if (mitTexten) k.text = loeser.zugText(zaehler, versuchNr);
   const auto index = static_cast<int32_t>(knoten.size());
   knoten.push_back(std::move(k));

@@ -20,10 +20,10 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   // after it was taken back).
   enum class TKnotenArt : uint8_t { gezogen, abgelehnt };
   struct TKnoten {
-    int32_t eltern;  // index of the parent, -1 for the root
-    int32_t zaehler;
-    int32_t versuchNr;  // depth of the move; the root has -1
-    TKnotenArt art;
+    int32_t eltern = -1;  // index of the parent, -1 for the root
+    int32_t zaehler = -1;
+    int32_t versuchNr = -1;  // depth of the move; the root has -1
+    TKnotenArt art = TKnotenArt::gezogen;
     bool aufWeg = false;        // on the current path (the root always)
     bool zurueck = false;       // taken back
     bool loesung = false;       // the move or one below it reached the goal

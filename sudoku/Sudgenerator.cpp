@@ -40,6 +40,8 @@ bool TSudokuGenerator::eindeutigLoesbar(TStufe& st) {
   lauf.ereignisseVerarbeiten();
   TSudoku s(f, TSudokuReihenfolge::spaltenweise);
   s.laufSteuerungSetzen(lauf);
+  // A trial solve of the generator is no search the user started: the search tree stays out.
+  s.beobachtbar = false;
   bool erfolgreich = false;
   s.loesen(true, erfolgreich);
   st = s.stufe;

@@ -1,0 +1,170 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QSettings>
+
+#include "app/FormSuchbaum.h"
+#include "app/SuchbaumBild.h"
+#include "app/Steuerelemente.h"
+#include "support/GuiFixture.h"
+
+namespace {
+
+// n queens, one per row: how many rows-first placements of k queens are free of attacks, for
+// k = 1…n (a plain count, independent of the program's solver).
+std::vector<int> freieStellungen(int n) {
+  std::vector<int> anzahl(static_cast<size_t>(n), 0);
+  std::vector<int> spalte;
+  std::function<void()> weiter = [&] {
+    const int r = static_cast<int>(spalte.size());
+    if (r == n) return;
+    for (int c = 0; c < n; ++c) {
+      bool frei = true;
+      for (int i = 0; i < r; ++i)
+        if (spalte[static_cast<size_t>(i)] == c || std::abs(spalte[static_cast<size_t>(i)] - c) == r - i) frei = false;
+      if (!frei) continue;
+      ++anzahl[static_cast<size_t>(r)];
+      spalte.push_back(c);
+      weiter();
+      spalte.pop_back();
+    }
+  };
+  weiter();
+  return anzahl;
+}
+
+class Suchbaum : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    seiteZeigen(form->TabSheetDameSpringer);
+    klick("BitBtnSuchbaum");
+    ASSERT_TRUE(form->FormSuchbaum->isVisible());
+  }
+  // The open window is remembered: every test leaves it as a new user finds it.
+  void TearDown() override {
+    if (form) form->BitBtnSuchbaum->setChecked(false);
+    GuiTest::TearDown();
+  }
+  void groesseSetzen(int n) {
+    auto* hoch = finde<TUpDown>("UpDownDSBrettGroesse");
+    while (hoch->position() < n) hoch->schritt(true);
+    while (hoch->position() > n) hoch->schritt(false);
+  }
+  const TSuchAufzeichnung::TKnoten& knoten(int32_t i) const { return aufzeichnung().alleKnoten()[static_cast<size_t>(i)]; }
+  const TSuchAufzeichnung& aufzeichnung() const { return *aufzeichnungZeiger(); }
+  const TSuchAufzeichnung* aufzeichnungZeiger() const {
+    return dynamic_cast<const TSuchAufzeichnung*>(form->beobachter);
+  }
+  QStringList wegZeilen() const {
+    QStringList z;
+    auto* liste = finde<QListWidget>("ListBoxSuchWeg");
+    for (int i = 0; i < liste->count(); ++i) z << liste->item(i)->text();
+    return z;
+  }
+};
+
+// After "Alle Lösungen" for 4 queens the whole tree is there: every placement and refusal, the
+// two solutions' paths marked, nothing left on the path.
+TEST_F(Suchbaum, VierDamenAlleLoesungen) {
+  groesseSetzen(4);
+  klick("BitBtnDSAll");
+  ASSERT_NE(aufzeichnungZeiger(), nullptr);
+  const std::vector<int> frei = freieStellungen(4);  // 4, 6, 4, 2
+  int zuege = 0;
+  int abgelehnt = 0;
+  int vorher = 1;  // the root
+  for (size_t k = 0; k < frei.size(); ++k) {
+    zuege += frei[k];
+    // Every node one level up tries all four columns, except the solutions, which are leaves.
+    abgelehnt += 4 * vorher - frei[k];
+    vorher = frei[k];
+  }
+  const auto& alle = aufzeichnung().alleKnoten();
+  ASSERT_EQ(static_cast<int>(alle.size()), 1 + zuege + abgelehnt);
+  int geloest = 0;
+  int gezeichnet = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i) {
+    const auto& k = alle[static_cast<size_t>(i)];
+    gezeichnet += form->FormSuchbaum->ImageSuchbaum->knotenGezeichnet(i);
+    if (i > 0) EXPECT_FALSE(k.aufWeg) << i;
+    if (k.art == TSuchAufzeichnung::TKnotenArt::gezogen && i > 0) {
+      EXPECT_TRUE(k.zurueck) << i;
+      geloest += k.loesung;
+    }
+  }
+  EXPECT_EQ(gezeichnet, static_cast<int>(alle.size()));
+  EXPECT_EQ(geloest, 2 * 4);  // the two solutions start in different columns: no shared move
+  EXPECT_TRUE(wegZeilen().isEmpty());
+  const QString zahlen = finde<QLabel>("LabelSuchZahlen")->text();
+  EXPECT_TRUE(zahlen.contains(QStringLiteral("Züge: %1\n").arg(zuege))) << zahlen.toStdString();
+  EXPECT_TRUE(zahlen.contains(QStringLiteral("abgelehnt: %1\n").arg(abgelehnt))) << zahlen.toStdString();
+  EXPECT_TRUE(zahlen.contains(QStringLiteral("Lösungen: 2\n"))) << zahlen.toStdString();
+
+  // Hiding the refused candidates draws only the moves.
+  finde<QCheckBox>("CheckBoxAbgelehnte")->setChecked(false);
+  gezeichnet = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i)
+    gezeichnet += form->FormSuchbaum->ImageSuchbaum->knotenGezeichnet(i);
+  EXPECT_EQ(gezeichnet, 1 + zuege);
+  finde<QCheckBox>("CheckBoxAbgelehnte")->setChecked(true);
+}
+
+// During a demonstration every pause shows the path as it stands: one line per queen.
+TEST_F(Suchbaum, WegWaehrendDerDemonstration) {
+  groesseSetzen(4);
+  std::vector<int> zeilen;
+  std::vector<bool> letzterAufWeg;
+  beiPause = [&](int n) {
+    zeilen.push_back(static_cast<int>(wegZeilen().size()));
+    const int32_t aktuell = aufzeichnung().aktuellerKnoten();
+    letzterAufWeg.push_back(aktuell > 0 && knoten(aktuell).aufWeg);
+    klick(n < 7 ? "BitBtnWeiter" : "BitBtnAbbrechen");
+  };
+  klick("BitBtnDSDemo");
+  // Queen in column 1, 3 (dead end, taken back), 4, 2 (dead end), back, back…
+  EXPECT_EQ(zeilen, (std::vector<int>{1, 2, 1, 2, 3, 2, 1}));
+  EXPECT_EQ(letzterAufWeg, std::vector<bool>(7, true));
+  // The tree of the cancelled run stays until the next run.
+  EXPECT_TRUE(aufzeichnung().hatBaum());
+  EXPECT_FALSE(aufzeichnung().laeuft());
+}
+
+// Beyond 5000 nodes the window says so, and the counts go on.
+TEST_F(Suchbaum, GrenzeDerKnoten) {
+  EXPECT_FALSE(finde<QLabel>("LabelSuchbaumHinweis")->text().contains(QStringLiteral("gezeichnet")));
+  groesseSetzen(8);
+  klick("BitBtnDSAll");
+  const auto& z = aufzeichnung().zahlen();
+  ASSERT_GT(z.knotenGesamt, 5000);
+  EXPECT_EQ(aufzeichnung().alleKnoten().size(), 5001u);
+  EXPECT_EQ(z.ziele, 92);
+  EXPECT_EQ(finde<QLabel>("LabelSuchbaumHinweis")->text(),
+            QStringLiteral("Der Baum hat %1 Knoten; gezeichnet sind die ersten 5000.").arg(z.knotenGesamt));
+}
+
+// The button opens and closes the window; the window's close box releases the button; whether
+// it is open is remembered, and a closed window records nothing.
+TEST_F(Suchbaum, OeffnenSchliessenUndMerken) {
+  auto gemerkt = [] {
+    return QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).value(QStringLiteral("Suchbaum/offen")).toBool();
+  };
+  EXPECT_TRUE(gemerkt());
+  form->FormSuchbaum->close();
+  EXPECT_FALSE(form->BitBtnSuchbaum->isChecked());
+  EXPECT_FALSE(gemerkt());
+  EXPECT_EQ(form->beobachter, nullptr);
+  klick("BitBtnDSOne");
+  klick("BitBtnSuchbaum");
+  EXPECT_TRUE(form->FormSuchbaum->isVisible());
+  EXPECT_TRUE(gemerkt());
+  {
+    // A new window opens it again by itself.
+    TForm1 zweites(std::make_unique<TSkriptDialoge>());
+    EXPECT_TRUE(zweites.BitBtnSuchbaum->isChecked());
+    EXPECT_NE(zweites.beobachter, nullptr);
+    zweites.close();
+  }
+  EXPECT_TRUE(gemerkt());  // closing a window does not forget it
+}
+
+}  // namespace
