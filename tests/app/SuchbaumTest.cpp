@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
@@ -86,7 +87,9 @@ TEST_F(Suchbaum, VierDamenAlleLoesungen) {
   for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i) {
     const auto& k = alle[static_cast<size_t>(i)];
     gezeichnet += form->FormSuchbaum->ImageSuchbaum->knotenGezeichnet(i);
-    if (i > 0) EXPECT_FALSE(k.aufWeg) << i;
+    if (i > 0) {
+      EXPECT_FALSE(k.aufWeg) << i;
+    }
     if (k.art == TSuchAufzeichnung::TKnotenArt::gezogen && i > 0) {
       EXPECT_TRUE(k.zurueck) << i;
       geloest += k.loesung;
