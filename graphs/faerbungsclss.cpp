@@ -115,6 +115,22 @@ bool TFaerbung::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return true;
 }
 
+std::string TFaerbung::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3 || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= farbListe.size())
+    return TBackOne::zugText(zaehler, versuchNr);
+  // The names of the colour numbers 1 to 4 (aqua, yellow, green, red).
+  static constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
+  const auto flaeche = [](int32_t nummer) {
+    return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer);
+  };
+  const int32_t nummer = zaehler + 1;
+  const std::string text = flaeche(versuchNr) + " in Farbe " + std::to_string(nummer) + " (" + farbNamen[nummer];
+  for (const int32_t n : polygonNetz->nachbarn(versuchNr))
+    if (farbListe[static_cast<std::size_t>(n)] == nummer)
+      return text + " wie " + (n == 0 ? "die Außenfläche" : flaeche(n)) + ")";
+  return text + ")";
+}
+
 bool TFaerbung::zielErreicht(int32_t) {
   return jeFarbe[1] + jeFarbe[2] + jeFarbe[3] + jeFarbe[4] == static_cast<int32_t>(farbListe.size());
 }

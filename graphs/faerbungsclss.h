@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backtracking/backclss.h"
@@ -39,6 +40,8 @@ class TFaerbung final : public TBacktrack {
   bool allesVersucht(int32_t zaehler) override { return zaehler == 3; }
   // The number of different colours among the moves.
   int32_t bewerteLoesung(TListe& l) override;
+  // "Fläche 4 in Farbe 2 (gelb)"; face 0 is the outer face, colours by their names.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // The colour of a colour number (1 aqua, 2 yellow, 3 green, 4 red; 0 the button face).
   static TFarbe farbe(int32_t farbNummer);

@@ -3,9 +3,22 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "lib/wertStrom.h"
+
 namespace {
 uint64_t ortSchluessel(const TKnotenDaten& k) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y);
+}
+
+// A node as the drawing names it; a node without a name by its place in the list.
+std::string knotenName(const TKantenTafel& kanten, int32_t pos) {
+  const TStr3& name = kanten.knoten(pos).name;
+  return name.empty() ? "Knoten " + std::to_string(pos + 1) : utf8AusUtf16(name);
+}
+
+// "A–C" for the edge from the node at a to the node at b.
+std::string kante(const TKantenTafel& kanten, int32_t a, int32_t b) {
+  return knotenName(kanten, a) + "–" + knotenName(kanten, b);
 }
 
 int32_t ganzzahlBegrenzt(long long wert) {
@@ -124,6 +137,18 @@ void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
   if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen(von);
 }
 
+std::string TReise2Backtrack::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= knotenAnz) return TBackOne::zugText(zaehler, versuchNr);
+  if (!kanten.vorhanden(aktPos, zaehler)) return "keine Kante " + kante(kanten, aktPos, zaehler);
+  const std::string text = "Kante " + kante(kanten, aktPos, zaehler);
+  // A node on the way again is refused, except the start as the closing move of the Hamilton
+  // line (a journey has reached its goal before every node is on the way).
+  const bool schliesst = zaehler == startPos && besucht.size() == static_cast<std::size_t>(knotenAnz);
+  if (aufWeg[static_cast<std::size_t>(zaehler)] != 0 && !schliesst)
+    return text + " (" + knotenName(kanten, zaehler) + " schon besucht)";
+  return text;
+}
+
 void TReise2Backtrack::gezogenZeigen(int32_t von) {
   graph.markiereKante(knoten(von), knoten(aktPos), TFarbe::fuchsia);
   if (anzeige.laenge) anzeige.laenge(laengeGerundet(aktWegLaenge));
@@ -183,6 +208,12 @@ TEulerBack::TEulerBack(TMyGraph& g, int32_t s)
     : graph(kopie(g)), startPos(s), aktPos(s), eckenAnz(graph->edgeCount()), kanten(*graph) {
   knotenAnz = kanten.anzahl();
   enden.reserve(static_cast<std::size_t>(eckenAnz));
+}
+
+std::string TEulerBack::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= knotenAnz) return TBackOne::zugText(zaehler, versuchNr);
+  if (!kanten.vorhanden(aktPos, zaehler)) return "keine freie Kante " + kante(kanten, aktPos, zaehler);
+  return "Kante " + kante(kanten, aktPos, zaehler);
 }
 
 void TEulerBack::ziehen(int32_t zaehler, int32_t) {

@@ -91,6 +91,8 @@ class TReise2Backtrack : public TBacktrack {
   bool zielErreicht(int32_t) override { return aufWeg[static_cast<std::size_t>(zielPos)] != 0; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == knotenAnz - 1; }
   int32_t bewerteLoesung(TListe&) override { return bewertung(aktWegLaenge); }
+  // "Kante A–C" by the node names of the drawing; also for the Hamilton line.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // Draws the best way edge by edge: the start red, the edges fuchsia, the nodes on the way
   // silver and the last one yellow; outside a demonstration with a pause after each edge.
@@ -165,6 +167,8 @@ class TEulerBack : public TBackOne {
   bool zugMoeglich(int32_t zaehler, int32_t) override { return kanten.vorhanden(aktPos, zaehler); }
   bool zielErreicht(int32_t) override { return aktuelleLoesung->count() == eckenAnz; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == knotenAnz - 1; }
+  // "Kante A–C"; an edge used already is no longer there.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // Marks the line found: the start red, the nodes on the line green, the last one yellow.
   // Outside a demonstration the edges are drawn in fuchsia one after another, with a pause

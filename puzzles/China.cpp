@@ -23,6 +23,19 @@ TChinaKiste::~TChinaKiste() { kistenListe.reset(); }
 
 void TChinaKiste::starteSucheBest() { versucheZugBest(*this, 0); }
 
+std::string TChinaKiste::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 8) return TBackOne::zugText(zaehler, versuchNr);
+  const auto pos = static_cast<std::size_t>(zaehler);
+  const bool linksLeer = kistenFeld[pos] == TInhalt::frei;
+  const bool rechtsLeer = kistenFeld[pos + 1] == TInhalt::frei;
+  const std::string paar = "Kisten " + std::to_string(zaehler + 1) + " und " + std::to_string(zaehler + 2);
+  if (linksLeer && rechtsLeer) return paar + " (beide leer)";
+  if (linksLeer || rechtsLeer) return paar + " (Kiste " + std::to_string(zaehler + (linksLeer ? 1 : 2)) + " ist leer)";
+  const std::string text = paar + " nach " + std::to_string(freiStelle + 1) + " und " + std::to_string(freiStelle + 2);
+  if (inListe[nummerNach(zaehler)]) return text + " (diese Reihe gab es schon)";
+  return text;
+}
+
 std::vector<TKistenFeld> TChinaKiste::zuegeAusgeben(TListe& l) {
   freiStelle = anfFreiStelle;
   kistenFeld = anfKistenFeld;

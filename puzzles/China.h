@@ -58,6 +58,8 @@ class TChinaKiste final : public TBacktrack {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override { return zaehler == 8; }
   int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // The start state and the state after each move of l: the rows of the solution grid. Like
   // the replay on the grid it leaves kistenFeld and freiStelle at the last state of l.

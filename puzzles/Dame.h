@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "backtracking/backclss.h"
 
@@ -23,6 +24,8 @@ class TDameAll : public TBackAll {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
+  // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   bool dameAuf(int32_t c, int32_t r) const { return brett[static_cast<std::size_t>(c * 8 + r)]; }
 

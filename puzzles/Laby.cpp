@@ -36,6 +36,23 @@ bool TLabyBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
   return z == TLabyzustand::frau || z == TLabyzustand::gang;
 }
 
+std::string TLabyBacktrack::zugText(int32_t zaehler, int32_t) const {
+  static constexpr const char* richtungen[4] = {"nach links", "nach oben", "nach rechts", "nach unten"};
+  const std::string text = richtungen[zaehler];
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  const int32_t x = aktPos.x + d.x;
+  const int32_t y = aktPos.y + d.y;
+  if (!imLabyrinth(x, y)) return text + " (Rand des Labyrinths)";
+  switch (feld[labyIndex(x, y)]) {
+    case TLabyzustand::frau:
+    case TLabyzustand::gang: return text;
+    case TLabyzustand::mann:
+    case TLabyzustand::besucht: return text + " (schon auf dem Weg)";
+    case TLabyzustand::wand: break;
+  }
+  return text + " (Wand)";
+}
+
 void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
   const TLabyKoordinaten d = labyRichtung(zaehler);
   aktPos = {aktPos.x + d.x, aktPos.y + d.y};

@@ -56,6 +56,8 @@ class TLabyBacktrack : public TBacktrack {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
+  // "nach rechts", with what blocks the step: the border, a wall, the way itself.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // Draws one cell; the plain solver has nothing to draw on.
   virtual void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand);

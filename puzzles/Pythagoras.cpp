@@ -38,6 +38,20 @@ void TPythBacktrack::zugZurueck(int32_t, int32_t) {
   demoSchritt();
 }
 
+std::string TPythBacktrack::zugText(int32_t zaehler, int32_t) const {
+  const std::string regel = pythRegelText[zaehler];
+  std::string bekannt;
+  std::string unbekannt;
+  for (const char* c = regelStuecke[zaehler]; *c; ++c)
+    (bekannteStuecke.test(static_cast<unsigned char>(*c)) ? bekannt : unbekannt) += *c;
+  switch (bekannt.size()) {
+    case 2: return regel + " liefert " + unbekannt;
+    case 3: return regel + " (" + bekannt[0] + ", " + bekannt[1] + " und " + bekannt[2] + " schon bekannt)";
+    case 1: return regel + " (nur " + bekannt + " bekannt)";
+    default: return regel + " (kein Stück bekannt)";
+  }
+}
+
 bool TPythBacktrack::zielErreicht(int32_t) { return gesucht < 256 && bekannteStuecke.test(gesucht); }
 
 bool TPythBacktrack::allesVersucht(int32_t zaehler) { return zaehler == anzahlRegeln - 1; }

@@ -38,6 +38,26 @@ void TRoemVerbundOne::starteSucheOne() {
   if (belegbar()) versucheZugOne(*this, 0);
 }
 
+std::string TRoemVerbundOne::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= sortenAnzahl) return TBackOne::zugText(zaehler, versuchNr);
+  const TSorte& s = sortenFeld[static_cast<std::size_t>(zaehler)];
+  const std::string fliese = "Fliese " + std::to_string(s.breite) + "*" + std::to_string(s.hoehe);
+  if (!sortenMenge.enthaelt(zaehler)) return fliese + " ist nicht ausgewählt";
+  const std::string ort = "bei (" + std::to_string((aktPos.spalte - 1) * zellMass) + ", " +
+                          std::to_string((aktPos.zeile - 1) * zellMass) + ")";
+  if (!passtHin(zaehler)) return fliese + " passt nicht " + ort;
+  // The bond as zugMoeglich tests it, on a copy of the joints with the tile laid in.
+  const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
+  TFugenFeld f = fugenFeld;
+  const int32_t basis = TFugenFeld::nummer(aktPos.spalte, aktPos.zeile);
+  for (int32_t i = 0; i < g.anzahl; ++i)
+    f.zelle(basis + g.versatz[static_cast<std::size_t>(i)]) = g.fuge[static_cast<std::size_t>(i)];
+  const std::string text = fliese + " " + ort;
+  if (!fugenLaengeErlaubt(f, aktPos, g)) return text + " (Fuge länger als 140)";
+  if (!keineKreuzfuge(f, aktPos, g)) return text + " (Kreuzfuge)";
+  return text;
+}
+
 void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, TIndex& ind) const {
   while (ind.zeile <= anzZeilen) {
     if (ind.spalte > anzSpalten) {

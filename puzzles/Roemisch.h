@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backtracking/backclss.h"
@@ -161,6 +162,9 @@ class TRoemVerbundOne : public TBackOne {
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) final;
   bool zielErreicht(int32_t) final { return restFlaeche == 0; }
   bool allesVersucht(int32_t zaehler) final { return zaehler == sortenAnzahl - 1; }
+  // "Fliese 60*40 bei (120, 40)": the tile's size and the pixel position of its top left corner,
+  // with the rule it would break.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // Only a terrace whose sides are multiples of 20 and fit the grid can be covered; for any
   // other the search answers at once that there is no tiling.
@@ -191,15 +195,17 @@ class TRoemVerbundOne : public TBackOne {
 
  private:
   void sortenInitialisieren();
-  // The bond after the tile of shape g was placed at stelle. The grid obeyed it before (every
-  // tile was tested so, and taking one away only shortens joints), so only the joints along the
-  // new tile's bottom and right edges can have grown too long, and only at three of its corners
-  // can a cross have arisen. (In fill order nothing lies below the new tile yet, so only the
-  // corner above its right edge can really close a cross; all three are looked at, so that the
-  // test stays the whole-grid rule whatever was placed before.)
-  bool fugenLaengeErlaubt(TIndex stelle, const TSortenGestalt& g) const;
-  bool keineKreuzfuge(TIndex stelle, const TSortenGestalt& g) const;
-  bool kreuzBei(int32_t spalte, int32_t zeile) const;
+  // The bond of the joints f after the tile of shape g was placed at stelle. The grid obeyed it
+  // before (every tile was tested so, and taking one away only shortens joints), so only the
+  // joints along the new tile's bottom and right edges can have grown too long, and only at
+  // three of its corners can a cross have arisen. (In fill order nothing lies below the new tile
+  // yet, so only the corner above its right edge can really close a cross; all three are looked
+  // at, so that the test stays the whole-grid rule whatever was placed before.)
+  bool fugenLaengeErlaubt(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const;
+  bool keineKreuzfuge(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const;
+  bool kreuzBei(const TFugenFeld& f, int32_t spalte, int32_t zeile) const;
+  // The tile fits at aktPos: enabled, inside the terrace, on uncovered cells.
+  bool passtHin(int32_t zaehler) const;
 
   // The event pump throttles itself; asking it only every few placements keeps even the call
   // out of the hot path.
@@ -211,18 +217,23 @@ class TRoemVerbundOne : public TBackOne {
 // The longest joint allowed, in cells (7 × 20 = 140).
 constexpr int32_t maxFugenZellen = 7;
 
-inline bool TRoemVerbundOne::zugMoeglich(int32_t zaehler, int32_t) {
-  if (!sortenMenge.enthaelt(zaehler)) return false;
+inline bool TRoemVerbundOne::passtHin(int32_t zaehler) const {
   const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
   if (fliesenFeld(aktPos) != keineFliese || restFlaeche < g.flaeche) return false;
   if (aktPos.spalte + g.w - 1 > anzSpalten || aktPos.zeile + g.h - 1 > anzZeilen) return false;
   // Only the top row can be covered already: the cells below fill after it.
   for (int32_t c = 1; c < g.w; ++c)
     if (fliesenFeld(aktPos.spalte + c, aktPos.zeile) != keineFliese) return false;
+  return true;
+}
+
+inline bool TRoemVerbundOne::zugMoeglich(int32_t zaehler, int32_t) {
+  if (!sortenMenge.enthaelt(zaehler) || !passtHin(zaehler)) return false;
+  const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
   const TIndex stelle = aktPos;
   versuchsZug = true;
   ziehen(zaehler, 0);
-  const bool erlaubt = fugenLaengeErlaubt(stelle, g) && keineKreuzfuge(stelle, g);
+  const bool erlaubt = fugenLaengeErlaubt(fugenFeld, stelle, g) && keineKreuzfuge(fugenFeld, stelle, g);
   zugZurueck(zaehler, 0);
   versuchsZug = false;
   return erlaubt;
@@ -271,41 +282,42 @@ inline void TRoemVerbundOne::zugZurueck(int32_t zaehler, int32_t) {
   if (!versuchsZug && laufSteuerung().demoAktiv()) demoSchritt();
 }
 
-inline bool TRoemVerbundOne::fugenLaengeErlaubt(TIndex stelle, const TSortenGestalt& g) const {
+inline bool TRoemVerbundOne::fugenLaengeErlaubt(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const {
   const int32_t w = g.w;
   const int32_t h = g.h;
   // The joint along the bottom edge; the terrace border below the last row is none.
   const int32_t unten = stelle.zeile + h - 1;
   if (unten < anzZeilen) {
     int32_t laenge = w;
-    for (int32_t c = stelle.spalte - 1; c >= 1 && fugeUnten(fugenFeld(c, unten)); --c) ++laenge;
-    for (int32_t c = stelle.spalte + w; c <= anzSpalten && fugeUnten(fugenFeld(c, unten)); ++c) ++laenge;
+    for (int32_t c = stelle.spalte - 1; c >= 1 && fugeUnten(f(c, unten)); --c) ++laenge;
+    for (int32_t c = stelle.spalte + w; c <= anzSpalten && fugeUnten(f(c, unten)); ++c) ++laenge;
     if (laenge > maxFugenZellen) return false;
   }
   // The joint along the right edge.
   const int32_t rechts = stelle.spalte + w - 1;
   if (rechts < anzSpalten) {
     int32_t laenge = h;
-    for (int32_t r = stelle.zeile - 1; r >= 1 && fugeRechts(fugenFeld(rechts, r)); --r) ++laenge;
-    for (int32_t r = stelle.zeile + h; r <= anzZeilen && fugeRechts(fugenFeld(rechts, r)); ++r) ++laenge;
+    for (int32_t r = stelle.zeile - 1; r >= 1 && fugeRechts(f(rechts, r)); --r) ++laenge;
+    for (int32_t r = stelle.zeile + h; r <= anzZeilen && fugeRechts(f(rechts, r)); ++r) ++laenge;
     if (laenge > maxFugenZellen) return false;
   }
   return true;
 }
 
-inline bool TRoemVerbundOne::kreuzBei(int32_t spalte, int32_t zeile) const {
+inline bool TRoemVerbundOne::kreuzBei(const TFugenFeld& f, int32_t spalte, int32_t zeile) const {
   // A tile's bottom right corner inside the terrace, where both joints go on.
   return spalte >= 1 && zeile >= 1 && spalte < anzSpalten && zeile < anzZeilen &&
-         fugenFeld(spalte, zeile) == TFuge::rechtsUndUnten && fugeUnten(fugenFeld(spalte + 1, zeile)) &&
-         fugeRechts(fugenFeld(spalte, zeile + 1));
+         f(spalte, zeile) == TFuge::rechtsUndUnten && fugeUnten(f(spalte + 1, zeile)) &&
+         fugeRechts(f(spalte, zeile + 1));
 }
 
-inline bool TRoemVerbundOne::keineKreuzfuge(TIndex stelle, const TSortenGestalt& g) const {
+inline bool TRoemVerbundOne::keineKreuzfuge(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const {
   const int32_t rechts = stelle.spalte + g.w - 1;
   const int32_t unten = stelle.zeile + g.h - 1;
   // The new tile's own bottom right corner; the corner left of its bottom edge, which its
   // bottom joint may continue; the corner above its right edge, which its right joint may.
-  return !kreuzBei(rechts, unten) && !kreuzBei(stelle.spalte - 1, unten) && !kreuzBei(rechts, stelle.zeile - 1);
+  return !kreuzBei(f, rechts, unten) && !kreuzBei(f, stelle.spalte - 1, unten) &&
+         !kreuzBei(f, rechts, stelle.zeile - 1);
 }
 
 // Draws the terrace on an image whose size is the terrace's.

@@ -53,6 +53,17 @@ void TRucksackAll::zugZurueck(int32_t zaehler, int32_t) {
   demoSchritt();
 }
 
+std::string TRucksackAll::zugText(int32_t zaehler, int32_t) const {
+  const std::string text = "Geschenk " + std::to_string(zaehler + 1);
+  const TGeschenk& g = geschenke[zaehler];
+  if (g.gewaehlt) return text + " (schon im Rucksack)";
+  if (zaehler < letztesGeschenk) return text + " (Nummer kleiner als " + std::to_string(letztesGeschenk + 1) + ")";
+  if (aktuellesGewicht + g.gewicht > maxGewicht)
+    return text + " (zu schwer: " + std::to_string(aktuellesGewicht) + " + " + std::to_string(g.gewicht) + " > " +
+           std::to_string(maxGewicht) + ")";
+  return text;
+}
+
 bool TRucksackAll::zielErreicht(int32_t zaehler) {
   // A selection is complete when no higher-numbered gift can be taken any more. zaehler is the
   // gift just taken, so the order rule of zugMoeglich holds for every higher one.

@@ -146,23 +146,37 @@ uint32_t TPuzzleBest::nummer(const TPuzzleFeld& feld) {
 
 void TPuzzleBest::starteSucheBest() { versucheZugBest(*this, 0); }
 
+uint32_t TPuzzleBest::nummerNach(TPuzzleKoordinaten neu) const {
+  // The tile at neu goes to the empty cell: its digit moves from one place of the number to another.
+  const uint32_t t = ziffer(puzzleFeld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)]);
+  return aktNummer + t * gewicht(leerPos) - t * gewicht(neu);
+}
+
 bool TPuzzleBest::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   if (zaehler < 0 || zaehler > 3) return false;
   const TPuzzleKoordinaten neu = puzzleZiel(leerPos, zaehler);
   if (!imRahmen(neu)) return false;
-  // The tile at neu goes to the empty cell: its digit moves from one place of the number to another.
-  const uint32_t t = ziffer(zelle(puzzleFeld, neu));
-  const uint32_t n = aktNummer + t * gewicht(leerPos) - t * gewicht(neu);
   // Reached before with no more moves: nothing new can be found from there. This covers the
   // positions of the current way too, so no position repeats on it.
-  const int16_t vorher = erreichtMit[n];
-  return vorher < 0 || vorher > versuchNr + 1;
+  return !schonErreicht(nummerNach(neu), versuchNr);
+}
+
+std::string TPuzzleBest::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3) return TBackOne::zugText(zaehler, versuchNr);
+  // The neighbour of the empty cell in the order left, above, right, below, and where it slides.
+  static constexpr const char* nachbar[4] = {"links vom", "über dem", "rechts vom", "unter dem"};
+  static constexpr const char* richtung[4] = {"nach rechts", "nach unten", "nach links", "nach oben"};
+  const TPuzzleKoordinaten neu = puzzleZiel(leerPos, zaehler);
+  if (!imRahmen(neu)) return std::string("kein Stein ") + nachbar[zaehler] + " leeren Feld";
+  const std::string text = puzzleFeld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)] + " " +
+                           richtung[zaehler] + " schieben";
+  if (schonErreicht(nummerNach(neu), versuchNr)) return text + " (Stellung schon erreicht)";
+  return text;
 }
 
 void TPuzzleBest::ziehen(int32_t zaehler, int32_t versuchNr) {
   const TPuzzleKoordinaten neu = puzzleZiel(leerPos, zaehler);
-  const uint32_t t = ziffer(zelle(puzzleFeld, neu));
-  aktNummer = aktNummer + t * gewicht(leerPos) - t * gewicht(neu);
+  aktNummer = nummerNach(neu);
   puzzleZiehen(puzzleFeld, leerPos, zaehler);
   // The state string from the number: its six base-6 digits are the cells in reading order.
   std::u16string s(6, u'0');
@@ -175,9 +189,7 @@ void TPuzzleBest::ziehen(int32_t zaehler, int32_t versuchNr) {
 void TPuzzleBest::zugZurueck(int32_t zaehler, int32_t) {
   // The empty cell goes back the opposite way.
   const int32_t zurueck = (zaehler + 2) % 4;
-  const TPuzzleKoordinaten alt = puzzleZiel(leerPos, zurueck);
-  const uint32_t t = ziffer(zelle(puzzleFeld, alt));
-  aktNummer = aktNummer + t * gewicht(leerPos) - t * gewicht(alt);
+  aktNummer = nummerNach(puzzleZiel(leerPos, zurueck));
   puzzleZiehen(puzzleFeld, leerPos, zurueck);
   zustandsListe->deleteLast();
   anzeigen(true);

@@ -73,6 +73,8 @@ class TPuzzleBest final : public TBackBest {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override { return zaehler == 3; }
   int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // "5 nach links schieben" in the words of the move list, or which neighbour is missing.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // Hands puzzleFeld to `feldAnzeige`.
   void puzzleFeldAusgeben();
@@ -96,6 +98,13 @@ class TPuzzleBest final : public TBackBest {
   void vertauschungenZaehlen();
   // A state's number: its six digits in base 6.
   static uint32_t nummer(const TPuzzleFeld& feld);
+  // The number of the position after the tile at neu slid into the empty cell.
+  uint32_t nummerNach(TPuzzleKoordinaten neu) const;
+  // Reached before with no more moves than a move at depth versuchNr would need.
+  bool schonErreicht(uint32_t n, int32_t versuchNr) const {
+    const int16_t vorher = erreichtMit[n];
+    return vorher >= 0 && vorher <= versuchNr + 1;
+  }
 
   // Per position (by number): the fewest moves this search reached it with, -1 when not yet.
   // The positions of the current way are among them, each with fewer moves than the way has now.

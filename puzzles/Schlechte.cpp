@@ -17,6 +17,7 @@ std::u16string alsU16(const std::string& s) { return std::u16string(s.begin(), s
 std::string alsU8(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
 uint16_t& bei(TUfer& ufer, TArt art) { return ufer[static_cast<std::size_t>(art)]; }
+uint16_t bei(const TUfer& ufer, TArt art) { return ufer[static_cast<std::size_t>(art)]; }
 }  // namespace
 
 TSchlechtGutOne::TSchlechtGutOne() : zustandsListe(std::make_unique<TListe>()) {
@@ -42,17 +43,16 @@ void TSchlechtGutOne::zustandBilden(const TUfer& ufer) {
   zustand = std::to_string(ufer[0]) + std::to_string(ufer[1]) + std::to_string(ufer[2]);
 }
 
-bool TSchlechtGutOne::zugMoeglich(int32_t zaehler, int32_t) {
-  if (zaehler < 0 || zaehler > 4) return false;
+const char* TSchlechtGutOne::hindernis(int32_t zaehler) const {
   const TLadung& l = ladungen[zaehler];
   const int g = bei(UferLinks, TArt::gut);
   const int s = bei(UferLinks, TArt::schlecht);
   const bool bootLinks = bei(UferLinks, TArt::boot) == 1;
   // The load must stand on the bank where the boat is.
   if (bootLinks) {
-    if (g < l.gute || s < l.schlechte) return false;
+    if (g < l.gute || s < l.schlechte) return "nicht genug am Ufer des Boots";
   } else if (anzGute - g < l.gute || anzSchlechte - s < l.schlechte) {
-    return false;
+    return "nicht genug am Ufer des Boots";
   }
   TUfer neu = UferLinks;
   if (bootLinks) {
@@ -64,8 +64,20 @@ bool TSchlechtGutOne::zugMoeglich(int32_t zaehler, int32_t) {
   const int sl = bei(neu, TArt::schlecht);
   const int gr = anzGute - gl;
   const int sr = anzSchlechte - sl;
-  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return false;
-  return !aufWeg[schluessel(neu)];
+  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return "die Schlechten wären in der Überzahl";
+  if (aufWeg[schluessel(neu)]) return "diesen Zustand gab es schon";
+  return nullptr;
+}
+
+bool TSchlechtGutOne::zugMoeglich(int32_t zaehler, int32_t) {
+  return zaehler >= 0 && zaehler <= 4 && hindernis(zaehler) == nullptr;
+}
+
+std::string TSchlechtGutOne::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 4) return TBackOne::zugText(zaehler, versuchNr);
+  std::string text = zugAusgeben({zaehler, versuchNr});
+  if (const char* grund = hindernis(zaehler)) text = text + " (" + grund + ")";
+  return text;
 }
 
 void TSchlechtGutOne::ziehen(int32_t zaehler, int32_t) {

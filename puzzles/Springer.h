@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "backtracking/backclss.h"
 
@@ -31,6 +32,9 @@ class TSpringerAll final : public TBackAll {
   bool zielErreicht(int32_t) override { return gesetzteSpringer == brettGroesse * brettGroesse; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == 7; }
   int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // "Springer nach C3" in chess notation (files A… from the left, ranks 1… from the bottom);
+  // a jump off the board by its steps.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   static TBrettKoordinaten neuePosition(int32_t zaehler, TBrettKoordinaten pos) {
     return {pos.x + spruenge[zaehler].x, pos.y + spruenge[zaehler].y};

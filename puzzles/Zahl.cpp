@@ -9,6 +9,17 @@ bool TZahlOne::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return !(benutzt & (1u << d)) && (zahl * 10 + d) % (versuchNr + 1) == 0;
 }
 
+std::string TZahlOne::zugText(int32_t zaehler, int32_t versuchNr) const {
+  const int32_t d = zaehler + 1;
+  const int32_t stelle = versuchNr + 1;
+  const std::string text = "Ziffer " + std::to_string(d) + " an Stelle " + std::to_string(stelle);
+  if (benutzt & (1u << d)) return text + " (schon benutzt)";
+  const int32_t neu = zahl * 10 + d;
+  if (neu % stelle != 0)
+    return text + " (" + std::to_string(neu) + " ist nicht durch " + std::to_string(stelle) + " teilbar)";
+  return text;
+}
+
 void TZahlOne::ziehen(int32_t zaehler, int32_t) {
   const int32_t d = zaehler + 1;
   zahl = zahl * 10 + d;

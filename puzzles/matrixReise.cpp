@@ -16,6 +16,15 @@ TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int3
 
 void TReiseBacktrack::starteSucheBest() { versucheZugBest(*this, 0); }
 
+std::string TReiseBacktrack::zugText(int32_t zaehler, int32_t) const {
+  const int32_t c = zaehler + 1;
+  const std::string text = "von Ort " + std::to_string(aktPos) + " nach Ort " + std::to_string(c);
+  if ((besucht & (1u << c)) && !(c == ziel && alleBesucht())) return text + " (schon besucht)";
+  const int32_t e = entfernung(aktPos, c);
+  if (e == 0) return text + " (keine direkte Verbindung)";
+  return text + " (Entfernung " + std::to_string(e) + ")";
+}
+
 void TReiseBacktrack::gezogenZeigen() {
   std::string zeile = "nach " + std::to_string(aktPos);
   if (anzeige.laenge) anzeige.laenge(aktWegLaenge);

@@ -47,6 +47,8 @@ class TReiseBacktrack final : public TBacktrack {
   }
   bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == staedteAnz; }
   int32_t bewerteLoesung(TListe&) override { return aktWegLaenge; }
+  // "von Ort 2 nach Ort 5 (Entfernung 7)" by the numbers of the matrix.
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   TReiseAnzeige anzeige;
 

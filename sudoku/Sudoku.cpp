@@ -229,6 +229,22 @@ bool TSudokuBackAll::vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, i
   return moeglich;
 }
 
+std::string TSudokuBackAll::zugText(int32_t zaehler, int32_t versuchNr) const {
+  const int32_t d = zaehler + 1;
+  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugText(zaehler, versuchNr);
+  const TIndizes i =
+      imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
+  const std::string feld = "Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")";
+  // What zugMoeglich consults: while the candidates are those of the digits, the level's own
+  // record of them and of the digits that pass the forward check.
+  const bool schnell = imSuchlauf && kandidatenStimmen;
+  const uint16_t kandidaten = schnell ? ebene[versuchNr].kandidaten : sudokuKandidatenFeld(i).bits();
+  if (!((kandidaten >> d) & 1u)) return std::to_string(d) + " ist kein Kandidat von " + feld;
+  if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u))
+    return std::to_string(d) + " in " + feld + " ließe ein Feld ohne Kandidaten";
+  return std::to_string(d) + " in " + feld;
+}
+
 void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {
   laufSteuerung().ereignisseVerarbeiten();
   if (anzVersuche < INT32_MAX) ++anzVersuche;  // stays at the top instead of turning negative
