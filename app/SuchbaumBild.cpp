@@ -83,7 +83,13 @@ void TSuchbaumBild::neuAufbauen() {
         if (std::isnan(erster)) erster = x;
         letzter = x;
       }
-      const double x = std::isnan(erster) ? naechsterSlot++ : (erster + letzter) / 2.0;
+      double x = (erster + letzter) / 2.0;
+      if (std::isnan(erster)) {
+        // A refused candidate is a small leaf and takes less room than a move.
+        const double breite = k.art == TSuchAufzeichnung::TKnotenArt::abgelehnt ? 0.6 : 1.0;
+        x = naechsterSlot + breite / 2.0 - 0.5;
+        naechsterSlot += breite;
+      }
       const int32_t tiefe = k.versuchNr + 1;
       lage[static_cast<size_t>(oben.knoten)] = QPointF(x, tiefe);
       ebenen = std::max(ebenen, tiefe + 1);
@@ -239,8 +245,12 @@ void TSuchbaumBild::einpassen() {
 void TSuchbaumBild::aktuellenKnotenZeigen() {
   const QPointF m = knotenMitte(aufzeichnung.aktuellerKnoten());
   if (std::isnan(m.x())) return;
+  // A node that would leave the view comes back well inside it, so that the next steps of a
+  // demonstration are seen too, not only the one just made.
   const int r = static_cast<int>(std::ceil((radius + 8) * faktor));
-  rahmen.ensureVisible(static_cast<int>(m.x()), static_cast<int>(m.y()), r + 20, r + 20);
+  const QSize sicht = rahmen.viewport()->size();
+  rahmen.ensureVisible(static_cast<int>(m.x()), static_cast<int>(m.y()), std::max(r + 20, sicht.width() / 3),
+                       std::max(r + 20, sicht.height() / 4));
 }
 
 void TSuchbaumBild::abgelehnteZeigen(bool an) {

@@ -415,9 +415,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TForm1::aufWeiterWarten(const bool& abbruch) {
-  emit pauseBegonnen();
+  // Everything the pause shows is up to date before it announces itself.
   vorfuehrung->zaehlerZeigen(zugZaehler);
   suchbaumAktualisieren();
+  emit pauseBegonnen();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Waiting for events rather than polling: a paused demonstration costs no processor time.
   // With autoplay a timer is such an event and ends the pause by itself; turning autoplay off

@@ -68,6 +68,7 @@ class Suchbaum : public GuiTest {
 // two solutions' paths marked, nothing left on the path.
 TEST_F(Suchbaum, VierDamenAlleLoesungen) {
   groesseSetzen(4);
+  beiPause = [&](int) { klick("BitBtnAbbrechen"); };  // the solutions shown one by one afterwards
   klick("BitBtnDSAll");
   ASSERT_NE(aufzeichnungZeiger(), nullptr);
   const std::vector<int> frei = freieStellungen(4);  // 4, 6, 4, 2
@@ -118,6 +119,7 @@ TEST_F(Suchbaum, WegWaehrendDerDemonstration) {
   std::vector<int> zeilen;
   std::vector<bool> letzterAufWeg;
   beiPause = [&](int n) {
+    if (n > 7) return;  // the unwinding after cancel passes its pauses at once
     zeilen.push_back(static_cast<int>(wegZeilen().size()));
     const int32_t aktuell = aufzeichnung().aktuellerKnoten();
     letzterAufWeg.push_back(aktuell > 0 && knoten(aktuell).aufWeg);
@@ -136,6 +138,7 @@ TEST_F(Suchbaum, WegWaehrendDerDemonstration) {
 TEST_F(Suchbaum, GrenzeDerKnoten) {
   EXPECT_FALSE(finde<QLabel>("LabelSuchbaumHinweis")->text().contains(QStringLiteral("gezeichnet")));
   groesseSetzen(8);
+  beiPause = [&](int) { klick("BitBtnAbbrechen"); };
   klick("BitBtnDSAll");
   const auto& z = aufzeichnung().zahlen();
   ASSERT_GT(z.knotenGesamt, 5000);
