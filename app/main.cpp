@@ -245,13 +245,14 @@ void TForm1::laufButtonsSetzen(bool aktiv) {
   BitBtnAbbrechen->setEnabled(aktiv);
 }
 
-void TForm1::steuerungUmschalten(bool laufEnde) {
+void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
   weiter = false;
-  if (!laufEnde) {
+  // The clock runs exactly while a counted run is on.
+  if (!laufEnde && zaehlen) {
     zugZaehler = {};
     laufUhr.start();
     vorfuehrung->zaehlerZeigen(zugZaehler);
-  } else if (laufUhr.isValid()) {
+  } else if (laufEnde && laufUhr.isValid()) {
     vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
     laufUhr.invalidate();
   }
@@ -366,7 +367,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1::aufWeiterWarten(const bool& abbruch) {
   emit pauseBegonnen();
-  vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Waiting for events rather than polling: a paused demonstration costs no processor time.
   // With autoplay a timer is such an event and ends the pause by itself; turning autoplay off
@@ -390,7 +391,7 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
 
 void TForm1::ereignisseVerarbeiten() {
   if (!pumpTakt.jetzt()) return;
-  vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   pumpTakt.verarbeitet();
 }

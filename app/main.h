@@ -42,8 +42,10 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   bool weiter = false;
   bool laufAktiv() const { return tabSheetAktiv != TTabSheetAktiv::keins; }
 
-  // Locks the window at the start of a run (false) and restores it at its end (true).
-  void steuerungUmschalten(bool laufEnde);
+  // Locks the window at the start of a run (false) and restores it at its end (true). A run that
+  // only replays a solution found before (zaehlen false) makes no moves of a search: the move
+  // counts shown stay those of that search.
+  void steuerungUmschalten(bool laufEnde, bool zaehlen = true);
   void laufButtonsSetzen(bool aktiv);
   // The panel names the page whose run is active, or is empty.
   void meldungAnzeigen();

@@ -282,16 +282,18 @@ void TLabySeite::labyWegSuchen(bool beste) {
     } else {
       graphikLaby->sucheEineLoesung(erfolgreich);
     }
-    if (graphikLaby->abbruch) {
-      // Nothing of a stopped search stays: no stars, no length of a way that was never shown.
-      graphikLaby->zeichneLabyrinth();
-    } else if (!erfolgreich) {
-      form.dialoge().information(keineLoesung);
-    } else if (beste) {
-      graphikLaby->zeigeBesteLabyLoesung();
-    } else {
-      graphikLaby->zeigeEineLabyLoesung();
+    if (!graphikLaby->abbruch) {
+      if (!erfolgreich) {
+        form.dialoge().information(keineLoesung);
+      } else if (beste) {
+        graphikLaby->zeigeBesteLabyLoesung();
+      } else {
+        graphikLaby->zeigeEineLabyLoesung();
+      }
     }
+    // Nothing of a stopped run stays, whether the search or the replay of its way was stopped:
+    // no stars, no length of a way that was never shown.
+    if (graphikLaby->abbruch) graphikLaby->zeichneLabyrinth();
   }
   form.steuerungUmschalten(true);
   DrawGridLaby->setEnabled(true);

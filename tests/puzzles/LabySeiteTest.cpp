@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
@@ -440,22 +441,44 @@ TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
   erwarteRuhezustand();
 }
 
-// Cancel during the slow replay shows the whole way at once; so does closing the window.
-TEST_F(LabySeite, AbbrechenBeendetDasNachzeichnenSofort) {
+// Cancel during the slow replay of the way found ends the run at once and leaves the plain maze,
+// after every kind of search; so does closing the window.
+TEST_F(LabySeite, AbbrechenImNachzeichnenLaesstKeinenWeg) {
   laden(schleife);
   // Long enough that a replay that ignored the cancel would be plain to see.
   seite->wegPause = std::chrono::seconds(20);
-  for (bool schliessen : {false, true}) {
-    SCOPED_TRACE(schliessen);
+  const struct {
+    const char* knopf;
+    bool schliessen;
+  } faelle[] = {{"BitBtnLabyOne", false},     {"BitBtnLabyDemoOne", false}, {"BitBtnLabyBest", false},
+                {"BitBtnLabyDemoBest", false}, {"BitBtnLabyAlle", false},    {"BitBtnLabyBest", true}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.knopf) + (fall.schliessen ? " schliessen" : ""));
     form->show();
+    const bool demo = std::string(fall.knopf).find("Demo") != std::string::npos;
+    // A demonstration draws its steps too: it is let finish with "Ende" at the third step, when
+    // three stars stand on the board.
+    bool suchtNoch = demo;
+    pausen = 0;
+    beiPause = [&](int n) {
+      if (n == 3) suchtNoch = false;
+      klick(n == 3 ? "BitBtnEnde" : "BitBtnWeiter");
+    };
+    bool abgebrochen = false;
+    // The replay begins on the plain maze: the first cell of the way is the only star.
     std::function<void()> beimStern = [&] {
       if (!form->laufAktiv()) return;
-      if (gezeichnet()[0] != "M*..######") {
+      const TLabyBild b = gezeichnet();
+      const auto sterne = std::accumulate(b.begin(), b.end(), std::ptrdiff_t{0}, [](std::ptrdiff_t a, const std::string& z) {
+        return a + std::count(z.begin(), z.end(), '*');
+      });
+      if (suchtNoch || sterne != 1) {
         QTimer::singleShot(1, form.get(), beimStern);
         return;
       }
       EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
-      if (schliessen) {
+      abgebrochen = true;
+      if (fall.schliessen) {
         form->close();
       } else {
         klick("BitBtnAbbrechen");
@@ -464,12 +487,14 @@ TEST_F(LabySeite, AbbrechenBeendetDasNachzeichnenSofort) {
     QTimer::singleShot(0, form.get(), beimStern);
     QElapsedTimer uhr;
     uhr.start();
-    klick("BitBtnLabyOne");
+    klick(fall.knopf);
+    EXPECT_TRUE(abgebrochen);
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(edit->text(), "");
     EXPECT_TRUE(dialoge->gezeigt.empty());
     QApplication::processEvents();
-    EXPECT_EQ(form->isVisible(), !schliessen);
+    EXPECT_EQ(form->isVisible(), !fall.schliessen);
   }
 }
 
