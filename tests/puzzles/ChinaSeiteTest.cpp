@@ -167,14 +167,13 @@ TEST_F(ChinaSeite, LangerWegBleibtAufDerSeite) {
   int meisteZeilen = 0;
   beiPause = [&](int n) {
     meisteZeilen = std::max(meisteZeilen, loesung->rowCount());
-    ASSERT_LE(loesung->geometry().bottom(), seitenHoehe) << loesung->rowCount() << " Zeilen";
     const int letzte = loesung->rowCount() - 1;
-    for (int spalte : {0, 9}) {
-      const QRect zelle = loesung->visualRect(loesung->model()->index(letzte, spalte));
-      ASSERT_TRUE(loesung->viewport()->rect().contains(zelle)) << loesung->rowCount() << " Zeilen";
-    }
+    bool gut = loesung->geometry().bottom() <= seitenHoehe;
+    for (int spalte : {0, 9})
+      gut = gut && loesung->viewport()->rect().contains(loesung->visualRect(loesung->model()->index(letzte, spalte)));
+    EXPECT_TRUE(gut) << loesung->rowCount() << " Zeilen";
     const bool weiterAlsDieSeite = loesung->rowCount() * 20 > seitenHoehe + 200;
-    klick(weiterAlsDieSeite || n > 20000 ? "BitBtnAbbrechen" : "BitBtnWeiter");
+    klick(!gut || weiterAlsDieSeite || n > 20000 ? "BitBtnAbbrechen" : "BitBtnWeiter");
   };
   klick("BitBtnDemoChinaBest");
   EXPECT_GT(meisteZeilen * 20, seitenHoehe + 200);
