@@ -213,6 +213,10 @@ void TForm1::seiteZeigenSetzen(QWidget* seite, std::function<void()> handler) {
 
 void TForm1::standardButtonHinzufuegen(QPushButton* knopf) { standardButtons.emplace_back(knopf); }
 
+void TForm1::vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern) {
+  schliessenFragen.push_back({seite, std::move(geaendert), std::move(speichern)});
+}
+
 void TForm1::seiteGezeigt(int index) {
   QWidget* seite = PageControl->widget(index);
   if (!seite) return;
@@ -330,6 +334,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     BitBtnAbbrechenClick();
     event->ignore();
     return;
+  }
+  for (const TSchliessenFrage& f : schliessenFragen) {
+    if (!f.geaendert()) continue;
+    // The drawing in question is on show while the user decides.
+    PageControl->setCurrentWidget(f.seite);
+    if (!aenderungenSichern(dialoge(), f.speichern)) {
+      event->ignore();
+      return;
+    }
   }
   aboutBox->close();
   QMainWindow::closeEvent(event);

@@ -60,6 +60,10 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void seiteZeigenSetzen(QWidget* seite, std::function<void()> handler);
   // Enter presses the first visible and enabled default button.
   void standardButtonHinzufuegen(QPushButton* knopf);
+  // Before the window closes (once no run is active), each page whose drawing geaendert() says
+  // was changed is shown in turn and asked about (aenderungenSichern with speichern): the
+  // window stays open when the user keeps a drawing.
+  void vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern);
 
   // --- run control ---
   bool demoAktiv() const override { return demo; }
@@ -118,6 +122,12 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   std::map<TTabSheetAktiv, std::function<bool*()>> abbruchZiele;
   std::map<QWidget*, std::function<void()>> zeigenHandler;
   std::vector<QPointer<QPushButton>> standardButtons;
+  struct TSchliessenFrage {
+    QWidget* seite;
+    std::function<bool()> geaendert;
+    std::function<bool()> speichern;
+  };
+  std::vector<TSchliessenFrage> schliessenFragen;
   std::vector<std::unique_ptr<QObject>> seiten;
   TAboutBox* aboutBox = nullptr;
   bool schliessenNachLauf = false;

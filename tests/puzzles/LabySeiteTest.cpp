@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <numeric>
@@ -219,6 +220,52 @@ TEST_F(LabySeite, SpeichernUndLaden) {
   klick("SpeedButtonLabyLaden");
   klick("SpeedButtonSpeichernLaby");
   EXPECT_TRUE(seite->entwurf.mannVorhanden);
+}
+
+// A maze changed since it was last saved or loaded is not given up without asking: "Nein"
+// gives it up, "Abbrechen" keeps it, "Ja" saves it first and keeps it when the saving does not
+// happen. An unchanged or empty maze is given up without a question.
+TEST_F(LabySeite, GeaendertesLabyrinthFragtVorDemVerwerfen) {
+  using A = TDialoge::TAntwort;
+  using Art = TSkriptDialoge::Art;
+  const std::string andere = pfad("andere.lab");
+  std::ofstream(andere, std::ios::binary) << labyDatei::labyrinthBytes(labyAusBild(schleife));
+  struct TFall {
+    A antwort;
+    const char* speichernAls;  // answer to the save dialog after "Ja": empty cancels it
+    bool verworfen;
+  };
+  for (const char* aktion : {"SpeedBtnLabyNeu", "SpeedButtonLabyLaden"}) {
+    for (const TFall& f : std::vector<TFall>{
+             {A::nein, "", true}, {A::abbrechen, "", false}, {A::ja, "gesichert.lab", true}, {A::ja, "", false}}) {
+      SCOPED_TRACE(::testing::Message() << aktion << " " << static_cast<int>(f.antwort) << " " << f.speichernAls);
+      laden(vollesBild({"M.........", ".........F"}));
+      zelleKlicken(3, 4);
+      const TLabyBild geaendert = gezeichnet();
+      std::remove(pfad("gesichert.lab").c_str());
+      dialoge->dreiAntworten = {f.antwort};
+      if (f.antwort == A::ja)
+        dialoge->dateinamen.push_back(*f.speichernAls ? QString::fromStdString(pfad(f.speichernAls)) : QString());
+      if (std::string(aktion) == "SpeedButtonLabyLaden") dialoge->dateinamen.push_back(QString::fromStdString(andere));
+      klick(aktion);
+      EXPECT_EQ(dialoge->texte(Art::frageMitAbbrechen),
+                QStringList{QStringLiteral("Die Zeichnung wurde geändert. Vorher speichern?")});
+      EXPECT_EQ(gezeichnet() == geaendert, !f.verworfen);
+      const bool gesichert = std::string(f.speichernAls) == "gesichert.lab";
+      EXPECT_EQ(std::ifstream(pfad("gesichert.lab")).good(), gesichert);
+      dialoge->dateinamen.clear();
+    }
+  }
+  // Saved, or changed back as it was: nothing to ask, nor when the window closes.
+  laden(schleife);
+  zelleKlicken(3, 4);
+  speichern("gesichert.lab");
+  klick("SpeedBtnLabyNeu");
+  zelleKlicken(3, 4);
+  zelleKlicken(3, 4);
+  klick("SpeedButtonLabyLaden");
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(Art::frageMitAbbrechen).isEmpty());
 }
 
 TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
