@@ -1,19 +1,69 @@
 #include "app/DateiSpeichern.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace dateiSpeichern {
 
+namespace {
+std::optional<QString> deutscherGrund(int fehler) {
+  switch (fehler) {
+    case EACCES:
+    case EPERM: return QStringLiteral("Keine Berechtigung, hier zu schreiben");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("Der Datenträger ist voll");
+    case EFBIG: return QStringLiteral("Die Datei wird größer, als das System erlaubt");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("Der Ordner existiert nicht");
+    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EISDIR: return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+    default: return std::nullopt;
+  }
+}
+
+// Why the target cannot be written, found by asking the system about its place: for the
+// refusals QSaveFile makes itself, which leave no system error behind.
+int grundDesOrts(const QString& dateiname) {
+  const QFileInfo ziel(dateiname);
+  if (ziel.isDir()) return EISDIR;
+  // Asked with the rights the program writes with.
+  const auto schreibbar = [](const QString& pfad) {
+    return faccessat(AT_FDCWD, QFile::encodeName(pfad).constData(), W_OK, AT_EACCESS) == 0;
+  };
+  if (!schreibbar(ziel.absolutePath())) return errno;
+  if (ziel.exists() && !schreibbar(ziel.absoluteFilePath())) return errno;
+  return 0;
+}
+}  // namespace
+
 std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inhalt) {
   QSaveFile datei(dateiname);
+  // The system's reason is taken where a step fails, before anything else can change it.
+  int fehler = 0;
+  const auto gelingt = [&fehler](auto schritt) {
+    errno = 0;
+    if (schritt()) return true;
+    fehler = errno;
+    return false;
+  };
   // The explicit flush matters: when the system takes only part of the bytes (a full disk, a
   // size limit), QSaveFile's commit alone would still put the cut file in place of the old one.
-  const bool ok =
-      datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.flush() && datei.commit();
+  const bool ok = gelingt([&] { return datei.open(QIODevice::WriteOnly); }) &&
+                  gelingt([&] { return datei.write(inhalt) == inhalt.size(); }) &&
+                  gelingt([&] { return datei.flush(); }) && gelingt([&] { return datei.commit(); });
   if (ok) return std::nullopt;
-  const QString grund = datei.errorString();
+  const QString systemText = datei.errorString();
   datei.cancelWriting();
-  return QStringLiteral("Die Datei kann nicht gespeichert werden: ") + grund;
+  std::optional<QString> grund = deutscherGrund(fehler);
+  if (!grund) grund = deutscherGrund(grundDesOrts(dateiname));
+  return QStringLiteral("Die Datei kann nicht gespeichert werden: ") + grund.value_or(systemText);
 }
+
+void groessenGrenzeAbfangen() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace dateiSpeichern

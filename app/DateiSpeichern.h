@@ -9,7 +9,13 @@
 
 namespace dateiSpeichern {
 
-// Nothing on success, else the text for the user's error box, with the system's reason.
+// Nothing on success, else the text for the user's error box with the reason: in German for
+// the common causes (no right to write, a full or read-only medium, a file over the size limit,
+// a missing folder), else as the system words it.
 std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inhalt);
+
+// A write over the process's file-size limit would end the program with the signal SIGXFSZ;
+// ignored, the write fails and the save reports it. Called once at program start.
+void groessenGrenzeAbfangen();
 
 }  // namespace dateiSpeichern

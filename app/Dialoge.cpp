@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <memory>
 
@@ -39,6 +40,30 @@ void TQtDialoge::fehler(const QString& text) { QMessageBox::critical(fenster, ti
 
 bool TQtDialoge::frage(const QString& text) {
   return QMessageBox::question(fenster, titel, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+TDialoge::TAntwort TQtDialoge::frageMitAbbrechen(const QString& text) {
+  QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, fenster);
+  // German whatever translations are installed.
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return TAntwort::ja;
+    case QMessageBox::No: return TAntwort::nein;
+    default: return TAntwort::abbrechen;
+  }
+}
+
+bool aenderungenSichern(TDialoge& dialoge, const std::function<bool()>& speichern) {
+  switch (dialoge.frageMitAbbrechen(QStringLiteral("Die Zeichnung wurde geändert. Vorher speichern?"))) {
+    case TDialoge::TAntwort::ja: return speichern();
+    case TDialoge::TAntwort::nein: return true;
+    case TDialoge::TAntwort::abbrechen: break;
+  }
+  return false;
 }
 
 namespace dateiDialoge {

@@ -3,6 +3,7 @@
 // tests can script the answers and read every text that was shown.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -46,6 +47,9 @@ class TDialoge {
   virtual void fehler(const QString& text) = 0;
   // Yes/No question; true for Yes.
   virtual bool frage(const QString& text) = 0;
+  enum class TAntwort { ja, nein, abbrechen };
+  // Question with the buttons "Ja", "Nein" and "Abbrechen" (Escape and the close box: Abbrechen).
+  virtual TAntwort frageMitAbbrechen(const QString& text) = 0;
   // Name of an existing file to open, or empty when the user cancelled.
   virtual QString dateiOeffnen(const TDateiDialogArt& art) = 0;
   // Name to save under (overwriting confirmed), or empty when the user cancelled.
@@ -59,9 +63,17 @@ class TQtDialoge : public TDialoge {
   void information(const QString& text) override;
   void fehler(const QString& text) override;
   bool frage(const QString& text) override;
+  TAntwort frageMitAbbrechen(const QString& text) override;
   QString dateiOeffnen(const TDateiDialogArt& art) override;
   QString dateiSpeichern(const TDateiDialogArt& art) override;
 
  private:
   QWidget* fenster;
 };
+
+// Before a page gives up a drawing that was changed since it was last saved or loaded (a new
+// drawing, opening a file, closing the window): asks "Die Zeichnung wurde geändert. Vorher
+// speichern?"; "Ja" saves first, "Nein" gives the drawing up, "Abbrechen" keeps it. True when
+// the action may go on: after "Nein", or after "Ja" when speichern reports that the drawing was
+// written (not when its dialog was cancelled or the writing failed).
+bool aenderungenSichern(TDialoge& dialoge, const std::function<bool()>& speichern);

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
+#include "app/DateiSpeichern.h"
 #include "app/Sprache.h"
 #include "app/main.h"
 #include "lib/baseClss.h"
 #include "lib/zufall.h"
 
 int main(int argc, char* argv[]) {
+  dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
   QApplication app(argc, argv);

@@ -237,6 +237,10 @@ void TForm1::seiteZeigenSetzen(QWidget* seite, std::function<void()> handler) {
 
 void TForm1::standardButtonHinzufuegen(QPushButton* knopf) { standardButtons.emplace_back(knopf); }
 
+void TForm1::vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern) {
+  schliessenFragen.push_back({seite, std::move(geaendert), std::move(speichern)});
+}
+
 void TForm1::seiteGezeigt(int index) {
   QWidget* seite = PageControl->widget(index);
   if (!seite) return;
@@ -269,16 +273,17 @@ void TForm1::laufButtonsSetzen(bool aktiv) {
   BitBtnAbbrechen->setEnabled(aktiv);
 }
 
-void TForm1::steuerungUmschalten(bool laufEnde) {
+void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
   weiter = false;
-  if (!laufEnde) {
+  // The clock runs exactly while a counted run is on.
+  if (!laufEnde && zaehlen) {
     zugZaehler = {};
     laufUhr.start();
     vorfuehrung->zaehlerZeigen(zugZaehler);
     // The last run's tree stays until this one starts.
     suchAufzeichnung.leeren();
     FormSuchbaum->laufBeginnt(beobachter != nullptr);
-  } else if (laufUhr.isValid()) {
+  } else if (laufEnde && laufUhr.isValid()) {
     vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
     laufUhr.invalidate();
   }
@@ -375,6 +380,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  for (const TSchliessenFrage& f : schliessenFragen) {
+    if (!f.geaendert()) continue;
+    // The drawing in question is on show while the user decides.
+    PageControl->setCurrentWidget(f.seite);
+    if (!aenderungenSichern(dialoge(), f.speichern)) {
+      event->ignore();
+      return;
+    }
+  }
   aboutBox->close();
   // The "Suchbaum" window goes with the main window; whether it was open stays remembered.
   {
@@ -416,7 +430,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1::aufWeiterWarten(const bool& abbruch) {
   // Everything the pause shows is up to date before it announces itself.
-  vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   suchbaumAktualisieren();
   emit pauseBegonnen();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -442,7 +456,7 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
 
 void TForm1::ereignisseVerarbeiten() {
   if (!pumpTakt.jetzt()) return;
-  vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   // At most about twenty pictures of the tree a second during a plain run.
   if (!suchbaumUhr.isValid() || suchbaumUhr.elapsed() >= 50) suchbaumAktualisieren();
   QCoreApplication::processEvents(QEventLoop::AllEvents);

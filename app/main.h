@@ -44,8 +44,10 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   bool weiter = false;
   bool laufAktiv() const { return tabSheetAktiv != TTabSheetAktiv::keins; }
 
-  // Locks the window at the start of a run (false) and restores it at its end (true).
-  void steuerungUmschalten(bool laufEnde);
+  // Locks the window at the start of a run (false) and restores it at its end (true). A run that
+  // only replays a solution found before (zaehlen false) makes no moves of a search: the move
+  // counts shown stay those of that search.
+  void steuerungUmschalten(bool laufEnde, bool zaehlen = true);
   void laufButtonsSetzen(bool aktiv);
   // The panel names the page whose run is active, or is empty.
   void meldungAnzeigen();
@@ -60,6 +62,10 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void seiteZeigenSetzen(QWidget* seite, std::function<void()> handler);
   // Enter presses the first visible and enabled default button.
   void standardButtonHinzufuegen(QPushButton* knopf);
+  // Before the window closes (once no run is active), each page whose drawing geaendert() says
+  // was changed is shown in turn and asked about (aenderungenSichern with speichern): the
+  // window stays open when the user keeps a drawing.
+  void vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern);
 
   // --- run control ---
   bool demoAktiv() const override { return demo; }
@@ -122,6 +128,12 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   std::map<TTabSheetAktiv, std::function<bool*()>> abbruchZiele;
   std::map<QWidget*, std::function<void()>> zeigenHandler;
   std::vector<QPointer<QPushButton>> standardButtons;
+  struct TSchliessenFrage {
+    QWidget* seite;
+    std::function<bool()> geaendert;
+    std::function<bool()> speichern;
+  };
+  std::vector<TSchliessenFrage> schliessenFragen;
   std::vector<std::unique_ptr<QObject>> seiten;
   TAboutBox* aboutBox = nullptr;
   // The recorder of the engine's events; attached while the "Suchbaum" window is open.

@@ -2,7 +2,7 @@
 //   graph reise FILE START ZIEL   the shortest journey between the nodes named START and ZIEL:
 //                                 "<length> <names joined by ,>", or "-" when there is none;
 //   graph euler FILE              an Euler line: "<names joined by ,>", or "-" when the search
-//                                 finds none;
+//                                 finds none (edges in more than one piece are refused at once);
 //   graph hamilton FILE           the shortest closed Hamilton line from the first node:
 //                                 "<length> <names joined by ,>" ending with the start, or "-".
 // The length is the sum of the exact edge lengths along the way, in its order, as %.2f. Where

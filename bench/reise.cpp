@@ -14,6 +14,7 @@
 #include "bench/Arbeit.h"
 #include "bench/Vergleich.h"
 #include "lib/ganzeZahl.h"
+#include "lib/leseDatei.h"
 #include "puzzles/matrixReise.h"
 
 namespace {
@@ -39,8 +40,8 @@ std::string ausgabe(const TErgebnis& e) {
 
 // Reads the file; returns the message of the first fault, or an empty text.
 std::string lesen(const std::string& datei, TAufgabe& a) {
-  std::ifstream f(datei, std::ios::binary);
-  if (!f) return "Datei kann nicht geöffnet werden";
+  std::ifstream f;
+  if (leseDatei::oeffnen(datei, f)) return "Datei kann nicht geöffnet werden";
   std::vector<std::string> woerter;
   for (std::string w; woerter.size() <= 3 + reiseMaxOrte * reiseMaxOrte && f >> w;) woerter.push_back(w);
   if (woerter.size() < 3 || !arbeiten::ganzzahl(woerter[0], a.n) || !arbeiten::ganzzahl(woerter[1], a.start) ||

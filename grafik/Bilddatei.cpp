@@ -3,6 +3,9 @@
 #include <QFile>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+
+#include "lib/leseDatei.h"
 
 namespace bilddatei {
 
@@ -33,15 +36,29 @@ bool vollstaendig(const QByteArray& b) {
 
 bool bmpLaden(const QString& datei, QImage& bild, QSize erwartet) {
   bild = QImage();
-  QFile f(datei);
-  if (!f.open(QIODevice::ReadOnly)) return false;
+  std::ifstream f;
+  if (leseDatei::oeffnen(QFile::encodeName(datei).toStdString(), f)) return false;
   // The program's pictures are a few kilobytes; a huge file is no picture of ours.
-  if (f.size() > 16 * 1024 * 1024) return false;
-  const QByteArray bytes = f.readAll();
+  f.seekg(0, std::ios::end);
+  const std::streamoff groesse = f.tellg();
+  if (groesse < 0 || groesse > 16 * 1024 * 1024) return false;
+  f.seekg(0);
+  QByteArray bytes(static_cast<qsizetype>(groesse), Qt::Uninitialized);
+  f.read(bytes.data(), bytes.size());
+  if (!f) return false;
   QImage geladen;
   if (!vollstaendig(bytes) || !geladen.loadFromData(bytes, "BMP")) return false;
   if (erwartet.isValid() && geladen.size() != erwartet) return false;
   bild = geladen;
+  return true;
+}
+
+bool einfarbig(const QImage& bild) {
+  if (bild.isNull()) return true;
+  const QRgb erste = bild.pixel(0, 0);
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixel(x, y) != erste) return false;
   return true;
 }
 

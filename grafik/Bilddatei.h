@@ -12,5 +12,8 @@ namespace bilddatei {
 // Loads the BMP file into bild when it is complete (every pixel row is in the file) and, when
 // erwartet is valid, of exactly that size. Otherwise bild is left empty and false returned.
 bool bmpLaden(const QString& datei, QImage& bild, QSize erwartet = QSize());
+// Every pixel has one colour: such a picture shows no figure, and on a cell of its colour it
+// vanishes altogether.
+bool einfarbig(const QImage& bild);
 
 }  // namespace bilddatei

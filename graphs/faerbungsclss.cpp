@@ -1,57 +1,66 @@
 #include "graphs/faerbungsclss.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
-namespace flutFuellung {
+namespace flaechenFuellung {
 
-void fuellen(QImage& bild, int x, int y, QRgb farbe) {
+namespace {
+// A crossing of a scan line with a side: the x value zaehler / nenner (nenner > 0).
+struct TBruch {
+  int64_t zaehler;
+  int64_t nenner;
+};
+
+int64_t abgerundet(const TBruch& b) {
+  return b.zaehler >= 0 ? b.zaehler / b.nenner : -((-b.zaehler + b.nenner - 1) / b.nenner);
+}
+
+int64_t aufgerundet(const TBruch& b) { return -abgerundet(TBruch{-b.zaehler, b.nenner}); }
+}  // namespace
+
+void polygonFuellen(QImage& bild, const std::vector<QPoint>& ecken, QRgb farbe) {
+  if (ecken.size() < 3) return;
   if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
     bild = bild.convertToFormat(QImage::Format_RGB32);
   const int breite = bild.width();
   const int hoehe = bild.height();
-  if (x < 0 || y < 0 || x >= breite || y >= hoehe) return;
-  auto zeile = [&](int r) { return reinterpret_cast<QRgb*>(bild.scanLine(r)); };
-  auto schwarz = [](QRgb p) { return (p & 0x00FFFFFFu) == 0; };
-  if (schwarz(zeile(y)[x])) return;
-  // Scan lines: a run of the row is filled at once, and each run of fillable pixels above and
-  // below it is remembered by its first pixel. Filled pixels are marked, since the fill colour
-  // may already be there.
-  std::vector<uint8_t> besucht(static_cast<std::size_t>(breite) * static_cast<std::size_t>(hoehe), 0);
-  auto frei = [&](int px, int py) {
-    return !besucht[static_cast<std::size_t>(py) * static_cast<std::size_t>(breite) + static_cast<std::size_t>(px)] &&
-           !schwarz(zeile(py)[px]);
-  };
-  std::vector<std::pair<int, int>> stapel{{x, y}};
-  while (!stapel.empty()) {
-    const auto [sx, sy] = stapel.back();
-    stapel.pop_back();
-    if (!frei(sx, sy)) continue;
-    int links = sx;
-    while (links > 0 && frei(links - 1, sy)) --links;
-    int rechts = sx;
-    while (rechts + 1 < breite && frei(rechts + 1, sy)) ++rechts;
-    QRgb* z = zeile(sy);
-    uint8_t* b = &besucht[static_cast<std::size_t>(sy) * static_cast<std::size_t>(breite)];
-    for (int i = links; i <= rechts; ++i) {
-      z[i] = farbe;
-      b[i] = 1;
-    }
-    for (const int ny : {sy - 1, sy + 1}) {
-      if (ny < 0 || ny >= hoehe) continue;
-      bool imLauf = false;
-      for (int i = links; i <= rechts; ++i) {
-        if (frei(i, ny)) {
-          if (!imLauf) stapel.emplace_back(i, ny);
-          imLauf = true;
-        } else {
-          imLauf = false;
-        }
+  int oben = ecken.front().y();
+  int unten = oben;
+  for (const QPoint& e : ecken) {
+    oben = std::min(oben, e.y());
+    unten = std::max(unten, e.y());
+  }
+  std::vector<TBruch> schnitte;
+  for (int y = std::max(oben, 0); y <= std::min(unten, hoehe - 1); ++y) {
+    // Each side counts from its upper end up to, not including, its lower end: a corner on the
+    // scan line is met once where the boundary passes it, twice (or not at all) where it turns.
+    schnitte.clear();
+    for (std::size_t i = 0; i < ecken.size(); ++i) {
+      const QPoint& p = ecken[i];
+      const QPoint& q = ecken[(i + 1) % ecken.size()];
+      if (p.y() == q.y() || y < std::min(p.y(), q.y()) || y >= std::max(p.y(), q.y())) continue;
+      int64_t nenner = int64_t{q.y()} - p.y();
+      int64_t zaehler = int64_t{p.x()} * nenner + (int64_t{y} - p.y()) * (int64_t{q.x()} - p.x());
+      if (nenner < 0) {
+        nenner = -nenner;
+        zaehler = -zaehler;
       }
+      schnitte.push_back(TBruch{zaehler, nenner});
+    }
+    std::sort(schnitte.begin(), schnitte.end(),
+              [](const TBruch& a, const TBruch& b) { return a.zaehler * b.nenner < b.zaehler * a.nenner; });
+    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+    for (std::size_t k = 0; k + 1 < schnitte.size(); k += 2) {
+      const int64_t von = std::max<int64_t>(aufgerundet(schnitte[k]), 0);
+      const int64_t bis = std::min<int64_t>(abgerundet(schnitte[k + 1]), breite - 1);
+      for (int64_t x = von; x <= bis; ++x) zeile[x] = farbe;
     }
   }
 }
 
-}  // namespace flutFuellung
+}  // namespace flaechenFuellung
 
 TFaerbung::TFaerbung(TEuklidGraph& g, TGraphLeinwand* im)
     : TBacktrack(true), graph(g), image(im), polygonNetz(std::make_unique<TPolygonNetz>(g)) {
@@ -80,6 +89,7 @@ void TFaerbung::faerbeKarte() {
   // Only the black edge lines bound the faces: no nodes, names or lengths.
   graph.nurFlaechenAusgeben();
   farbListeAnlegen();
+  flaechenBildAnlegen();
   bool erfolgreich = false;
   sucheBesteLoesung(erfolgreich);
   if (erfolgreich) flaechenFaerben(*besteLoesung);
@@ -160,20 +170,59 @@ void TFaerbung::schrittZeigen() {
   if (graph.stop) abbruch = true;
 }
 
+void TFaerbung::flaechenBildAnlegen() {
+  flaechenBild.clear();
+  std::vector<int64_t> inhalt;  // twice the area, for the order
+  TListe& polygone = polygonNetz->polygonListe;
+  int32_t nummer = 0;
+  for (polygone.reset(); !polygone.endpos(); polygone.advance(), ++nummer) {
+    if (nummer == 0) continue;  // the outer face has no polygon
+    TListe& ecken = static_cast<TListe&>(*polygone.getElem());
+    TFlaechenBild f{nummer, {}};
+    for (ecken.reset(); !ecken.endpos(); ecken.advance())
+      if (const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(ecken.getElem())) f.ecken.emplace_back(k->x, k->y);
+    int64_t doppelt = 0;
+    for (std::size_t i = 0; i < f.ecken.size(); ++i) {
+      const QPoint& p = f.ecken[i];
+      const QPoint& q = f.ecken[(i + 1) % f.ecken.size()];
+      doppelt += int64_t{p.x()} * q.y() - int64_t{q.x()} * p.y();
+    }
+    inhalt.push_back(std::llabs(doppelt));
+    flaechenBild.push_back(std::move(f));
+  }
+  polygone.reset();
+  std::vector<std::size_t> reihenfolge(flaechenBild.size());
+  for (std::size_t i = 0; i < reihenfolge.size(); ++i) reihenfolge[i] = i;
+  std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                   [&](std::size_t a, std::size_t b) { return inhalt[a] > inhalt[b]; });
+  std::vector<TFlaechenBild> sortiert;
+  sortiert.reserve(flaechenBild.size());
+  for (const std::size_t i : reihenfolge) sortiert.push_back(std::move(flaechenBild[i]));
+  flaechenBild = std::move(sortiert);
+}
+
 void TFaerbung::flaechenFaerben(TListe& l) {
   if (!image) return;
-  QImage& bild = image->leinwand().bild();
+  std::vector<QRgb> farben(static_cast<std::size_t>(polygonNetz->flaechenAnzahl()),
+                           image->farbe(TFarbe::knopfFlaeche).rgb());
   const uint16_t position = l.currentPos();
-  int32_t zuege = 0;
-  for (l.reset(); !l.endpos(); l.advance(), ++zuege) {
+  for (l.reset(); !l.endpos(); l.advance()) {
     const TZiehen z = static_cast<TZug*>(l.getElem())->ziehen;
-    const TKnotenDaten p = polygonNetz->innererPunkt(z.versuchNr);
-    flutFuellung::fuellen(bild, p.x, p.y, image->farbe(farbe(z.zaehler + 1)).rgb());
+    if (z.versuchNr >= 0 && z.versuchNr < static_cast<int32_t>(farben.size()))
+      farben[static_cast<std::size_t>(z.versuchNr)] = image->farbe(farbe(z.zaehler + 1)).rgb();
   }
   l.gotoN(position);
-  for (int32_t f = zuege; f < polygonNetz->flaechenAnzahl(); ++f) {
-    const TKnotenDaten p = polygonNetz->innererPunkt(f);
-    flutFuellung::fuellen(bild, p.x, p.y, image->farbe(TFarbe::knopfFlaeche).rgb());
+  QImage& bild = image->leinwand().bild();
+  if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
+    bild = bild.convertToFormat(QImage::Format_RGB32);
+  // The outer face: everything inside the black frame. A face the net did not find (a cancelled
+  // search) belongs to it as well.
+  for (int y = 1; y < bild.height() - 1; ++y) {
+    auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+    std::fill(zeile + 1, zeile + bild.width() - 1, farben[0]);
   }
+  for (const TFlaechenBild& f : flaechenBild)
+    flaechenFuellung::polygonFuellen(bild, f.ecken, farben[static_cast<std::size_t>(f.nummer)]);
+  graph.nurKantenZeichnen();
   image->leinwand().geaendert();
 }

@@ -3,10 +3,11 @@
 // outer face included, are coloured with at most four colours so that faces that touch along
 // an edge differ, with as few colours as possible (branch and bound). A move colours one face:
 // its depth is the face number, its candidate number + 1 the colour number; faces are coloured
-// in the order of their numbers, colours tried 1 to 4. The result is shown by flood-filling
-// every face of the drawing up to its black edge lines.
+// in the order of their numbers, colours tried 1 to 4. The result is shown by filling every
+// face of the drawing with its colour, the black edge lines drawn over it again.
 
 #include <QImage>
+#include <QPoint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,11 +16,14 @@
 #include "graphs/euklidgraphBild.h"
 #include "lib/polygonclss.h"
 
-namespace flutFuellung {
-// Every pixel reachable from (x, y) through its four neighbours without crossing a black pixel
-// takes the colour; nothing happens on a black pixel or outside the image.
-void fuellen(QImage& bild, int x, int y, QRgb farbe);
-}  // namespace flutFuellung
+namespace flaechenFuellung {
+// Paints the pixels inside the polygon (corners in boundary order, in pixel coordinates),
+// decided exactly on whole numbers: pixel (x, y) stands for the point (x, y), as it does for
+// the edge lines, so the polygon of a face meets every pixel between its edge lines, however
+// thin the face or sharp its tips. Pixels on the border may be left out; parts outside the
+// image are.
+void polygonFuellen(QImage& bild, const std::vector<QPoint>& ecken, QRgb farbe);
+}  // namespace flaechenFuellung
 
 class TFaerbung final : public TBacktrack {
  public:
@@ -60,12 +64,22 @@ class TFaerbung final : public TBacktrack {
 
  private:
   void farbListeAnlegen();
-  // Fills the faces coloured by the moves of l, and every later face blank.
+  // Fills the faces coloured by the moves of l, and every later face blank: the outer face is
+  // the whole area inside the frame, each inner face is painted over it (a face nested in
+  // another after that one), then the edge lines are drawn again.
   void flaechenFaerben(TListe& l);
+  // The inner faces' polygons in pixels, the larger first (a nested face lies inside a larger one).
+  void flaechenBildAnlegen();
   int32_t farbAnzahl(TListe& l);
   // In a demonstration: show the colouring so far and wait for "Weiter"; else let the window
   // work now and then.
   void schrittZeigen();
+
+  struct TFlaechenBild {
+    int32_t nummer;
+    std::vector<QPoint> ecken;
+  };
+  std::vector<TFlaechenBild> flaechenBild;
 
   // How many faces have each colour number: the rating of the current path without a walk
   // along it.

@@ -89,14 +89,32 @@ int32_t laengeGerundet(double laenge) { return ganzzahlBegrenzt(std::llrint(laen
 
 int32_t knotenPosition(TEuklidGraph& g, TBase& nd) { return g.findNode(nd) ? g.currentPos() : -1; }
 
+namespace {
+// Every edge can be reached from the node at position s: the nodes with an edge are exactly
+// those the walk through the edges from s meets (s has an edge itself).
+bool kantenZusammenhaengend(TEuklidGraph& g, int32_t s) {
+  int32_t mitKante = 0;
+  for (g.reset(); !g.endpos(); g.advance())
+    if (!g.getConnectedList()->empty()) ++mitKante;
+  g.gotoN(s);
+  const std::unique_ptr<TBase> start = g.getNode()->copy();
+  return g.breitenDurchlauf(*start)->count() == mitKante;
+}
+}  // namespace
+
 int32_t eulerStartKnotenSuchen(TEuklidGraph& g) {
+  int32_t s = -1;
   if (!g.nurGeradeOrdnungen()) {
     TBase* zweiter = g.zweimalUngeradeOrdnung();
-    return zweiter ? knotenPosition(g, *zweiter) : -1;
+    if (zweiter) s = knotenPosition(g, *zweiter);
+  } else {
+    for (g.reset(); !g.endpos() && s < 0; g.advance())
+      if (!g.getConnectedList()->empty()) s = g.currentPos();
   }
-  for (g.reset(); !g.endpos(); g.advance())
-    if (!g.getConnectedList()->empty()) return g.currentPos();
-  return -1;
+  // Edges in more than one piece make every line impossible; the search would only find that
+  // out by trying every way through the first piece.
+  if (s >= 0 && !kantenZusammenhaengend(g, s)) return -1;
+  return s;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,7 +200,8 @@ void TReise2Backtrack::reiseAusgeben() {
   graph.graphAusgeben();
   graph.markiereKnoten(knoten(startPos), TFarbe::rot);
   const std::vector<int32_t> weg = wegPositionen(*besteLoesung);
-  for (std::size_t i = 1; i < weg.size(); ++i) {
+  // Cancel ends the drawing at once (the page then shows the plain graph).
+  for (std::size_t i = 1; i < weg.size() && !abbruch; ++i) {
     graph.markiereKante(knoten(weg[i - 1]), knoten(weg[i]), TFarbe::fuchsia);
     // The edge was drawn from the middle of the node before: that node keeps its mark.
     graph.markiereKnoten(knoten(weg[i - 1]), i == 1 ? TFarbe::rot : TFarbe::silber);
@@ -253,7 +272,7 @@ std::vector<int32_t> TEulerBack::linienPositionen() const {
 void TEulerBack::reiseAusgeben() {
   graph->markiereKnoten(knoten(startPos), TFarbe::rot);
   const std::vector<int32_t> linie = linienPositionen();
-  for (std::size_t i = 1; i < linie.size(); ++i) {
+  for (std::size_t i = 1; i < linie.size() && !abbruch; ++i) {
     const bool demo = laufSteuerung().demoAktiv();
     if (!demo) {
       graph->markiereKante(knoten(linie[i - 1]), knoten(linie[i]), TFarbe::fuchsia);

@@ -74,7 +74,8 @@ int32_t laengeGerundet(double laenge);
 int32_t knotenPosition(TEuklidGraph& g, TBase& nd);
 
 // The start of an Euler line: when not every degree is even, the second of exactly two nodes
-// of odd degree; when every degree is even, the first node with an edge; else none (−1).
+// of odd degree; when every degree is even, the first node with an edge; else, and when the
+// edges do not all hang together, none (−1).
 int32_t eulerStartKnotenSuchen(TEuklidGraph& g);
 
 // The shortest way from startPos to zielPos. The rating is the length in thousandths of a
@@ -96,6 +97,7 @@ class TReise2Backtrack : public TBacktrack {
 
   // Draws the best way edge by edge: the start red, the edges fuchsia, the nodes on the way
   // silver and the last one yellow; outside a demonstration with a pause after each edge.
+  // Cancel (abbruch) ends the drawing at once.
   void reiseAusgeben();
 
   // The nodes of a way given as a move list: the start, then the node of each move.
@@ -172,7 +174,7 @@ class TEulerBack : public TBackOne {
 
   // Marks the line found: the start red, the nodes on the line green, the last one yellow.
   // Outside a demonstration the edges are drawn in fuchsia one after another, with a pause
-  // after each; after a demonstration only the nodes are marked.
+  // after each; after a demonstration only the nodes are marked. Cancel ends the drawing.
   void reiseAusgeben();
 
   // The nodes of the line: the start, then the node of each move.

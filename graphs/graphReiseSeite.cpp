@@ -228,11 +228,21 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
     return myGraph->reiseModus == TReiseModus::keineReise ? nullptr : laufAbbruch;
   });
   form.seiteZeigenSetzen(seite, [this] { TabSheetGraphReiseShow(); });
+  form.vorDemSchliessenFragen(
+      seite, [this] { return zeichnungGeaendert(); }, [this] { return speichern(); });
+  // A double-click is one click: its second press must not act again.
+  ImageReise->installEventFilter(this);
 
+  zeichnungAlsGespeichertMerken();
   modusAnzeigen();
 }
 
 TGraphReiseSeite::~TGraphReiseSeite() = default;
+
+bool TGraphReiseSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == ImageReise && ereignis->type() == QEvent::MouseButtonDblClick) return true;
+  return QObject::eventFilter(objekt, ereignis);
+}
 
 void TGraphReiseSeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
 
@@ -264,9 +274,39 @@ void TGraphReiseSeite::TabSheetGraphReiseShow() {
 }
 
 void TGraphReiseSeite::auswahlInit() {
+  // Marks of a half-done action go with the plain drawing, and so does the way they were
+  // drawn on, with its lengths.
+  const bool neuGezeichnet = myGraph->clickAnz != 0 || myGraph->eingabeModus == TEingabeModus::ziehenAktiv;
   myGraph->auswahlInit();
+  if (neuGezeichnet) laengenLeeren();
   meldung(leer);
   modusAnzeigen();
+}
+
+void TGraphReiseSeite::zeichnungErneuern() {
+  myGraph->graphAusgeben();
+  laengenLeeren();
+}
+
+std::optional<std::string> TGraphReiseSeite::zeichnungsInhalt() {
+  try {
+    return euklidGraphDatei::bytes(*myGraph);
+  } catch (const TStromFehler&) {
+    return std::nullopt;
+  }
+}
+
+void TGraphReiseSeite::zeichnungAlsGespeichertMerken() { gespeicherteZeichnung = zeichnungsInhalt(); }
+
+bool TGraphReiseSeite::zeichnungGeaendert() {
+  // An empty drawing holds nothing to keep.
+  if (myGraph->empty()) return false;
+  const std::optional<std::string> jetzt = zeichnungsInhalt();
+  return !jetzt || !gespeicherteZeichnung || *jetzt != *gespeicherteZeichnung;
+}
+
+bool TGraphReiseSeite::zeichnungAufgeben() {
+  return !zeichnungGeaendert() || aenderungenSichern(form.dialoge(), [this] { return speichern(); });
 }
 
 void TGraphReiseSeite::modusAnzeigen() {
@@ -301,14 +341,17 @@ bool TGraphReiseSeite::knotenPruefen(bool zweiKnoten) {
 }
 
 void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
+  if (!zeichnungAufgeben()) return;
   myGraph->clear();
   auswahlInit();
-  myGraph->zeichnungLoeschen();
+  zeichnungErneuern();
+  zeichnungAlsGespeichertMerken();
   TabSheetGraphReiseShow();
 }
 
 void TGraphReiseSeite::SpeedButtonReise2OeffnenClick() {
   auswahlInit();
+  if (!zeichnungAufgeben()) return;
   const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogGraphReise);
   if (name.isEmpty()) return;
   // The file is read into a graph of its own: the drawing changes only when all of it is valid.
@@ -316,23 +359,32 @@ void TGraphReiseSeite::SpeedButtonReise2OeffnenClick() {
     fehlerZeigen(QString::fromStdString(*fehler));
     return;
   }
-  myGraph->graphAusgeben();
+  zeichnungAlsGespeichertMerken();
+  zeichnungErneuern();
 }
 
 void TGraphReiseSeite::SpeedButtonReise2SpeichernClick() {
   auswahlInit();
-  if (!knotenPruefen(false)) return;
+  speichern();
+}
+
+bool TGraphReiseSeite::speichern() {
+  if (!knotenPruefen(false)) return false;
   const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogGraphReise);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   std::string bytes;
   try {
     bytes = euklidGraphDatei::bytes(*myGraph);
   } catch (const TStromFehler& f) {
     fehlerZeigen(QString::fromStdString(f.what()));
-    return;
+    return false;
   }
-  if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+  if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
     fehlerZeigen(*fehler);
+    return false;
+  }
+  gespeicherteZeichnung = std::move(bytes);
+  return true;
 }
 
 void TGraphReiseSeite::SpeedButtonIsoliertenKnotenEingebenClick() {
@@ -438,7 +490,7 @@ void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
     case TEingabeModus::ziehenAktiv:
     case TEingabeModus::nichts: break;
   }
-  if (erfolgreich) g.graphAusgeben();
+  if (erfolgreich) zeichnungErneuern();
 }
 
 void TGraphReiseSeite::ImageReiseMouseMove(int x, int y) {
@@ -453,7 +505,7 @@ void TGraphReiseSeite::ImageReiseMouseMove(int x, int y) {
   if (g.findNode(ziel)) return;
   const TKnotenDaten neu{x, y, alt.name};
   g.update(*g.start, std::make_unique<TEuklidGraphNode>(neu));
-  g.graphAusgeben();
+  zeichnungErneuern();
   g.start = std::make_unique<TEuklidGraphNode>(neu);
   // The held node stays marked while it is dragged.
   g.markiereKnoten(neu, TFarbe::rot);
@@ -493,8 +545,9 @@ void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::functio
       s.myGraph->stop = false;
       s.form.steuerungUmschalten(true);
       s.ImageReise->setEnabled(true);
-      // The editing mode outlives the run: its hint comes back.
-      s.TabSheetGraphReiseShow();
+      // The editing mode outlives the run: its hint comes back, on this page only (the run may
+      // have ended while another page is shown).
+      if (s.form.PageControl->currentWidget() == s.form.TabSheetGraphReise) s.TabSheetGraphReiseShow();
     }
   } wiederherstellen{*this};
   suche();
@@ -514,14 +567,18 @@ bool TGraphReiseSeite::kuerzestenWegZeigen(TReise2Backtrack& r) {
   bool erfolgreich = false;
   r.sucheBesteLoesung(erfolgreich);
   myGraph->graphAusgeben();
+  if (!r.abbruch && !erfolgreich) return false;
+  if (!r.abbruch) r.reiseAusgeben();
+  // Cancelled, also while the way was being drawn: the plain graph, no lengths.
   if (r.abbruch) {
-    laengenLeeren();
+    zeichnungErneuern();
     return true;
   }
-  if (!erfolgreich) return false;
-  r.reiseAusgeben();
   // The rating is finer than a pixel; the field shows the length itself, rounded.
-  EditLaenge2->setText(QString::number(laengeGerundet(r.wegLaenge(*r.besteLoesung))));
+  const QString laenge = QString::number(laengeGerundet(r.wegLaenge(*r.besteLoesung)));
+  EditLaenge2->setText(laenge);
+  // A demonstration ended with "Ende" stopped showing the shortest length so far: it is the one found.
+  if (!EditKurzLaenge2->text().isEmpty()) EditKurzLaenge2->setText(laenge);
   return true;
 }
 
@@ -529,7 +586,7 @@ void TGraphReiseSeite::BitBtnGraphReiseBestClick() {
   auswahlInit();
   if (knotenPruefen(true)) {
     myGraph->eingabeModus = TEingabeModus::startZielmark;
-    myGraph->graphAusgeben();
+    zeichnungErneuern();
   }
   modusAnzeigen();
   TabSheetGraphReiseShow();
@@ -602,8 +659,9 @@ void TGraphReiseSeite::eulerLinie(bool demo) {
     bool erfolgreich = false;
     e.sucheEineLoesung(erfolgreich);
     g.graphAusgeben();
-    // Edges in more than one piece give no line; that needs no message.
     if (!e.abbruch && erfolgreich) e.reiseAusgeben();
+    // Cancelled, also while the line was being drawn: the plain graph.
+    if (e.abbruch) g.graphAusgeben();
     laufAbbruch = nullptr;
   });
 }

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "graphs/euklidgraphBild.h"
 #include "graphs/myGraph.h"
@@ -56,6 +58,10 @@ class TGraphReiseSeite : public QObject {
   // The pause after each edge while a found way or line is drawn (a test shortens it).
   std::chrono::milliseconds wegPause{500};
 
+ protected:
+  // Swallows the drawing area's double-clicks: the first press of one has acted already.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
  private:
   // Runs one search on the graph under the window's run control: names the page as running,
   // arms cancel (in a demonstration "Weiter", "Ende" and cancel), locks the window, and starts
@@ -78,6 +84,20 @@ class TGraphReiseSeite : public QObject {
   // is none. A cancelled search shows the plain graph and empty fields.
   bool kuerzestenWegZeigen(TReise2Backtrack& r);
   void laengenLeeren();
+  // The graph drawn plain after it changed or was replaced: the lengths of a way drawn before
+  // no longer belong to what is shown.
+  void zeichnungErneuern();
+  // Writes the graph to a file the user chooses; false when the dialog was cancelled, the graph
+  // is empty or the writing failed.
+  bool speichern();
+  // The drawing as a graph file holds it (none when it cannot be written).
+  std::optional<std::string> zeichnungsInhalt();
+  void zeichnungAlsGespeichertMerken();
+  // The drawing differs from the one last saved or loaded (an empty drawing holds nothing).
+  bool zeichnungGeaendert();
+  // Before the drawing is replaced: asks whether to save a changed drawing first; false when
+  // it is to be kept (the user cancelled, or the saving did not happen).
+  bool zeichnungAufgeben();
   // The page's part of ending a selection: the graph's, then an empty panel and the crosshair.
   void auswahlInit();
   // The tool buttons show the current mode, and the cursor over the drawing area its kind.
@@ -115,6 +135,8 @@ class TGraphReiseSeite : public QObject {
 
   std::unique_ptr<TGraphLeinwand> bild;  // before myGraph, which draws on it
   std::unique_ptr<TMyGraph> myGraph;
+  // What a graph file held for the drawing when it was last saved or loaded.
+  std::optional<std::string> gespeicherteZeichnung;
   // The stop flag of the running search on this page, for the cancel button; set by the
   // search that suchLauf runs, none outside a run.
   bool* laufAbbruch = nullptr;

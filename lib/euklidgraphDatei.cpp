@@ -52,9 +52,7 @@ TGelesen abschnittLesen(TReader& r) {
     klasseLesen(r, "TGraphNode");
     std::unique_ptr<TEuklidGraphNode> knoten = knotenLesen(r);
     const TKnotenDaten k = knoten->knotenDaten;
-    if (k.x < 0 || k.x >= TEuklidGraph::zeichenBreite || k.y < 0 || k.y >= TEuklidGraph::zeichenHoehe) {
-      throw TKeinGraph{};
-    }
+    if (!TEuklidGraph::imInnernDesRands(k.x, k.y)) throw TKeinGraph{};
     auto eintrag = std::make_unique<TGraphNode>(std::move(knoten));
     std::vector<uint64_t> nachbarn;
     std::unordered_set<uint64_t> gesehen;

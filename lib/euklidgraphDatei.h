@@ -8,7 +8,8 @@
 // replaces the entries of the graph it is loaded into, which otherwise stays exactly as it was.
 // Reading follows the file: the class registry is asked for every class name first (an unknown
 // one is a value stream error), a known class in the wrong place is refused where it stands, a
-// node outside the drawing area, a self-loop or a neighbour listed twice as soon as it is read;
+// node where the editor puts none (within 10 pixels of the border or beyond it), a self-loop or
+// a neighbour listed twice as soon as it is read;
 // the checks that need the whole file (a node stored twice, a neighbour that is no node of the
 // file, an edge stored one way only) run at its end, so a value stream error comes first. Nodes
 // are matched by their coordinates; stored lengths are taken as they are, and the neighbour

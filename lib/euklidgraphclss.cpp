@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
@@ -210,12 +211,18 @@ void TEuklidGraph::graphAusgeben() {
 }
 
 void TEuklidGraph::nurFlaechenAusgeben() {
+  zeichnungLoeschen();
+  nurKantenZeichnen();
+  clickAnz = 0;
+}
+
+void TEuklidGraph::nurKantenZeichnen() {
   const bool laengen = ausgabe(TAusgabeModus::kantenLaengenAngeben);
   const bool namen = ausgabe(TAusgabeModus::knotenNamenAngeben);
   ausgabe(TAusgabeModus::kantenLaengenAngeben) = false;
   ausgabe(TAusgabeModus::knotenNamenAngeben) = false;
   ausgabe(TAusgabeModus::knotenAusgeben) = false;
-  graphAusgeben();
+  write();
   ausgabe(TAusgabeModus::knotenAusgeben) = true;
   ausgabe(TAusgabeModus::kantenLaengenAngeben) = laengen;
   ausgabe(TAusgabeModus::knotenNamenAngeben) = namen;
@@ -244,8 +251,12 @@ void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2,
 // ---------------------------------------------------------------------------------------------
 // Identification
 
+bool TEuklidGraph::imInnernDesRands(int32_t x, int32_t y, int32_t breite, int32_t hoehe) {
+  return x > 10 && x < breite - 10 && y > 10 && y < hoehe - 10;
+}
+
 bool TEuklidGraph::erlaubtePosition(int32_t x, int32_t y, bool knotenEingabe) {
-  if (!(x > 10 && x < breiteBild() - 10 && y > 10 && y < hoeheBild() - 10)) return false;
+  if (!imInnernDesRands(x, y, breiteBild(), hoeheBild())) return false;
   if (!knotenEingabe) return true;
   TEuklidGraphNode probe(TKnotenDaten{x, y, {}});
   return findNode(probe, 10) == nullptr;
@@ -305,6 +316,59 @@ bool TEuklidGraph::kanteVorhanden(const TKnotenDaten& k1, const TKnotenDaten& k2
   return false;
 }
 
+TLageStreckeStrecke TEuklidGraph::streckenLage(const TKnotenDaten& a1, const TKnotenDaten& a2, const TKnotenDaten& b1,
+                                               const TKnotenDaten& b2, TVektorR2* schnittPunkt) {
+  // Cross products of pixel coordinates fit 64 bits exactly.
+  auto kreuz = [](const TKnotenDaten& o, const TKnotenDaten& p, const TKnotenDaten& q) {
+    return (int64_t{p.x} - o.x) * (int64_t{q.y} - o.y) - (int64_t{p.y} - o.y) * (int64_t{q.x} - o.x);
+  };
+  auto vorzeichen = [](int64_t v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
+  auto punkt = [&](const TKnotenDaten& k) {
+    if (schnittPunkt) *schnittPunkt = knotenDatenToVektorR2(k);
+  };
+  const int64_t b1Seite = kreuz(a1, a2, b1);
+  const int64_t b2Seite = kreuz(a1, a2, b2);
+  if (b1Seite == 0 && b2Seite == 0) {
+    // On one line: what counts is how the two ranges along it overlap.
+    if ((koordinatenIdentisch(a1, b1) && koordinatenIdentisch(a2, b2)) ||
+        (koordinatenIdentisch(a1, b2) && koordinatenIdentisch(a2, b1))) {
+      return TLageStreckeStrecke::identischeStrecken;
+    }
+    const bool waagerecht = a1.x != a2.x;
+    auto lage = [waagerecht](const TKnotenDaten& k) { return waagerecht ? k.x : k.y; };
+    const int32_t anfang = std::max(std::min(lage(a1), lage(a2)), std::min(lage(b1), lage(b2)));
+    const int32_t ende = std::min(std::max(lage(a1), lage(a2)), std::max(lage(b1), lage(b2)));
+    if (anfang > ende) return TLageStreckeStrecke::echtParalleleStrecken;
+    if (anfang < ende) return TLageStreckeStrecke::streckenLiegenAufeinander;
+    // They touch in one end of each.
+    for (const TKnotenDaten* k : {&a1, &a2})
+      if (lage(*k) == anfang) punkt(*k);
+    return TLageStreckeStrecke::streckenSchneidenSich;
+  }
+  const TKnotenDaten ursprung{0, 0, {}};
+  const TKnotenDaten richtungA{a2.x - a1.x, a2.y - a1.y, {}};
+  const TKnotenDaten richtungB{b2.x - b1.x, b2.y - b1.y, {}};
+  const int64_t nenner = kreuz(ursprung, richtungA, richtungB);
+  if (nenner == 0) return TLageStreckeStrecke::echtParalleleStrecken;
+  if (vorzeichen(b1Seite) * vorzeichen(b2Seite) > 0 ||
+      vorzeichen(kreuz(b1, b2, a1)) * vorzeichen(kreuz(b1, b2, a2)) > 0) {
+    return TLageStreckeStrecke::schiefeStrecken;
+  }
+  if (schnittPunkt) {
+    // a1 + t·(a2 − a1) with t = (b1 − a1) × (b2 − b1) / (a2 − a1) × (b2 − b1).
+    const TKnotenDaten bVonA{b1.x - a1.x, b1.y - a1.y, {}};
+    const long double t = static_cast<long double>(kreuz(ursprung, bVonA, richtungB)) / static_cast<long double>(nenner);
+    *schnittPunkt = TVektorR2{a1.x + t * richtungA.x, a1.y + t * richtungA.y};
+    // An end lying on the other segment is that end exactly.
+    for (const TKnotenDaten* k : {&a1, &a2, &b1, &b2}) {
+      const bool aufA = k == &a1 || k == &a2 || kreuz(a1, a2, *k) == 0;
+      const bool aufB = k == &b1 || k == &b2 || kreuz(b1, b2, *k) == 0;
+      if (aufA && aufB) punkt(*k);
+    }
+  }
+  return TLageStreckeStrecke::streckenSchneidenSich;
+}
+
 int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2) {
   struct TEintrag {
     const TKnotenDaten* knoten;
@@ -320,20 +384,10 @@ int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kant
       if (const TKnotenDaten* a = knotenDatenVon(getNeighbour(*l))) e.nachbarn.push_back(a);
     eintraege.push_back(std::move(e));
   }
-  // Segments whose bounding boxes are apart, or one of which lies strictly on one side of the
-  // other's line, have no common point: the kernel need not be asked. Pixel coordinates make
-  // this exact, and the distances it decides on are far beyond the kernel's tolerances.
-  auto seite = [](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q) {
-    const int64_t v = (int64_t{a.x} - p.x) * (int64_t{q.y} - p.y) - (int64_t{a.y} - p.y) * (int64_t{q.x} - p.x);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-  };
-  auto getrennt = [&](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q, const TKnotenDaten& b) {
-    if (std::max(p.x, a.x) < std::min(q.x, b.x) || std::max(q.x, b.x) < std::min(p.x, a.x) ||
-        std::max(p.y, a.y) < std::min(q.y, b.y) || std::max(q.y, b.y) < std::min(p.y, a.y)) {
-      return true;
-    }
-    const int s1 = seite(p, a, q), s2 = seite(p, a, b), s3 = seite(q, b, p), s4 = seite(q, b, a);
-    return (s1 != 0 && s1 == s2) || (s3 != 0 && s3 == s4);
+  // Segments whose bounding boxes are apart have no common point: a cheap test first.
+  auto getrennt = [](const TKnotenDaten& p, const TKnotenDaten& a, const TKnotenDaten& q, const TKnotenDaten& b) {
+    return std::max(p.x, a.x) < std::min(q.x, b.x) || std::max(q.x, b.x) < std::min(p.x, a.x) ||
+           std::max(p.y, a.y) < std::min(q.y, b.y) || std::max(q.y, b.y) < std::min(p.y, a.y);
   };
   int64_t anzahl = 0;
   for (std::size_t i = 0; i + 1 < eintraege.size(); ++i) {
@@ -344,9 +398,9 @@ int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kant
         if (koordinatenIdentisch(q, *a)) continue;
         for (const TKnotenDaten* b : eintraege[j].nachbarn) {
           if (koordinatenIdentisch(*b, p) || koordinatenIdentisch(*b, *a) || getrennt(p, *a, q, *b)) continue;
-          TLageStreckeStrecke lage = TLageStreckeStrecke::schiefeStrecken;
-          euklidGeoR2.schnitt(kantenDatenToStreckeR2({p, *a}), kantenDatenToStreckeR2({q, *b}), lage);
-          // Two edges lying on one another cut the faces apart just as a crossing does.
+          const TLageStreckeStrecke lage = streckenLage(p, *a, q, *b);
+          // Two edges lying on one another cut the faces apart just as a crossing does. The
+          // test is exact and symmetric, so each crossing pair is met exactly four times.
           if (lage == TLageStreckeStrecke::streckenSchneidenSich ||
               lage == TLageStreckeStrecke::streckenLiegenAufeinander) {
             ++anzahl;
@@ -383,38 +437,45 @@ TStr3 TEuklidGraph::folgenderName(const TStr3& name) {
   return u"A";  // not a name of the sequence: start it again
 }
 
-void TEuklidGraph::naechsterKnotenName() {
-  TStr3 n = folgenderName(knotenName);
-  if (n.empty()) {
-    meldung::info("Die Knoten werden neu bezeichnet, weil der größte Knotenname (Z99) bereits vergeben ist");
-    knotenNeuBezeichnen();
-    // An empty graph starts the sequence afresh.
-    n = empty() ? u"A" : folgenderName(knotenName);
-    if (n.empty()) n = u"A";  // more nodes than names: the names repeat
-  }
-  knotenName = n;
-}
-
-TStr3 TEuklidGraph::neuerKnotenName() {
+std::optional<TStr3> TEuklidGraph::neuerKnotenName() {
   std::unordered_set<TStr3> vergeben;
   for (reset(); !endpos(); advance())
     if (const TKnotenDaten* k = knotenDatenVon(getNode())) vergeben.insert(k->name);
+  const TStr3 vorher = knotenName;
+  // Once round the whole sequence at most: a name is never given twice.
   for (int32_t versuch = 0; versuch < namenAnzahl; ++versuch) {
-    const uint64_t vorher = neuBezeichnungen;
-    naechsterKnotenName();
-    // After naming all nodes anew the next name is free (unless there are more nodes than names).
-    if (neuBezeichnungen != vorher || !vergeben.contains(knotenName)) break;
+    TStr3 n = folgenderName(knotenName);
+    if (n.empty()) {
+      if (count() < namenAnzahl) {
+        // Naming all nodes anew frees the names after the last of them.
+        meldung::info("Die Knoten werden neu bezeichnet, weil der größte Knotenname (Z99) bereits vergeben ist");
+        knotenNeuBezeichnen();
+        knotenName = empty() ? TStr3(u"A") : folgenderName(knotenName);
+        return knotenName;
+      }
+      // As many nodes as names (a file can bring them): new names would repeat; only a name
+      // the file left out is still free.
+      n = u"A";
+    }
+    knotenName = n;
+    if (!vergeben.contains(n)) return n;
   }
-  return knotenName;
+  knotenName = vorher;
+  return std::nullopt;
 }
 
-TKnotenDaten TEuklidGraph::neuerKnoten(const TKnotenDaten& k) {
-  TKnotenDaten neu{k.x, k.y, neuerKnotenName()};
+std::optional<TKnotenDaten> TEuklidGraph::neuerKnoten(const TKnotenDaten& k) {
+  // The sequence advances in every case, also where a node stands already.
+  const std::optional<TStr3> name = neuerKnotenName();
   // Where a node stands already, the graph uses that node: the new edges must carry its name,
   // not the one the sequence has just given away.
-  TEuklidGraphNode probe(neu);
-  if (const TKnotenDaten* da = knotenDatenVon(findNode(probe))) neu.name = da->name;
-  return neu;
+  TEuklidGraphNode probe(TKnotenDaten{k.x, k.y, {}});
+  if (const TKnotenDaten* da = knotenDatenVon(findNode(probe))) return TKnotenDaten{k.x, k.y, da->name};
+  if (!name) {
+    fehlerMeldung(22);
+    return std::nullopt;
+  }
+  return TKnotenDaten{k.x, k.y, *name};
 }
 
 void TEuklidGraph::knotenNameSetzen(TBase& node, const TStr3& name) {
@@ -438,7 +499,6 @@ void TEuklidGraph::knotenNameSetzen(TBase& node, const TStr3& name) {
 }
 
 void TEuklidGraph::knotenNeuBezeichnen() {
-  ++neuBezeichnungen;
   knotenName = u"A";
   std::vector<std::unique_ptr<TBase>> alle;
   for (reset(); !endpos(); advance())
@@ -460,7 +520,9 @@ void TEuklidGraph::fuegeIsoliertenKnotenEin(const TKnotenDaten& k, bool& erfolgr
     fehlerMeldung(11);
     return;
   }
-  insertSingleNode(knoten(TKnotenDaten{k.x, k.y, neuerKnotenName()}));
+  const std::optional<TKnotenDaten> neu = neuerKnoten(k);
+  if (!neu) return;
+  insertSingleNode(knoten(*neu));
   erfolgreich = true;
 }
 
@@ -499,7 +561,9 @@ void TEuklidGraph::setzeKnotenAufKante(const TKnotenDaten& k, TGraphEdge& edge, 
   const TKnotenDaten* b = knotenDatenVon(edge.node2.get());
   // A node on an end of the edge would join that end to itself.
   if (!a || !b || koordinatenIdentisch(k, *a) || koordinatenIdentisch(k, *b)) return;
-  knotenAufKante(neuerKnoten(k), *a, *b);
+  const std::optional<TKnotenDaten> neu = neuerKnoten(k);
+  if (!neu) return;
+  knotenAufKante(*neu, *a, *b);
   erfolgreich = true;
 }
 
@@ -548,9 +612,8 @@ void TEuklidGraph::schneideKanten(TGraphEdge& edge1, TGraphEdge& edge2, bool& er
   if (!a || !b || !c || !d) return;
   const TPunktePaarR2 strecke1 = kantenDatenToStreckeR2({*a, *b});
   const TPunktePaarR2 strecke2 = kantenDatenToStreckeR2({*c, *d});
-  TLageStreckeStrecke lage = TLageStreckeStrecke::schiefeStrecken;
-  const TVektorR2 punkt = euklidGeoR2.schnitt(strecke1, strecke2, lage);
-  switch (lage) {
+  TVektorR2 punkt{};
+  switch (streckenLage(*a, *b, *c, *d, &punkt)) {
     case TLageStreckeStrecke::identischeStrecken: fehlerMeldung(18); return;
     case TLageStreckeStrecke::schiefeStrecken:
     case TLageStreckeStrecke::echtParalleleStrecken: fehlerMeldung(16); return;
@@ -567,12 +630,13 @@ void TEuklidGraph::schneideKanten(TGraphEdge& edge1, TGraphEdge& edge2, bool& er
     ziel.reset();
     return;
   }
-  schnittKnotenEinfuegen({*a, *b}, {*c, *d}, punkt);
-  erfolgreich = true;
+  erfolgreich = schnittKnotenEinfuegen({*a, *b}, {*c, *d}, punkt);
 }
 
-void TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKantenDaten& kante2, TVektorR2 punkt) {
-  const TKnotenDaten p = neuerKnoten(vektorR2ToKnotenDaten(punkt));
+bool TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKantenDaten& kante2, TVektorR2 punkt) {
+  const std::optional<TKnotenDaten> neu = neuerKnoten(vektorR2ToKnotenDaten(punkt));
+  if (!neu) return false;
+  const TKnotenDaten& p = *neu;
   const TKnotenDaten &a = kante1.k1, &b = kante1.k2, &c = kante2.k1, &d = kante2.k2;
   if (koordinatenIdentisch(p, a) || koordinatenIdentisch(p, b)) {
     // The second edge runs through an end of the first: that end joins both its parts.
@@ -585,6 +649,7 @@ void TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKan
     kanteEinfuegen(p, c);
     kanteEinfuegen(p, d);
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -606,6 +671,7 @@ std::string TEuklidGraph::fehlerText(int32_t nummer) {
     case 19: return "Die ausgewählten Knoten müssen verschieden sein";
     case 20: return "Die ausgewählten Kanten liegen aufeinander";
     case 21: return "Die Kante ist bereits vorhanden";
+    case 22: return "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden";
     case 80:
       return "Die Kante " + kantenName(schnittKante1) + " läuft über die Kante " + kantenName(schnittKante2) + ". " +
              "Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen " +

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lib/graphclss.h"
@@ -177,14 +178,19 @@ class TEuklidGraph : public TTsp {
   void graphAusgeben();
   // The drawing with edges only, the map the colouring fills.
   void nurFlaechenAusgeben();
+  // The edge lines of that drawing over the current picture (after the faces were filled).
+  void nurKantenZeichnen();
   // A node: circle of radius 5, black outline, filled with farbe, and its name above it.
   void markiereKnoten(const TKnotenDaten& k, TFarbe farbe);
   // An edge: a line in farbe and its rounded length at its middle.
   void markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2, TFarbe farbe);
 
   // --- identification ---
-  // More than 10 pixels inside the border, and with knotenEingabe also no node within 10
-  // pixels in both coordinates.
+  // More than 10 pixels inside the border of an area of that size: where nodes stand, both
+  // when drawn and when read from a file, so that the frame and the outer face stay clear.
+  static bool imInnernDesRands(int32_t x, int32_t y, int32_t breite = zeichenBreite, int32_t hoehe = zeichenHoehe);
+  // Inside the border (imInnernDesRands of the image), and with knotenEingabe also no node
+  // within 10 pixels in both coordinates.
   bool erlaubtePosition(int32_t x, int32_t y, bool knotenEingabe);
   // The first node within 5 pixels in both coordinates, or none (lent). A hit counts as a
   // click of the current action and is marked when clickAnzErhoehen is set.
@@ -199,6 +205,11 @@ class TEuklidGraph : public TTsp {
   // Edges with a common end are never compared; an end on another edge, and two edges lying
   // on one another, count as crossing.
   int32_t anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2);
+  // How the segments a1-a2 and b1-b2 lie to each other, decided exactly: node positions are
+  // whole pixels, so no tolerance is needed, and the answer does not depend on which end of
+  // either segment comes first. schnittPunkt receives the common point when they meet in one.
+  static TLageStreckeStrecke streckenLage(const TKnotenDaten& a1, const TKnotenDaten& a2, const TKnotenDaten& b1,
+                                          const TKnotenDaten& b2, TVektorR2* schnittPunkt = nullptr);
 
   // --- editing (erfolgreich: the graph changed and is to be drawn anew) ---
   void fuegeIsoliertenKnotenEin(const TKnotenDaten& k, bool& erfolgreich);
@@ -246,16 +257,17 @@ class TEuklidGraph : public TTsp {
   static TStr3 folgenderName(const TStr3& name);
 
  private:
-  // Advances knotenName; after "Z99" all nodes are named anew first.
-  void naechsterKnotenName();
-  // The name of a new node: the next one of the sequence that no node holds.
-  TStr3 neuerKnotenName();
-  // A new node at k with the next name, or with the name of the node that stands there.
-  TKnotenDaten neuerKnoten(const TKnotenDaten& k);
+  // The name of a new node: the next one of the sequence that no node holds (knotenName
+  // advances to it); after "Z99" all nodes are named anew first. None when every name is held.
+  std::optional<TStr3> neuerKnotenName();
+  // A new node at k with the next name, or with the name of the node that stands there; none
+  // (message 22) when no name is free.
+  std::optional<TKnotenDaten> neuerKnoten(const TKnotenDaten& k);
   // Sets the name in the node's entry and in every neighbour entry that points to it.
   void knotenNameSetzen(TBase& node, const TStr3& name);
   static bool liegtImKantenRechteck(const TKnotenDaten& k, const TKnotenDaten& k1, const TKnotenDaten& k2);
-  void schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKantenDaten& kante2, TVektorR2 punkt);
+  // False (and no change) when the crossing point would be a new node and no name is free.
+  bool schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKantenDaten& kante2, TVektorR2 punkt);
   // deleteEdge, and where an entry carries a length other than its ends' distance (an
   // altered file), the entries found by their node alone.
   void kanteEntfernen(TBase& nd1, TBase& nd2);
@@ -266,8 +278,6 @@ class TEuklidGraph : public TTsp {
   void knotenAufKante(const TKnotenDaten& p, const TKnotenDaten& k1, const TKnotenDaten& k2);
   int32_t breiteBild() const { return image ? image->breite() : zeichenBreite; }
   int32_t hoeheBild() const { return image ? image->hoehe() : zeichenHoehe; }
-
-  uint64_t neuBezeichnungen = 0;
 };
 
 // Enters the plane node in the class registry.

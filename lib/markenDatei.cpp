@@ -1,28 +1,24 @@
 #include "lib/markenDatei.h"
 
-#include <cstdio>
-#include <memory>
+#include <fstream>
+
+#include "lib/leseDatei.h"
 
 namespace markenDatei {
 
 namespace {
-struct TDateiSchliessen {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using TDatei = std::unique_ptr<std::FILE, TDateiSchliessen>;
-
 const std::string nichtGeoeffnet = "Datei kann nicht geöffnet werden";
 }  // namespace
 
 std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const std::string& was,
                                  std::vector<unsigned char>& inhalt) {
-  TDatei datei(std::fopen(dateiname.c_str(), "rb"));
-  if (!datei) return nichtGeoeffnet;
+  std::ifstream datei;
+  if (leseDatei::oeffnen(dateiname, datei)) return nichtGeoeffnet;
   const std::size_t groesse = 4 + static_cast<std::size_t>(anzahl);
   std::vector<unsigned char> bytes(groesse);
-  const std::size_t gelesen = std::fread(bytes.data(), 1, bytes.size(), datei.get());
-  // A folder opens, but cannot be read.
-  if (std::ferror(datei.get())) return nichtGeoeffnet;
+  datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(groesse));
+  if (datei.bad()) return nichtGeoeffnet;
+  const auto gelesen = static_cast<std::size_t>(datei.gcount());
   if (gelesen >= 4) {
     const uint32_t wert = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
     if (static_cast<int32_t>(wert) != marke) return "Die Datei wurde nicht mit diesem Programm erstellt";

@@ -3,8 +3,7 @@
 // regions into which the edges divide the plane) are found without a planar embedding: the
 // cycles of the graph are enumerated by growing number of corners, and a cycle is taken as a
 // face when no other cycle subdivides it. Face 0 is the unbounded outer face. For each face the
-// net knows the faces it touches along an edge and a pixel inside it, where the colouring
-// starts its flood fill.
+// net knows the faces it touches along an edge and a pixel inside it.
 
 #include <cstdint>
 #include <functional>

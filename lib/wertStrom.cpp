@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
-#include <system_error>
 #include <type_traits>
 
 #include "lib/baseClss.h"
+#include "lib/leseDatei.h"
 
 namespace stromFehler {
 std::string klasseNichtGefunden(const std::string& name) { return "Klasse " + name + " nicht gefunden"; }
@@ -443,17 +441,6 @@ std::unique_ptr<TBase> elementLesen(TReader& r) {
 }
 
 void stromDateiOeffnen(const std::string& dateiname, std::ifstream& datei) {
-  // A folder opens like a file on some systems and then fails to read: say what it is.
-  std::error_code fehler;
-  if (std::filesystem::is_directory(dateiname, fehler)) {
-    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
-        dateiname, std::make_error_code(std::errc::is_a_directory).message()));
-  }
-  errno = 0;
-  datei.open(dateiname, std::ios::binary);
-  if (!datei) {
-    const int grund = errno;
-    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(
-        dateiname, grund != 0 ? std::strerror(grund) : std::make_error_code(std::errc::io_error).message()));
-  }
+  if (auto grund = leseDatei::oeffnen(dateiname, datei))
+    throw TStromFehler(stromFehler::dateiNichtGeoeffnet(dateiname, *grund));
 }

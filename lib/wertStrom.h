@@ -136,5 +136,6 @@ class TReader {
 void elementSchreiben(TWriter& w, TBase& element);
 std::unique_ptr<TBase> elementLesen(TReader& r);
 
-// Opens a file for reading a value stream from it; a TStromFehler says why it cannot be opened.
+// Opens a regular file for reading a value stream from it; a TStromFehler says why it cannot be
+// opened.
 void stromDateiOeffnen(const std::string& dateiname, std::ifstream& datei);

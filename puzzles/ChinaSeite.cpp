@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "app/Seitenbau.h"
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr int zelle = 20;
+// Room left below the solution grid at the bottom of the page.
+constexpr int seitenRand = 8;
 
 QString kistenInhalt(TInhalt i) {
   return i == TInhalt::A ? QStringLiteral("A") : i == TInhalt::B ? QStringLiteral("B") : QString();
@@ -46,10 +49,11 @@ TChinaSeite::TChinaSeite(TForm1& f) : form(f) {
   StringGridChinaStart = kistenGitter(seite, "StringGridChinaStart", 24, 52, 1);
   StringGridChinaStart->viewport()->installEventFilter(this);
   StringGridChina = kistenGitter(seite, "StringGridChina", 24, 96, 1);
-  StringGridChina->setFixedHeight(zelle * 2);
+  gitterGroesseSetzen();
 
-  BitBtnChinaBest = seitenbau::bitBtn(seite, "BitBtnChinaBest", QStringLiteral("Beste Lösung"), 264, 52);
-  BitBtnDemoChinaBest = seitenbau::bitBtn(seite, "BitBtnDemoChinaBest", QStringLiteral("Demonstration"), 264, 84);
+  // Clear of the solution grid's scroll bar.
+  BitBtnChinaBest = seitenbau::bitBtn(seite, "BitBtnChinaBest", QStringLiteral("Beste Lösung"), 280, 52);
+  BitBtnDemoChinaBest = seitenbau::bitBtn(seite, "BitBtnDemoChinaBest", QStringLiteral("Demonstration"), 280, 84);
   MemoChina = seitenbau::memo(
       seite, "MemoChina", 416, 16, 321, 161,
       {QStringLiteral("Von 10 Kisten sind zwei benachbarte Kisten leer."),
@@ -75,7 +79,9 @@ TChinaSeite::~TChinaSeite() = default;
 void TChinaSeite::chinaStartfeldInitialisieren() { kistenZeileAusgeben(StringGridChinaStart, 0, chinaStartfeld()); }
 
 bool TChinaSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == StringGridChinaStart->viewport() && ereignis->type() == QEvent::MouseButtonPress) {
+  // The second press of a double-click comes as a double-click event: it cycles the cell as well.
+  if (objekt == StringGridChinaStart->viewport() &&
+      (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::MouseButtonDblClick)) {
     const QModelIndex index = StringGridChinaStart->indexAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint());
     if (index.isValid()) StringGridChinaStartMouseDown(index.column());
     return true;
@@ -108,17 +114,31 @@ bool TChinaSeite::startfeldLesen(TKistenFeld& k) const {
 }
 
 void TChinaSeite::chinaGitterLoeschen() {
-  for (int r = 0; r < StringGridChina->rowCount(); ++r)
-    for (int c = 0; c < kistenAnzahl; ++c)
-      if (QTableWidgetItem* item = StringGridChina->item(r, c)) item->setText(QString());
+  // Back to one empty row: the rows of a long way would stay behind as empty ones.
+  StringGridChina->clearContents();
+  StringGridChina->setRowCount(1);
+  gitterGroesseSetzen();
+}
+
+void TChinaSeite::gitterGroesseSetzen() {
+  // As tall as one row more than it holds, but never past the bottom of the page: a longer way
+  // scrolls, and the newest state, the one the search stands on, stays in view.
+  const int hoehe = StringGridChina->verticalHeader()->defaultSectionSize() * (StringGridChina->rowCount() + 1);
+  // Before the page is laid out its height says nothing.
+  const int platz = StringGridChina->parentWidget()->height() - StringGridChina->y() - seitenRand;
+  const bool rollen = platz > 0 && hoehe > platz;
+  StringGridChina->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  StringGridChina->setFixedSize(
+      StringGridChina->horizontalHeader()->length() + 2 * StringGridChina->frameWidth() +
+          (rollen ? StringGridChina->verticalScrollBar()->sizeHint().width() : 0),
+      rollen ? platz : hoehe);
+  if (rollen) StringGridChina->scrollToBottom();
 }
 
 void TChinaSeite::zuegeZeigen(const std::vector<TKistenFeld>& zeilen) {
   StringGridChina->setRowCount(static_cast<int>(zeilen.size()));
-  // As tall as one row more than it holds.
-  StringGridChina->setFixedHeight(StringGridChina->verticalHeader()->defaultSectionSize() *
-                                  (StringGridChina->rowCount() + 1));
   for (std::size_t i = 0; i < zeilen.size(); ++i) kistenZeileAusgeben(StringGridChina, static_cast<int>(i), zeilen[i]);
+  gitterGroesseSetzen();
 }
 
 void TChinaSeite::BitBtnChinaBestClick() {

@@ -30,9 +30,12 @@ class TChinaSeite : public QObject {
  private:
   void chinaStartfeldInitialisieren();
   bool startfeldLesen(TKistenFeld& k) const;
+  // Empties the solution grid down to one row.
   void chinaGitterLoeschen();
-  // The rows of the solution grid, one state each; the grid grows with them.
+  // The rows of the solution grid, one state each; the grid grows with them down to the bottom
+  // of the page and scrolls beyond.
   void zuegeZeigen(const std::vector<TKistenFeld>& zeilen);
+  void gitterGroesseSetzen();
 
   TForm1& form;
   QLabel* LabelChinaStart;

@@ -20,10 +20,11 @@ TGraphikDameSpringer::TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, 
   schrift.setPixelSize(19);  // 14 points on a 96-dpi screen
   const QString weiss = QStringLiteral("dameWeiss.bmp");
   const QString schwarz = QStringLiteral("dameSchwarz.bmp");
-  // A file that is there but cannot be read, is cut short or has another size counts as
-  // missing: better letters than invisible queens.
+  // A file that is there but cannot be read, is cut short, has another size or shows nothing
+  // but one colour counts as missing: better letters than invisible queens.
   const QSize zelle(40, 40);
-  damenGeladen = bilddatei::bmpLaden(weiss, dameWeissPic, zelle) && bilddatei::bmpLaden(schwarz, dameSchwarzPic, zelle);
+  damenGeladen = bilddatei::bmpLaden(weiss, dameWeissPic, zelle) && bilddatei::bmpLaden(schwarz, dameSchwarzPic, zelle) &&
+                 !bilddatei::einfarbig(dameWeissPic) && !bilddatei::einfarbig(dameSchwarzPic);
   if (!damenGeladen) {
     dameWeissPic = QImage();
     dameSchwarzPic = QImage();

@@ -189,14 +189,14 @@ void TGraphikLabyBacktrack::textZeigen(const std::string& text) {
 
 void TGraphikLabyBacktrack::labyWegZeichnen(TListe& l) {
   TLabyKoordinaten p = mannPos;
-  for (l.reset(); l.getElem(); l.advance()) {
+  // A cancel (or closing the window) ends the replay: the run then shows nothing of its way.
+  for (l.reset(); l.getElem() && !abbruch; l.advance()) {
     const TLabyKoordinaten d = labyRichtung(static_cast<TZug*>(l.getElem())->getValue().zaehler);
     p = {p.x + d.x, p.y + d.y};
     const TLabyzustand z = feld[labyIndex(p.x, p.y)];
     if (z == TLabyzustand::mann || z == TLabyzustand::frau) continue;
     labyZelleZeichnen(p.x, p.y, TLabyzustand::besucht);
-    // The window paints only from its event loop, so the pause lets it paint the new cell. A
-    // cancel (or closing the window) ends the replay: the rest of the way appears at once.
+    // The window paints only from its event loop, so the pause lets it paint the new cell.
     laufSteuerung().warten(wegPause, abbruch);
   }
 }

@@ -103,6 +103,8 @@ TLabySeite::TLabySeite(TForm1& f) : form(f) {
   connect(BitBtnLabyAlle, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyAlleClick);
   form.abbruchZielSetzen(TTabSheetAktiv::lab, [this] { return graphikLaby ? &graphikLaby->abbruch : nullptr; });
   form.seiteZeigenSetzen(seite, [this] { TabSheetLabyrinthShow(); });
+  form.vorDemSchliessenFragen(
+      seite, [this] { return labyrinthGeaendert(); }, [this] { return labyrinthSpeichern(); });
 
   labyrinthInitialisieren();
   // The pictures are looked for once, at start-up.
@@ -145,8 +147,19 @@ void TLabySeite::TabSheetLabyrinthShow() {
   if (!form.laufAktiv()) meldung(wandHinweis);
 }
 
+bool TLabySeite::labyrinthGeaendert() const {
+  // An empty maze holds nothing to keep.
+  return entwurf.labyrinth != gespeichert && entwurf.labyrinth != leeresLabyrinth();
+}
+
+bool TLabySeite::labyrinthAufgeben() {
+  return !labyrinthGeaendert() || aenderungenSichern(form.dialoge(), [this] { return labyrinthSpeichern(); });
+}
+
 void TLabySeite::SpeedBtnLabyNeuClick() {
+  if (!labyrinthAufgeben()) return;
   entwurf = TLabyEntwurf();
+  gespeichert = entwurf.labyrinth;
   for (int c = 0; c < labySeite; ++c)
     for (int r = 0; r < labySeite; ++r) DrawGridLaby->leinwand().zelleFuellen(c, r, Qt::white);
   modusSetzen(TLabyzustand::wand);
@@ -217,26 +230,32 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
 }
 
 void TLabySeite::SpeedButtonLabyLadenClick() {
+  if (!labyrinthAufgeben()) return;
   const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogLaby);
   if (name.isEmpty()) return;
   if (auto fehler = labyDatei::labyrinthLesen(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
     form.dialoge().fehler(QString::fromStdString(*fehler));
     return;
   }
+  gespeichert = entwurf.labyrinth;
   graphikLaby->zeichneLabyrinth();
   modusSetzen(TLabyzustand::wand);
   meldung(wandHinweis);
 }
 
-void TLabySeite::SpeedButtonSpeichernLabyClick() {
+void TLabySeite::SpeedButtonSpeichernLabyClick() { labyrinthSpeichern(); }
+
+bool TLabySeite::labyrinthSpeichern() {
   const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogLaby);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   const std::string bytes = labyDatei::labyrinthBytes(entwurf.labyrinth);
   if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
     form.dialoge().fehler(*fehler);
-    return;
+    return false;
   }
+  gespeichert = entwurf.labyrinth;
   graphikLaby->zeichneLabyrinth();
+  return true;
 }
 
 bool TLabySeite::labyPersonenPruefen() {
@@ -282,16 +301,18 @@ void TLabySeite::labyWegSuchen(bool beste) {
     } else {
       graphikLaby->sucheEineLoesung(erfolgreich);
     }
-    if (graphikLaby->abbruch) {
-      // Nothing of a stopped search stays: no stars, no length of a way that was never shown.
-      graphikLaby->zeichneLabyrinth();
-    } else if (!erfolgreich) {
-      form.dialoge().information(keineLoesung);
-    } else if (beste) {
-      graphikLaby->zeigeBesteLabyLoesung();
-    } else {
-      graphikLaby->zeigeEineLabyLoesung();
+    if (!graphikLaby->abbruch) {
+      if (!erfolgreich) {
+        form.dialoge().information(keineLoesung);
+      } else if (beste) {
+        graphikLaby->zeigeBesteLabyLoesung();
+      } else {
+        graphikLaby->zeigeEineLabyLoesung();
+      }
     }
+    // Nothing of a stopped run stays, whether the search or the replay of its way was stopped:
+    // no stars, no length of a way that was never shown.
+    if (graphikLaby->abbruch) graphikLaby->zeichneLabyrinth();
   }
   form.steuerungUmschalten(true);
   DrawGridLaby->setEnabled(true);

@@ -52,6 +52,14 @@ class TLabySeite : public QObject {
   // Replaces the drawing object by a fresh one for a run, built from the edited maze.
   void graphikLabyErneuern(bool pers);
   void modusSetzen(TLabyzustand zustand);
+  // Writes the maze to a file the user chooses; false when the dialog was cancelled or the
+  // writing failed.
+  bool labyrinthSpeichern();
+  // The maze differs from the one last saved or loaded (an empty maze holds nothing).
+  bool labyrinthGeaendert() const;
+  // Before the maze is replaced: asks whether to save a changed maze first; false when it is
+  // to be kept.
+  bool labyrinthAufgeben();
   void meldung(const QString& text);
 
   TForm1& form;
@@ -70,4 +78,5 @@ class TLabySeite : public QObject {
   TBitBtn* BitBtnLabyAlle;
   QPlainTextEdit* MemoLaby;
   std::unique_ptr<TGraphikLabyBacktrack> graphikLaby;  // drawing object and solver of the last run
+  TLabyfeld gespeichert = leeresLabyrinth();           // the maze as last saved or loaded
 };

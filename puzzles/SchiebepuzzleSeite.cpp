@@ -205,7 +205,8 @@ void TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick() {
   form.demo = true;
   // The replay is a run of this page: the window names it, and closing the window ends it.
   form.tabSheetAktiv = TTabSheetAktiv::puzz;
-  form.steuerungUmschalten(false);
+  // Playing the moves is no search: the counts of the search that found them stay.
+  form.steuerungUmschalten(false, false);
   form.BitBtnAbbrechen->setEnabled(false);
   BitBtnPuzzleAusfuehren->setEnabled(false);
   loesungAusfuehren();

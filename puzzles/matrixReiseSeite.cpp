@@ -148,15 +148,22 @@ void TMatrixReiseSeite::reiseAusgeben(TListe& l) {
   seitenbau::zeilenSetzen(MemoReise, reiseZeilen(SpinEditStart->value(), l));
 }
 
-void TMatrixReiseSeite::BitBtnReiseBestClick() {
+void TMatrixReiseSeite::ausgabeLeeren() {
+  // The lengths belong to the way in the memo: a run that is refused must not leave them.
   MemoReise->clear();
+  EditLaenge->clear();
+  EditKurzLaenge->clear();
+}
+
+void TMatrixReiseSeite::BitBtnReiseBestClick() {
+  ausgabeLeeren();
   reiseSuchen(false);
 }
 
 void TMatrixReiseSeite::BitBtnDemoReiseBestClick() { demonstrieren(false); }
 
 void TMatrixReiseSeite::BitBtnRundreiseBestClick() {
-  MemoReise->clear();
+  ausgabeLeeren();
   reiseSuchen(true);
 }
 
@@ -164,6 +171,7 @@ void TMatrixReiseSeite::BitBtnDemoRundreiseBestClick() { demonstrieren(true); }
 
 void TMatrixReiseSeite::demonstrieren(bool rundreise) {
   form.demo = true;
+  ausgabeLeeren();
   // The way grows below its start.
   MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
   reiseSuchen(rundreise);
@@ -184,8 +192,6 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
     if (!rundreise && SpinEditStart->value() == SpinEditZiel->value()) {
       form.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
     } else {
-      EditLaenge->clear();
-      EditKurzLaenge->clear();
       reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
       reiseBacktrack->laufSteuerungSetzen(form);
       reiseBacktrack->anzeige.zeileAnhaengen = [this](const std::string& z) {
@@ -201,9 +207,7 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
       bool erfolgreich = false;
       reiseBacktrack->sucheBesteLoesung(erfolgreich);
       if (reiseBacktrack->abbruch) {
-        EditLaenge->clear();
-        EditKurzLaenge->clear();
-        MemoReise->clear();
+        ausgabeLeeren();
       } else if (erfolgreich) {
         reiseAusgeben(*reiseBacktrack->besteLoesung);
         EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));

@@ -39,6 +39,8 @@ class TMatrixReiseSeite : public QObject {
   void reiseAusgeben(TListe& l);
   void reiseSuchen(bool rundreise);
   void demonstrieren(bool rundreise);
+  // Empties the memo and both length fields.
+  void ausgabeLeeren();
   int orte() const;
   void zelleGeaendert(QTableWidgetItem* item);
 

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,29 +89,112 @@ TEST_F(Faerbung, EntartetesPolygonFaerbtNichts) {
   EXPECT_TRUE(f.besteLoesung->empty());
 }
 
-TEST(FlutFuellung, FuelltBisZuSchwarzenLinien) {
-  QImage bild(20, 10, QImage::Format_RGB32);
-  bild.fill(qRgb(200, 200, 200));
-  for (int y = 0; y < 10; ++y) bild.setPixel(8, y, qRgb(0, 0, 0));  // a wall
-  bild.setPixel(3, 3, qRgb(0, 255, 255));                           // some colour inside
-  flutFuellung::fuellen(bild, 2, 2, qRgb(255, 0, 0));
-  EXPECT_EQ(bild.pixel(0, 0), qRgb(255, 0, 0));
-  EXPECT_EQ(bild.pixel(7, 9), qRgb(255, 0, 0));
-  EXPECT_EQ(bild.pixel(3, 3), qRgb(255, 0, 0));
-  EXPECT_EQ(bild.pixel(8, 5), qRgb(0, 0, 0));
-  EXPECT_EQ(bild.pixel(9, 5), qRgb(200, 200, 200));
-  // Again with the colour that is there, and from the wall itself: no change, no endless loop.
-  flutFuellung::fuellen(bild, 1, 1, qRgb(255, 0, 0));
-  flutFuellung::fuellen(bild, 8, 1, qRgb(0, 255, 0));
-  EXPECT_EQ(bild.pixel(8, 1), qRgb(0, 0, 0));
-  EXPECT_EQ(bild.pixel(1, 1), qRgb(255, 0, 0));
-  // A diagonal line of single pixels holds a four-connected fill.
-  QImage schraeg(10, 10, QImage::Format_RGB32);
-  schraeg.fill(qRgb(255, 255, 255));
-  for (int i = 0; i < 10; ++i) schraeg.setPixel(i, i, qRgb(0, 0, 0));
-  flutFuellung::fuellen(schraeg, 0, 5, qRgb(0, 128, 0));
-  EXPECT_EQ(schraeg.pixel(0, 9), qRgb(0, 128, 0));
-  EXPECT_EQ(schraeg.pixel(9, 0), qRgb(255, 255, 255));
+// Pixel (x, y) is the point (x, y): a polygon fill paints the pixels strictly inside, never one
+// outside, whatever the shape.
+TEST(FlaechenFuellung, PolygonFuellenTrifftJedesInnerePixel) {
+  const std::vector<std::vector<QPoint>> polygone = {
+      {{2, 2}, {17, 2}, {17, 8}, {2, 8}},                // a rectangle
+      {{1, 9}, {18, 5}, {19, 0}},                        // a flat triangle
+      {{0, 5}, {19, 1}, {10, 5}, {19, 9}},               // a notch with two sharp tips
+      {{3, 0}, {25, 4}, {3, 9}, {-5, 4}},                // reaching beyond the image
+  };
+  // Where a point lies to the polygon: 1 strictly inside, 0 on its border, -1 outside.
+  auto lage = [](const std::vector<QPoint>& p, int x, int y) {
+    bool innen = false;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const QPoint a = p[i];
+      const QPoint b = p[(i + 1) % p.size()];
+      const long kreuz = long{b.x() - a.x()} * (y - a.y()) - long{b.y() - a.y()} * (x - a.x());
+      if (kreuz == 0 && std::min(a.x(), b.x()) <= x && x <= std::max(a.x(), b.x()) && std::min(a.y(), b.y()) <= y &&
+          y <= std::max(a.y(), b.y()))
+        return 0;
+      if ((a.y() > y) != (b.y() > y) && x < a.x() + double(y - a.y()) * (b.x() - a.x()) / (b.y() - a.y())) innen = !innen;
+    }
+    return innen ? 1 : -1;
+  };
+  for (const auto& p : polygone) {
+    QImage bild(20, 10, QImage::Format_RGB32);
+    bild.fill(qRgb(200, 200, 200));
+    flaechenFuellung::polygonFuellen(bild, p, qRgb(255, 0, 0));
+    int innen = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+      for (int x = 0; x < bild.width(); ++x) {
+        const int l = lage(p, x, y);
+        if (l == 0) continue;  // the border may go either way: an edge line is drawn over it
+        EXPECT_EQ(bild.pixel(x, y) == qRgb(255, 0, 0), l > 0) << p[1].x() << " at " << x << "," << y;
+        innen += l > 0;
+      }
+    }
+    EXPECT_GT(innen, 0);
+  }
+}
+
+// A face is filled completely, however thin or sharp: every pixel between its edge lines takes
+// its colour, no pixel stays blank, and the edge lines stay unbroken.
+TEST_F(Faerbung, FaerbtDuenneUndSpitzeFlaechenGanz) {
+  const std::vector<TKarte> karten = {
+      {"flaches Dreieck", "A:20,380 B:381,199 C:730,20", "AB BC CA", 2, {}},
+      {"zwei spitze Dreiecke", "A:40,200 B:720,150 C:720,200 D:720,250", "AB AC AD BC CD", 3, {}},
+      {"Quadrat mit Diagonale", "A:100,100 B:300,100 C:300,300 D:100,300", "AB BC CD DA AC", 3, {}},
+  };
+  const QColor knopf(240, 240, 240);
+  for (const TKarte& k : karten) {
+    SCOPED_TRACE(k.name);
+    TLeinwand leinwand(750, 400, knopf);
+    TGraphLeinwand bild(leinwand, QFont());
+    TEuklidGraph g(&bild);
+    graphBau::bauen(g, k.knoten, k.kanten);
+    // The edge lines alone, as the colouring draws them.
+    TLeinwand linien(750, 400, knopf);
+    TGraphLeinwand linienBild(linien, QFont());
+    TEuklidGraph nurLinien(&linienBild);
+    graphBau::bauen(nurLinien, k.knoten, k.kanten);
+    nurLinien.nurFlaechenAusgeben();
+
+    TFaerbung f(g, &bild);
+    f.faerbeKarte();
+    ASSERT_FALSE(f.fehler);
+    ASSERT_EQ(f.bewerteLoesung(*f.besteLoesung), k.farbAnzahl);
+    const std::vector<int32_t> farbe = farben(f);
+    const QImage& b = leinwand.bild();
+    const QRgb schwarz = qRgb(0, 0, 0);
+    int leer = 0;
+    int unterbrochen = 0;
+    for (int y = 1; y < 399; ++y) {
+      for (int x = 1; x < 749; ++x) {
+        leer += b.pixel(x, y) == knopf.rgb();
+        unterbrochen += linien.bild().pixel(x, y) == schwarz && b.pixel(x, y) != schwarz;
+      }
+    }
+    EXPECT_EQ(leer, 0);
+    EXPECT_EQ(unterbrochen, 0);
+    // Inside each (triangular) face: its colour, or an edge line's black.
+    TListe& polygone = f.polygonNetz->polygonListe;
+    polygone.gotoN(1);
+    for (int32_t nummer = 1; nummer < f.polygonNetz->flaechenAnzahl(); ++nummer, polygone.advance()) {
+      TListe& ecken = static_cast<TListe&>(*polygone.getElem());
+      ASSERT_EQ(ecken.count(), 3);
+      std::vector<TKnotenDaten> e;
+      for (ecken.reset(); !ecken.endpos(); ecken.advance()) e.push_back(*TEuklidGraph::knotenDatenVon(ecken.getElem()));
+      auto seite = [](const TKnotenDaten& p, const TKnotenDaten& q, int x, int y) {
+        const long v = long{q.x - p.x} * (y - p.y) - long{q.y - p.y} * (x - p.x);
+        return v > 0 ? 1 : (v < 0 ? -1 : 0);
+      };
+      const QRgb soll = bild.farbe(TFaerbung::farbe(farbe[static_cast<std::size_t>(nummer)])).rgb();
+      int innen = 0;
+      int falsch = 0;
+      for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 750; ++x) {
+          const int s1 = seite(e[0], e[1], x, y), s2 = seite(e[1], e[2], x, y), s3 = seite(e[2], e[0], x, y);
+          if (s1 == 0 || s1 != s2 || s2 != s3) continue;
+          ++innen;
+          falsch += b.pixel(x, y) != soll && b.pixel(x, y) != schwarz;
+        }
+      }
+      EXPECT_GT(innen, 0) << nummer;
+      EXPECT_EQ(falsch, 0) << nummer;
+    }
+  }
 }
 
 // The finished colouring on the drawing: every face in its colour, the edges still black.

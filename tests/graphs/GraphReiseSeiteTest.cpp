@@ -14,6 +14,7 @@
 #include "graphs/graphReiseSeite.h"
 #include "lib/euklidgraphDatei.h"
 #include "lib/wertStrom.h"
+#include "puzzles/LabySeite.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -318,7 +319,8 @@ TEST_F(GraphReiseSeite, WerkzeugBrichtHalbeAktionAb) {
   };
   for (const TFall& f : std::vector<TFall>{{"SpeedButtonKanteEingeben", {100, 100}, silber, {100, 97}},
                                            {"SpeedButtonKantenSchnitt", {150, 150}, fuchsia, {250, 250}},
-                                           {"SpeedButtonKnotenZiehen", {300, 300}, rot, {300, 297}}}) {
+                                           {"SpeedButtonKnotenZiehen", {300, 300}, rot, {300, 297}},
+                                           {"BitBtnGraphReiseBest", {300, 100}, rot, {300, 97}}}) {
     klick(f.werkzeug);
     maus(QEvent::MouseButtonPress, f.klick.first, f.klick.second);
     EXPECT_EQ(pixel(f.wo.first, f.wo.second), f.markiert) << f.werkzeug;
@@ -430,6 +432,140 @@ TEST_F(GraphReiseSeite, LaufKnoepfeUndSchritte) {
   erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnFaerbung", "SpeedButtonKnotenZiehen"});
 }
 
+// A double-click in an editing mode is one click: its second press does not act again.
+TEST_F(GraphReiseSeite, DoppelklickIstEinKlick) {
+  knotenSetzen({{100, 100}, {300, 100}, {100, 300}, {300, 300}});
+  kanteSetzen({100, 100}, {300, 300});
+  kanteSetzen({100, 300}, {300, 100});
+  const std::string vorher = text();
+  struct TFall {
+    const char* werkzeug;
+    std::pair<int, int> wo;
+    std::string danach;
+  };
+  // A free place takes one node, a node is the first end of an edge, an edge the first of a cut.
+  for (const TFall& f : std::vector<TFall>{{"SpeedButtonIsoliertenKnotenEingeben", {200, 360}, vorher + " E@200,360:"},
+                                           {"SpeedButtonKanteEingeben", {100, 100}, ""},
+                                           {"SpeedButtonKantenSchnitt", {150, 150}, ""}}) {
+    klick(f.werkzeug);
+    dialoge->leeren();
+    const std::string erwartet = f.danach.empty() ? text() : f.danach;
+    maus(QEvent::MouseButtonPress, f.wo.first, f.wo.second);
+    maus(QEvent::MouseButtonRelease, f.wo.first, f.wo.second);
+    maus(QEvent::MouseButtonDblClick, f.wo.first, f.wo.second);
+    maus(QEvent::MouseButtonRelease, f.wo.first, f.wo.second);
+    EXPECT_TRUE(dialoge->gezeigt.empty()) << f.werkzeug;
+    EXPECT_EQ(text(), erwartet) << f.werkzeug;
+    EXPECT_EQ(g().clickAnz, f.danach.empty() ? 1 : 0) << f.werkzeug;
+  }
+  // The cut waits for its second edge: the next click completes it.
+  klicken(150, 250);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_NE(text().find("F@200,200:"), std::string::npos) << text();
+}
+
+// A drawing changed since it was last saved or loaded is not given up without asking: "Nein"
+// gives it up, "Abbrechen" keeps it, "Ja" saves it first and keeps it when the saving does not
+// happen (dialog cancelled, writing failed). "Neuer Graph", "Öffnen" and closing the window.
+TEST_F(GraphReiseSeite, GeaenderteZeichnungFragtVorDemVerwerfen) {
+  using A = TDialoge::TAntwort;
+  const QString frage = QStringLiteral("Die Zeichnung wurde geändert. Vorher speichern?");
+  knotenSetzen({{400, 300}, {500, 300}});
+  const QString andere = pfad("andere.gph");
+  dialoge->dateinamen.push_back(andere);
+  klick("SpeedButtonReise2Speichern");
+  const std::string andererGraph = text();
+  enum class TAktion { neu, oeffnen, schliessen };
+  struct TFall {
+    A antwort;
+    const char* speichernAls;  // answer to the save dialog after "Ja": empty cancels it
+    bool verworfen;
+  };
+  const std::vector<TFall> faelle = {{A::nein, "", true},
+                                     {A::abbrechen, "", false},
+                                     {A::ja, "gesichert.gph", true},
+                                     {A::ja, "", false},
+                                     {A::ja, "kein/ordner.gph", false}};
+  for (const TAktion aktion : {TAktion::neu, TAktion::oeffnen, TAktion::schliessen}) {
+    for (const TFall& f : faelle) {
+      SCOPED_TRACE(::testing::Message() << static_cast<int>(aktion) << " " << static_cast<int>(f.antwort) << " "
+                                        << f.speichernAls);
+      form->show();
+      dialoge->dreiAntworten.push_back(A::nein);
+      klick("SpeedButtonReise2Neu");
+      dialoge->dreiAntworten.clear();
+      knotenSetzen({{100, 100}, {300, 100}});
+      const std::string gezeichnet = text();
+      QFile::remove(pfad("gesichert.gph"));
+      dialoge->leeren();
+      dialoge->dreiAntworten.push_back(f.antwort);
+      if (f.antwort == A::ja) dialoge->dateinamen.push_back(*f.speichernAls ? pfad(f.speichernAls) : QString());
+      if (aktion == TAktion::oeffnen) dialoge->dateinamen.push_back(andere);
+      switch (aktion) {
+        case TAktion::neu: klick("SpeedButtonReise2Neu"); break;
+        case TAktion::oeffnen: klick("SpeedButtonReise2Oeffnen"); break;
+        case TAktion::schliessen: form->close(); break;
+      }
+      EXPECT_EQ(dialoge->texte(Art::frageMitAbbrechen), QStringList{frage});
+      const bool gesichert = f.antwort == A::ja && std::string(f.speichernAls) == "gesichert.gph";
+      EXPECT_EQ(QFile::exists(pfad("gesichert.gph")), gesichert);
+      // The open dialog comes only once the drawing may go.
+      EXPECT_EQ(dialoge->texte(Art::oeffnen).size(), aktion == TAktion::oeffnen && f.verworfen ? 1 : 0);
+      switch (aktion) {
+        case TAktion::neu: EXPECT_EQ(text(), f.verworfen ? "" : gezeichnet); break;
+        case TAktion::oeffnen: EXPECT_EQ(text(), f.verworfen ? andererGraph : gezeichnet); break;
+        case TAktion::schliessen:
+          EXPECT_EQ(form->isVisible(), !f.verworfen);
+          EXPECT_EQ(text(), gezeichnet);
+          break;
+      }
+      dialoge->dreiAntworten.clear();
+      dialoge->dateinamen.clear();
+    }
+  }
+  // Loaded, or emptied (an empty drawing holds nothing to keep): nothing to ask, nor when the
+  // window closes.
+  form->show();
+  dialoge->dreiAntworten = {A::nein};
+  dialoge->dateinamen.push_back(andere);
+  klick("SpeedButtonReise2Oeffnen");
+  ASSERT_EQ(text(), andererGraph);
+  dialoge->leeren();
+  klick("SpeedButtonKnotenLoeschen");
+  klicken(400, 300);
+  klicken(500, 300);
+  ASSERT_EQ(text(), "");
+  klick("SpeedButtonReise2Neu");
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(Art::frageMitAbbrechen).isEmpty());
+}
+
+// Closing the window asks on every page whose drawing was changed, showing that page.
+TEST_F(GraphReiseSeite, SchliessenFragtAufJederGeaendertenSeite) {
+  using A = TDialoge::TAntwort;
+  auto* laby = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+  ASSERT_NE(laby, nullptr);
+  knotenSetzen({{100, 100}});
+  laby->DrawGridLabySelectCell(3, 4);
+  const std::vector<QWidget*> geaendert = {form->TabSheetGraphReise, form->TabSheetLabyrinth};
+  std::vector<QWidget*> gefragt;
+  for (const std::vector<A>& antworten : {std::vector<A>{A::abbrechen}, {A::nein, A::abbrechen}}) {
+    seiteZeigen(form->TabSheetZahl);
+    dialoge->leeren();
+    dialoge->dreiAntworten.assign(antworten.begin(), antworten.end());
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialoge->texte(Art::frageMitAbbrechen).size(), antworten.size());
+    // "Abbrechen" was the answer about the page now shown.
+    gefragt.push_back(form->PageControl->currentWidget());
+  }
+  EXPECT_NE(gefragt[0], gefragt[1]);
+  for (QWidget* seite : gefragt) EXPECT_NE(std::find(geaendert.begin(), geaendert.end(), seite), geaendert.end());
+  dialoge->leeren();
+  dialoge->dreiAntworten = {A::nein, A::nein};
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(dialoge->texte(Art::frageMitAbbrechen).size(), 2);
+}
+
 // --- the searches ---
 
 class GraphReiseLauf : public GraphReiseSeite {
@@ -472,11 +608,11 @@ class GraphReiseLauf : public GraphReiseSeite {
     EXPECT_FALSE(g().demo);
     EXPECT_FALSE(g().stop);
   }
-  // Presses cancel as soon as a run is under way.
-  void abbrechenSobaldLaeuft() {
+  // Presses cancel as soon as a run is under way (and, when given, wann() holds).
+  void abbrechenSobaldLaeuft(std::function<bool()> wann = {}) {
     auto* takt = new QTimer(form.get());
-    QObject::connect(takt, &QTimer::timeout, form.get(), [this, takt] {
-      if (!form->laufAktiv()) return;
+    QObject::connect(takt, &QTimer::timeout, form.get(), [this, takt, wann] {
+      if (!form->laufAktiv() || (wann && !wann())) return;
       klick("BitBtnAbbrechen");
       takt->deleteLater();
       takt->stop();
@@ -561,8 +697,8 @@ TEST_F(GraphReiseLauf, EulerUndHamilton) {
   erwarteFertig();
 
   // A triangle: a round of 200 + 2 × 223.61.
-  dialoge->leeren();
   klick("SpeedButtonReise2Neu");
+  dialoge->leeren();
   graphBauen({{100, 100}, {300, 100}, {200, 300}}, {{0, 1}, {1, 2}, {2, 0}});
   klick("BitBtnHamilton");
   EXPECT_TRUE(dialoge->gezeigt.empty());
@@ -618,6 +754,7 @@ TEST_F(GraphReiseLauf, AbbruchZeigtDenGraphenOhneMeldung) {
 
   // A plain search on ten nodes joined in every way runs long: cancel is armed and acts.
   klick("SpeedButtonReise2Neu");
+  dialoge->leeren();
   std::vector<std::pair<int, int>> rund;
   std::vector<std::pair<int, int>> alle;
   for (int i = 0; i < 10; ++i) {
@@ -634,6 +771,118 @@ TEST_F(GraphReiseLauf, AbbruchZeigtDenGraphenOhneMeldung) {
   EXPECT_EQ(laenge(), "");
   EXPECT_EQ(aufKante(0, 1), schwarz);
   erwarteFertig();
+}
+
+// The hint of the editing mode belongs to this page: a run that ends while another page is
+// shown leaves that page's panel alone, and the hint is back when this page is shown.
+TEST_F(GraphReiseLauf, HinweisNurAufDieserSeite) {
+  graphBauen({{100, 100}, {300, 100}, {200, 300}}, {{0, 1}, {1, 2}, {2, 0}});
+  klick("SpeedButtonKanteEingeben");
+  const QString hinweis = panel();
+  ASSERT_FALSE(hinweis.isEmpty());
+  beiPause = [&](int) {
+    seiteZeigen(form->TabSheetZahl);
+    klick("BitBtnEnde");
+  };
+  klick("BitBtnDemoHamilton");
+  EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetZahl);
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_NE(panel(), hinweis);
+  seiteZeigen(form->TabSheetGraphReise);
+  EXPECT_EQ(panel(), hinweis);
+}
+
+// Cancel while the way or line found is being drawn edge by edge: the page shows what a
+// cancelled run shows, the plain graph and empty fields.
+TEST_F(GraphReiseLauf, AbbruchWaehrendDesNachzeichnens) {
+  // A flat rhombus (no edge runs steeply below a node, where its colour is read): two ways from
+  // A to C, an Euler line and a Hamilton line round it.
+  graphBauen({{100, 200}, {350, 100}, {600, 200}, {350, 300}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
+  seite->wegPause = std::chrono::milliseconds(300);
+  const std::vector<std::pair<int, int>> kanten = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+  auto gezeichnet = [&] {
+    for (auto [a, b] : kanten)
+      if (aufKante(a, b) == fuchsia) return true;
+    return false;
+  };
+  struct TFall {
+    const char* name;
+    std::function<void()> start;
+  };
+  const std::vector<TFall> faelle = {{"Reise",
+                                      [&] {
+                                        klick("BitBtnGraphReiseBest");
+                                        reise(0, 2);
+                                      }},
+                                     {"Euler", [&] { klick("BitBtnEuler"); }},
+                                     {"Hamilton", [&] { klick("BitBtnHamilton"); }}};
+  for (const TFall& f : faelle) {
+    dialoge->leeren();
+    abbrechenSobaldLaeuft(gezeichnet);
+    f.start();
+    EXPECT_TRUE(dialoge->gezeigt.empty()) << f.name;
+    EXPECT_FALSE(gezeichnet()) << f.name;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(knoten(k), gruen) << f.name << " " << k;
+    EXPECT_EQ(laenge(), "") << f.name;
+    EXPECT_EQ(kurzLaenge(), "") << f.name;
+    erwarteFertig();
+  }
+}
+
+// "Eulerlinie" on edges in two separate pieces answers at once that there is none.
+TEST_F(GraphReiseLauf, EulerAufZweiStuecken) {
+  graphBauen({{100, 100}, {200, 100}, {150, 200}, {400, 100}, {500, 100}, {450, 200}},
+             {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}});
+  klick("BitBtnEuler");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Es gibt keine Eulerlinie"});
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+}
+
+// The length fields show what belongs to the drawing on show: a new drawing, another file, a
+// changed drawing or a new choice of start and goal empties them, and after "Ende" the shortest
+// length shown is that of the way found.
+TEST_F(GraphReiseLauf, LaengenGehoerenZurGezeigtenZeichnung) {
+  // From A to D the way over B is found first, the shorter one over C later.
+  graphBauen({{100, 200}, {300, 380}, {300, 220}, {500, 200}}, {{0, 1}, {1, 3}, {0, 2}, {2, 3}});
+  const QString datei = pfad("reise.gph");
+  dialoge->dateinamen.push_back(datei);
+  klick("SpeedButtonReise2Speichern");
+  beiPause = [&](int nr) { klick(nr < 2 ? "BitBtnWeiter" : "BitBtnEnde"); };
+  klick("BitBtnDemoGraphReiseBest");
+  reise(0, 3);
+  EXPECT_EQ(pausen, 2);
+  EXPECT_FALSE(laenge().isEmpty());
+  EXPECT_EQ(kurzLaenge(), laenge());
+  EXPECT_EQ(aufKante(0, 2), fuchsia);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> aktionen = {
+      {"Neuer Graph", [&] { klick("SpeedButtonReise2Neu"); }},
+      {"Öffnen",
+       [&] {
+         dialoge->dateinamen.push_back(datei);
+         klick("SpeedButtonReise2Oeffnen");
+       }},
+      {"Knoten eingefügt", [&] { knotenSetzen({{600, 350}}); }},
+      {"halbe Wahl abgebrochen",
+       [&] {
+         klicken(punkte[1].first, punkte[1].second);
+         klick("SpeedButtonKanteEingeben");
+       }},
+  };
+  for (const auto& [name, aktion] : aktionen) {
+    dialoge->dateinamen.push_back(datei);
+    klick("SpeedButtonReise2Oeffnen");
+    pausen = 0;
+    beiPause = [&](int) { klick("BitBtnWeiter"); };
+    klick("BitBtnDemoGraphReiseBest");
+    reise(0, 3);
+    ASSERT_FALSE(laenge().isEmpty()) << name;
+    ASSERT_FALSE(kurzLaenge().isEmpty()) << name;
+    aktion();
+    EXPECT_EQ(laenge(), "") << name;
+    EXPECT_EQ(kurzLaenge(), "") << name;
+  }
 }
 
 // --- the colouring ---

@@ -200,8 +200,11 @@ TEST_F(GraphReise, Eulerlinie) {
       {"vier ungerade Knoten", "A:100,100 B:200,100 C:200,200 D:100,200", "AB BC CD DA AC BD", "keine"},
       {"Stern mit drei Blättern", "M:200,200 A:100,100 B:300,100 C:200,300", "MA MB MC", "keine"},
       {"keine Kante", "A:100,100 B:200,100", "", "keine"},
-      // Every degree even, but two pieces: the search finds no line.
-      {"zwei Dreiecke", "A:100,100 B:200,100 C:150,200 D:400,100 E:500,100 F:450,200", "AB BC CA DE EF FD", "-"},
+      // Every degree even, or two odd nodes, but the edges in two pieces: no start is offered.
+      {"zwei Dreiecke", "A:100,100 B:200,100 C:150,200 D:400,100 E:500,100 F:450,200", "AB BC CA DE EF FD", "keine"},
+      {"Dreieck und Weg", "A:100,100 B:200,100 C:150,200 D:400,100 E:500,100", "AB BC CA DE", "keine"},
+      // Isolated nodes between the pieces do not count.
+      {"Weg um einen einzelnen Knoten", "A:100,100 X:300,300 B:200,100 C:300,100", "AB BC", "C,B,A"},
       // Isolated nodes do not count; the line starts at the first node with an edge.
       {"Dreieck hinter einem einzelnen Knoten", "X:50,50 A:100,100 B:200,100 C:150,200", "AB BC CA", "A,B,C,A"},
   };

@@ -112,46 +112,49 @@ TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
       {"leer", [](TDatei&) {}, "Stream-Lesefehler" + strom},
       {"erst ein Text", [](TDatei& d) { d.text(u"TGraphNode"); }, "Ungültiger Eigenschaftswert" + strom},
       {"negative Anzahl", [](TDatei& d) { d.zahl(-1); }, "Ungültiger Eigenschaftswert" + strom},
-      {"zu kurz", [](TDatei& d) { d.zahl(2).knoten(10, 10, u"A", 0); }, "Stream-Lesefehler" + strom},
+      {"zu kurz", [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 0); }, "Stream-Lesefehler" + strom},
       {"unbekannte Klasse", [](TDatei& d) { d.zahl(1).text(u"TFoo").zahl(1); }, "Klasse TFoo nicht gefunden" + strom},
       {"nicht lesbare Klasse", [](TDatei& d) { d.zahl(1).text(u"TGraph"); }, "Klasse TGraph nicht gefunden" + strom},
       // A known class in the wrong place is refused where it stands, whatever follows.
       {"Eintrag kein Knoten", [](TDatei& d) { d.zahl(1).text(u"TInteger").text(u"Müll"); }, keinGraph},
       {"Knotenwert keiner", [](TDatei& d) { d.zahl(1).text(u"TGraphNode").text(u"TInteger").zahl(5); }, keinGraph},
-      {"Nachbar kein Nachbareintrag", [](TDatei& d) { d.zahl(1).knoten(10, 10, u"A", 1).text(u"TGraphNode"); },
+      {"Nachbar kein Nachbareintrag", [](TDatei& d) { d.zahl(1).knoten(20, 20, u"A", 1).text(u"TGraphNode"); },
        keinGraph},
       {"Nachbarwert keiner",
-       [](TDatei& d) { d.zahl(1).knoten(10, 10, u"A", 1).text(u"TConnectedNode").text(u"TString"); }, keinGraph},
+       [](TDatei& d) { d.zahl(1).knoten(20, 20, u"A", 1).text(u"TConnectedNode").text(u"TString"); }, keinGraph},
       {"Länge kein TReal",
        [](TDatei& d) {
-         d.zahl(2).knoten(10, 10, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(20).zahl(10);
+         d.zahl(2).knoten(20, 20, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(30).zahl(20);
          d.text(u"B").text(u"TInteger").zahl(10);
        },
        keinGraph},
       {"Länge unbekannt",
        [](TDatei& d) {
-         d.zahl(2).knoten(10, 10, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(20).zahl(10);
+         d.zahl(2).knoten(20, 20, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(30).zahl(20);
          d.text(u"B").text(u"TZahl");
        },
        "Klasse TZahl nicht gefunden" + strom},
-      {"Knoten außerhalb rechts", [](TDatei& d) { d.zahl(1).knoten(750, 10, u"A", 0); }, keinGraph},
-      {"Knoten außerhalb oben", [](TDatei& d) { d.zahl(1).knoten(10, -1, u"A", 0); }, keinGraph},
-      {"Knoten außerhalb unten", [](TDatei& d) { d.zahl(1).knoten(10, 400, u"A", 0).text(u"Rest"); }, keinGraph},
-      {"Schlinge", [](TDatei& d) { d.zahl(1).knoten(10, 10, u"A", 1).nachbar(10, 10, u"A", 0); }, keinGraph},
+      // Where the editor puts no node: within 10 pixels of the border, or beyond it.
+      {"Knoten am Rand links", [](TDatei& d) { d.zahl(1).knoten(10, 200, u"A", 0); }, keinGraph},
+      {"Knoten am Rand rechts", [](TDatei& d) { d.zahl(1).knoten(740, 200, u"A", 0); }, keinGraph},
+      {"Knoten am Rand oben", [](TDatei& d) { d.zahl(1).knoten(300, 10, u"A", 0); }, keinGraph},
+      {"Knoten am Rand unten", [](TDatei& d) { d.zahl(1).knoten(300, 390, u"A", 0).text(u"Rest"); }, keinGraph},
+      {"Knoten außerhalb", [](TDatei& d) { d.zahl(1).knoten(300, -1, u"A", 0); }, keinGraph},
+      {"Schlinge", [](TDatei& d) { d.zahl(1).knoten(20, 20, u"A", 1).nachbar(20, 20, u"A", 0); }, keinGraph},
       {"Nachbar doppelt",
        [](TDatei& d) {
-         d.zahl(2).knoten(10, 10, u"A", 2).nachbar(20, 10, u"B", 10).nachbar(20, 10, u"X", 10);
-         d.knoten(20, 10, u"B", 1).nachbar(10, 10, u"A", 10);
+         d.zahl(2).knoten(20, 20, u"A", 2).nachbar(30, 20, u"B", 10).nachbar(30, 20, u"X", 10);
+         d.knoten(30, 20, u"B", 1).nachbar(20, 20, u"A", 10);
        },
        keinGraph},
-      {"Knoten doppelt", [](TDatei& d) { d.zahl(2).knoten(10, 10, u"A", 0).knoten(10, 10, u"B", 0); }, keinGraph},
-      {"Nachbar kein Knoten", [](TDatei& d) { d.zahl(1).knoten(10, 10, u"A", 1).nachbar(20, 10, u"B", 10); },
+      {"Knoten doppelt", [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 0).knoten(20, 20, u"B", 0); }, keinGraph},
+      {"Nachbar kein Knoten", [](TDatei& d) { d.zahl(1).knoten(20, 20, u"A", 1).nachbar(30, 20, u"B", 10); },
        keinGraph},
       {"Kante nur in einer Richtung",
-       [](TDatei& d) { d.zahl(2).knoten(10, 10, u"A", 1).nachbar(20, 10, u"B", 10).knoten(20, 10, u"B", 0); },
+       [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 1).nachbar(30, 20, u"B", 10).knoten(30, 20, u"B", 0); },
        keinGraph},
       // The whole-file checks come after the value stream's errors.
-      {"doppelt und zu kurz", [](TDatei& d) { d.zahl(3).knoten(10, 10, u"A", 0).knoten(10, 10, u"B", 0); },
+      {"doppelt und zu kurz", [](TDatei& d) { d.zahl(3).knoten(20, 20, u"A", 0).knoten(20, 20, u"B", 0); },
        "Stream-Lesefehler" + strom},
   };
   for (const TFall& f : faelle) {
@@ -167,12 +170,12 @@ TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
 
 TEST(EuklidGraphDatei, WasDerGraphHinnimmt) {
   // A length stored through an integer tag, a length that is not the distance, a name cut to
-  // three characters, a neighbour entry with another name than its node, nodes on the border
-  // of the area, bytes after the graph.
+  // three characters, a neighbour entry with another name than its node, nodes at the places
+  // nearest the border that the editor allows, bytes after the graph.
   TDatei d;
-  d.zahl(3).knoten(0, 0, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(749).zahl(399);
+  d.zahl(3).knoten(11, 11, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(739).zahl(389);
   d.text(u"ZZ").text(u"TReal").zahl(7);
-  d.knoten(749, 399, u"LANG", 1).nachbar(0, 0, u"A", 7).knoten(300, 200, u"C", 0).text(u"Rest");
+  d.knoten(739, 389, u"LANG", 1).nachbar(11, 11, u"A", 7).knoten(300, 200, u"C", 0).text(u"Rest");
   TEuklidGraph g(nullptr);
   ASSERT_EQ(laden(d.bytes(), g), std::nullopt);
   EXPECT_EQ(g.count(), 3);
@@ -189,8 +192,8 @@ TEST(EuklidGraphDatei, WasDerGraphHinnimmt) {
   EXPECT_EQ(static_cast<TReal*>(g.getQualityOfNeighbour(l))->getValue(), 7.0);
 
   // The edge with the altered length is there for the editing, and deleting its node ends.
-  EXPECT_TRUE(g.kanteVorhanden(TKnotenDaten{0, 0, {}}, TKnotenDaten{749, 399, {}}));
-  TEuklidGraphNode ecke(TKnotenDaten{0, 0, {}});
+  EXPECT_TRUE(g.kanteVorhanden(TKnotenDaten{11, 11, {}}, TKnotenDaten{739, 389, {}}));
+  TEuklidGraphNode ecke(TKnotenDaten{11, 11, {}});
   g.deleteNode(ecke);
   EXPECT_EQ(g.count(), 2);
   EXPECT_EQ(g.edgeCount(), 0);

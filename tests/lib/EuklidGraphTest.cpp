@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -190,6 +192,74 @@ TEST_F(EuklidGraph, NeueKnotenNehmenKeinenVergebenenNamen) {
   EXPECT_EQ(namen(), "A B D C E ");
 }
 
+// A name is never given twice. When every name of the sequence is held (a file can bring as
+// many nodes), only a name the file left out is free; with none, the node is refused.
+TEST_F(EuklidGraph, KeinNameZweimal) {
+  std::vector<std::u16string> folge;
+  for (std::u16string n = TNamensGraph::folgenderName(u"@"); !n.empty(); n = TNamensGraph::folgenderName(n))
+    folge.push_back(n);
+  ASSERT_EQ(folge.size(), static_cast<std::size_t>(TEuklidGraph::namenAnzahl));
+  struct TFall {
+    const char* name;
+    const char16_t* ohne;      // the one name the graph leaves out
+    int32_t doppelt;           // names given a second time (to the first nodes of the sequence)
+    const char16_t* zaehler;   // the last name given
+    const char16_t* erwartet;  // the new node's name; empty: refused
+  };
+  const std::vector<TFall> faelle = {
+      {"alle Namen vergeben", u"", 0, u"@", u""},
+      {"alle und mehr", u"", 226, u"@", u""},
+      {"einer fehlt", u"M57", 0, u"@", u"M57"},
+      {"einer fehlt vor dem Zähler", u"B3", 2, u"Z50", u"B3"},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    g.clear();
+    boxen.clear();
+    int32_t i = 0;
+    auto setzen = [&](const std::u16string& n) {
+      g.insertSingleNode(std::make_unique<TEuklidGraphNode>(TKnotenDaten{20 + i % 100 * 5, 20 + i / 100 * 5, n}));
+      ++i;
+    };
+    for (const std::u16string& n : folge)
+      if (n != f.ohne) setzen(n);
+    for (int32_t d = 0; d < f.doppelt; ++d) setzen(folge[static_cast<std::size_t>(d)]);
+    g.knotenName = f.zaehler;
+    const std::size_t vorher = g.count();
+    bool ok = false;
+    g.fuegeIsoliertenKnotenEin(punkt(650, 300), ok);
+    std::vector<std::u16string> namen;
+    for (g.reset(); !g.endpos(); g.advance()) namen.push_back(TEuklidGraph::knotenDatenVon(g.getNode())->name);
+    if (*f.erwartet) {
+      EXPECT_TRUE(ok);
+      EXPECT_TRUE(boxen.empty());
+      EXPECT_EQ(namen.back(), f.erwartet);
+      EXPECT_EQ(std::count(namen.begin(), namen.end(), namen.back()), 1);
+    } else {
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(g.count(), vorher);
+      EXPECT_EQ(boxen, std::vector<std::string>{
+                           "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden"});
+    }
+  }
+  // A node on an edge and the crossing point of a cut are refused the same way.
+  g.clear();
+  int32_t i = 0;
+  for (const std::u16string& n : folge) {
+    g.insertSingleNode(std::make_unique<TEuklidGraphNode>(TKnotenDaten{20 + i % 100 * 5, 20 + i / 100 * 5, n}));
+    ++i;
+  }
+  bauen("P:600,200 Q:700,300 R:600,300 S:700,200", "PQ RS");
+  boxen.clear();
+  const std::string vorher = bild();
+  bool ok = false;
+  g.setzeKnotenAufKante(punkt(650, 250), *kante("PQ"), ok);
+  g.schneideKanten(*kante("PQ"), *kante("RS"), ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(bild(), vorher);
+  EXPECT_EQ(boxen.size(), 2u);
+}
+
 TEST_F(EuklidGraph, ErlaubtePositionen) {
   bauen("A:100,100");
   struct TFall {
@@ -374,6 +444,9 @@ TEST_F(EuklidGraph, KantenSchneiden) {
        "Die ausgewählten Kanten schneiden sich nicht"},
       {"A:100,100 B:300,100 C:200,100 D:400,100", "AB CD", "AB", "CD", "",
        "Die ausgewählten Kanten liegen aufeinander"},
+      // One inside the other, whichever is chosen first.
+      {"A:465,45 B:645,45 C:480,45 D:630,45", "AB CD", "AB", "CD", "", "Die ausgewählten Kanten liegen aufeinander"},
+      {"A:465,45 B:645,45 C:480,45 D:630,45", "AB CD", "DC", "BA", "", "Die ausgewählten Kanten liegen aufeinander"},
   };
   for (const TFall& f : faelle) {
     g.clear();
@@ -430,6 +503,52 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
   EXPECT_EQ(g.fehlerText(80),
             "Die Kante BA läuft über die Kante DC. Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen "
             "oder durch Ziehen den Graphen überschneidungsfrei machen.");
+}
+
+// Whole pixels decide exactly: in every order of the nodes two edges lying on one another are
+// one crossing pair, which message 80 names, and a dense drawing counts the same pairs.
+TEST_F(EuklidGraph, KantenSchnitteInJederKnotenreihenfolge) {
+  struct TFall {
+    const char* name;
+    std::vector<std::string> knoten;  // the first four are permuted
+    std::string kanten;
+  };
+  std::string alle;
+  for (char a = 'A'; a <= 'G'; ++a)
+    for (char b = static_cast<char>(a + 1); b <= 'G'; ++b) alle += std::string{' ', a, b};
+  const std::vector<TFall> faelle = {
+      {"eine Kante in der anderen", {"A:465,45", "B:645,45", "C:480,45", "D:630,45"}, "AB CD"},
+      // Every node joined to every other, four of them on one line.
+      {"dicht", {"A:119,90", "B:140,90", "C:161,90", "D:189,90", "E:69,93", "F:142,27", "G:151,177"}, alle},
+  };
+  for (const TFall& f : faelle) {
+    std::vector<std::string> knoten = f.knoten;
+    std::sort(knoten.begin(), knoten.begin() + 4);
+    std::optional<int32_t> erste;
+    do {
+      for (bool rueckwaerts : {false, true}) {
+        std::string text;
+        for (std::size_t i = 0; i < knoten.size(); ++i) text += knoten[rueckwaerts ? knoten.size() - 1 - i : i] + " ";
+        g.clear();
+        lage.clear();
+        bauen(text, f.kanten);
+        const int32_t anzahl = g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2);
+        if (!erste) erste = anzahl;
+        EXPECT_EQ(anzahl, *erste) << f.name << ": " << text;
+        if (f.knoten.size() > 4) continue;
+        EXPECT_EQ(anzahl, 1) << text;
+        // Message 80 names both edges, each by its two ends in either order.
+        auto sortiert = [](std::u16string n) {
+          std::sort(n.begin(), n.end());
+          return utf8(n);
+        };
+        std::vector<std::string> genannt = {sortiert(g.schnittKante1.k1.name + g.schnittKante1.k2.name),
+                                            sortiert(g.schnittKante2.k1.name + g.schnittKante2.k2.name)};
+        std::sort(genannt.begin(), genannt.end());
+        EXPECT_EQ(genannt, (std::vector<std::string>{"AB", "CD"})) << text;
+      }
+    } while (std::next_permutation(knoten.begin(), knoten.begin() + 4));
+  }
 }
 
 TEST_F(EuklidGraph, Meldungen) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/Seitenbau.h"
 #include "support/GuiFixture.h"
@@ -34,10 +35,18 @@ class ChinaSeite : public GuiTest {
   void startSetzen(const QString& r) {
     for (int c = 0; c < 10; ++c) start->item(0, c)->setText(r[c] == u'_' ? QString() : QString(r[c]));
   }
-  void druecken(int spalte, Qt::MouseButton knopf = Qt::LeftButton) {
+  void maus(QEvent::Type art, int spalte, Qt::MouseButton knopf) {
     const QPoint p = start->visualRect(start->model()->index(0, spalte)).center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, start->viewport()->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+    const Qt::MouseButtons gedrueckt = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf);
+    QMouseEvent e(art, p, start->viewport()->mapToGlobal(p), knopf, gedrueckt, Qt::NoModifier);
     QApplication::sendEvent(start->viewport(), &e);
+  }
+  void druecken(int spalte, Qt::MouseButton knopf = Qt::LeftButton) { maus(QEvent::MouseButtonPress, spalte, knopf); }
+  // What the system sends for a double-click: the second press comes as a double-click event.
+  void doppelklicken(int spalte) {
+    for (QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                             QEvent::MouseButtonRelease})
+      maus(art, spalte, Qt::LeftButton);
   }
   void erwarteRuhezustand() { erwarteLeerlauf(form->TabSheetChina, {"BitBtnChinaBest", "BitBtnDemoChinaBest"}); }
 
@@ -75,6 +84,10 @@ TEST_F(ChinaSeite, KlickenWechseltDenInhalt) {
   EXPECT_EQ(reihe(start, 0), "ABBAB_ABAB");
   druecken(4, Qt::MiddleButton);
   EXPECT_EQ(reihe(start, 0), "ABBA__ABAB");
+  doppelklicken(4);  // two presses, two steps
+  EXPECT_EQ(reihe(start, 0), "ABBAB_ABAB");
+  doppelklicken(4);
+  EXPECT_EQ(reihe(start, 0), "ABBAA_ABAB");
   start->item(0, 0)->setText("X");  // any other text is left alone
   druecken(0);
   EXPECT_EQ(start->item(0, 0)->text(), "X");
@@ -145,6 +158,29 @@ TEST_F(ChinaSeite, DemonstrationMitEndeUndAbbrechen) {
     EXPECT_TRUE(dialoge->gezeigt.empty());
     erwarteRuhezustand();
   }
+}
+
+// The way a demonstration walks can run to over a hundred states: the grid stays on the page
+// and scrolls, with the newest state, the one the search stands on, in view.
+TEST_F(ChinaSeite, LangerWegBleibtAufDerSeite) {
+  const int seitenHoehe = form->TabSheetChina->height();
+  int meisteZeilen = 0;
+  beiPause = [&](int n) {
+    meisteZeilen = std::max(meisteZeilen, loesung->rowCount());
+    const int letzte = loesung->rowCount() - 1;
+    bool gut = loesung->geometry().bottom() <= seitenHoehe;
+    for (int spalte : {0, 9})
+      gut = gut && loesung->viewport()->rect().contains(loesung->visualRect(loesung->model()->index(letzte, spalte)));
+    EXPECT_TRUE(gut) << loesung->rowCount() << " Zeilen";
+    const bool weiterAlsDieSeite = loesung->rowCount() * 20 > seitenHoehe + 200;
+    klick(!gut || weiterAlsDieSeite || n > 20000 ? "BitBtnAbbrechen" : "BitBtnWeiter");
+  };
+  klick("BitBtnDemoChinaBest");
+  EXPECT_GT(meisteZeilen * 20, seitenHoehe + 200);
+  // Cancelled: one empty row, as before the run.
+  EXPECT_EQ(zeilen(), QStringList{"__________"});
+  EXPECT_EQ(loesung->height(), 2 * 20);
+  erwarteRuhezustand();
 }
 
 }  // namespace

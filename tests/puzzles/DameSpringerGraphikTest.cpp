@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,17 +81,39 @@ TEST_F(Graphik, SpringerNummernInDerZellfarbe) {
   }
 }
 
-// A picture cut short loads in Qt with black rows: on a dark cell the queen would vanish.
+QByteArray einfarbigesBild(const QColor& farbe) {
+  QImage bild(40, 40, QImage::Format_RGB32);
+  bild.fill(farbe);
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  bild.save(&puffer, "BMP");
+  return bytes;
+}
+
+// A picture cut short loads in Qt with black rows, and a picture of one colour shows nothing:
+// on a cell of that colour the queen would vanish.
 TEST_F(Graphik, BeschaedigteBilderZaehlenAlsFehlend) {
   QTemporaryDir ordner;
   QFile ganz(QStringLiteral("dameWeiss.bmp"));
   ASSERT_TRUE(ganz.open(QIODevice::ReadOnly)) << "the pictures lie beside the tests";
   const QByteArray bytes = ganz.readAll();
-  for (const QByteArray& weiss : {bytes.left(100), bytes.left(bytes.size() - 200)}) {
+  const struct {
+    const char* name;  // the picture replaced; the other one is whole
+    QByteArray ersatz;
+  } faelle[] = {
+      {"dameWeiss.bmp", bytes.left(100)},
+      {"dameWeiss.bmp", bytes.left(bytes.size() - 200)},
+      {"dameWeiss.bmp", einfarbigesBild(Qt::black)},    // drawn into dark cells
+      {"dameSchwarz.bmp", einfarbigesBild(Qt::white)},  // drawn into light cells
+      {"dameSchwarz.bmp", einfarbigesBild(QColor(200, 30, 30))},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
     for (const char* name : {"dameWeiss.bmp", "dameSchwarz.bmp"}) {
       QFile f(ordner.filePath(QString::fromLatin1(name)));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(std::string(name) == "dameWeiss.bmp" ? weiss : bytes);
+      f.write(std::string(name) == fall.name ? fall.ersatz : bytes);
     }
     meldungen.clear();
     const QString vorher = QDir::currentPath();

@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
@@ -218,6 +220,52 @@ TEST_F(LabySeite, SpeichernUndLaden) {
   klick("SpeedButtonLabyLaden");
   klick("SpeedButtonSpeichernLaby");
   EXPECT_TRUE(seite->entwurf.mannVorhanden);
+}
+
+// A maze changed since it was last saved or loaded is not given up without asking: "Nein"
+// gives it up, "Abbrechen" keeps it, "Ja" saves it first and keeps it when the saving does not
+// happen. An unchanged or empty maze is given up without a question.
+TEST_F(LabySeite, GeaendertesLabyrinthFragtVorDemVerwerfen) {
+  using A = TDialoge::TAntwort;
+  using Art = TSkriptDialoge::Art;
+  const std::string andere = pfad("andere.lab");
+  std::ofstream(andere, std::ios::binary) << labyDatei::labyrinthBytes(labyAusBild(schleife));
+  struct TFall {
+    A antwort;
+    const char* speichernAls;  // answer to the save dialog after "Ja": empty cancels it
+    bool verworfen;
+  };
+  for (const char* aktion : {"SpeedBtnLabyNeu", "SpeedButtonLabyLaden"}) {
+    for (const TFall& f : std::vector<TFall>{
+             {A::nein, "", true}, {A::abbrechen, "", false}, {A::ja, "gesichert.lab", true}, {A::ja, "", false}}) {
+      SCOPED_TRACE(::testing::Message() << aktion << " " << static_cast<int>(f.antwort) << " " << f.speichernAls);
+      laden(vollesBild({"M.........", ".........F"}));
+      zelleKlicken(3, 4);
+      const TLabyBild geaendert = gezeichnet();
+      std::remove(pfad("gesichert.lab").c_str());
+      dialoge->dreiAntworten = {f.antwort};
+      if (f.antwort == A::ja)
+        dialoge->dateinamen.push_back(*f.speichernAls ? QString::fromStdString(pfad(f.speichernAls)) : QString());
+      if (std::string(aktion) == "SpeedButtonLabyLaden") dialoge->dateinamen.push_back(QString::fromStdString(andere));
+      klick(aktion);
+      EXPECT_EQ(dialoge->texte(Art::frageMitAbbrechen),
+                QStringList{QStringLiteral("Die Zeichnung wurde geändert. Vorher speichern?")});
+      EXPECT_EQ(gezeichnet() == geaendert, !f.verworfen);
+      const bool gesichert = std::string(f.speichernAls) == "gesichert.lab";
+      EXPECT_EQ(std::ifstream(pfad("gesichert.lab")).good(), gesichert);
+      dialoge->dateinamen.clear();
+    }
+  }
+  // Saved, or changed back as it was: nothing to ask, nor when the window closes.
+  laden(schleife);
+  zelleKlicken(3, 4);
+  speichern("gesichert.lab");
+  klick("SpeedBtnLabyNeu");
+  zelleKlicken(3, 4);
+  zelleKlicken(3, 4);
+  klick("SpeedButtonLabyLaden");
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(Art::frageMitAbbrechen).isEmpty());
 }
 
 TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
@@ -440,22 +488,44 @@ TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
   erwarteRuhezustand();
 }
 
-// Cancel during the slow replay shows the whole way at once; so does closing the window.
-TEST_F(LabySeite, AbbrechenBeendetDasNachzeichnenSofort) {
+// Cancel during the slow replay of the way found ends the run at once and leaves the plain maze,
+// after every kind of search; so does closing the window.
+TEST_F(LabySeite, AbbrechenImNachzeichnenLaesstKeinenWeg) {
   laden(schleife);
   // Long enough that a replay that ignored the cancel would be plain to see.
   seite->wegPause = std::chrono::seconds(20);
-  for (bool schliessen : {false, true}) {
-    SCOPED_TRACE(schliessen);
+  const struct {
+    const char* knopf;
+    bool schliessen;
+  } faelle[] = {{"BitBtnLabyOne", false},     {"BitBtnLabyDemoOne", false}, {"BitBtnLabyBest", false},
+                {"BitBtnLabyDemoBest", false}, {"BitBtnLabyAlle", false},    {"BitBtnLabyBest", true}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.knopf) + (fall.schliessen ? " schliessen" : ""));
     form->show();
+    const bool demo = std::string(fall.knopf).find("Demo") != std::string::npos;
+    // A demonstration draws its steps too: it is let finish with "Ende" at the third step, when
+    // three stars stand on the board.
+    bool suchtNoch = demo;
+    pausen = 0;
+    beiPause = [&](int n) {
+      if (n == 3) suchtNoch = false;
+      klick(n == 3 ? "BitBtnEnde" : "BitBtnWeiter");
+    };
+    bool abgebrochen = false;
+    // The replay begins on the plain maze: the first cell of the way is the only star.
     std::function<void()> beimStern = [&] {
       if (!form->laufAktiv()) return;
-      if (gezeichnet()[0] != "M*..######") {
+      const TLabyBild b = gezeichnet();
+      const auto sterne = std::accumulate(b.begin(), b.end(), std::ptrdiff_t{0}, [](std::ptrdiff_t a, const std::string& z) {
+        return a + std::count(z.begin(), z.end(), '*');
+      });
+      if (suchtNoch || sterne != 1) {
         QTimer::singleShot(1, form.get(), beimStern);
         return;
       }
       EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
-      if (schliessen) {
+      abgebrochen = true;
+      if (fall.schliessen) {
         form->close();
       } else {
         klick("BitBtnAbbrechen");
@@ -464,12 +534,14 @@ TEST_F(LabySeite, AbbrechenBeendetDasNachzeichnenSofort) {
     QTimer::singleShot(0, form.get(), beimStern);
     QElapsedTimer uhr;
     uhr.start();
-    klick("BitBtnLabyOne");
+    klick(fall.knopf);
+    EXPECT_TRUE(abgebrochen);
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(edit->text(), "");
     EXPECT_TRUE(dialoge->gezeigt.empty());
     QApplication::processEvents();
-    EXPECT_EQ(form->isVisible(), !schliessen);
+    EXPECT_EQ(form->isVisible(), !fall.schliessen);
   }
 }
 

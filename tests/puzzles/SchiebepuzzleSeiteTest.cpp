@@ -159,9 +159,13 @@ TEST_F(PuzzleSeite, AchtZuegeMitMarkeUndEnde) {
                              "4 schieben", "5 schieben", "2 schieben", "3 schieben"};
   EXPECT_EQ(seitenbau::zeilen(memo), zuege);
   EXPECT_EQ(stellung(), "523140");  // the start position again
+  // Playing the moves is no search: the counts of the search stay, during and after.
+  const QString zaehler = finde<QLabel>("LabelZuege")->text();
+  EXPECT_TRUE(zaehler.startsWith("Züge: ") && !zaehler.startsWith("Züge: 0,")) << zaehler.toStdString();
 
   QStringList marken, stellungen;
   beiPause = [&](int n) {
+    EXPECT_EQ(finde<QLabel>("LabelZuege")->text(), zaehler);
     const QStringList z = seitenbau::zeilen(memo);
     // Exactly one line carries the marker: the move the next "Weiter" makes.
     EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const QString& s) { return s.endsWith(" <---"); }), 1);
@@ -176,6 +180,7 @@ TEST_F(PuzzleSeite, AchtZuegeMitMarkeUndEnde) {
   EXPECT_EQ(stellungen, (QStringList{"523140", "520143", "502143"}));
   // "Ende" made the other moves at once.
   EXPECT_EQ(stellung(), "123450");
+  EXPECT_EQ(finde<QLabel>("LabelZuege")->text(), zaehler);
   EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
   erwarteRuhezustand();
 }

@@ -196,6 +196,45 @@ TEST_F(MatrixReiseSeite, MeldungenOhneReise) {
   erwarteRuhezustand();
 }
 
+// A run refused before its search leaves no lengths of an earlier way beside the emptied memo.
+TEST_F(MatrixReiseSeite, AbgelehnterLaufLeertDieLaengen) {
+  const struct {
+    const char* knopf;
+    int zelleSpalte, zelleZeile;  // a bad cell, or 0 for start = destination
+    const char* text;
+  } faelle[] = {
+      {"BitBtnReiseBest", 2, 3, "In Zelle [2,3] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"},
+      {"BitBtnDemoReiseBest", 3, 3, "In Zelle [3,3] der Entfernungsmatrix darf nur eine 0 stehen"},
+      {"BitBtnRundreiseBest", 1, 4, "In Zelle [1,4] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"},
+      {"BitBtnDemoRundreiseBest", 1, 1, "In Zelle [1,1] der Entfernungsmatrix darf nur eine 0 stehen"},
+      {"BitBtnReiseBest", 0, 0, "Da Start = Ziel, findet keine Reise statt"},
+      {"BitBtnDemoReiseBest", 0, 0, "Da Start = Ziel, findet keine Reise statt"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.knopf + std::string(" ") + fall.text);
+    gleich(4, 1);
+    start->setValue(1);
+    ziel->setValue(4);
+    // A demonstration fills both length fields.
+    beiPause = [&](int) { klick(kurz->text().isEmpty() ? "BitBtnWeiter" : "BitBtnEnde"); };
+    klick("BitBtnDemoReiseBest");
+    ASSERT_FALSE(laenge->text().isEmpty());
+    ASSERT_FALSE(kurz->text().isEmpty());
+    dialoge->leeren();
+    if (fall.zelleSpalte > 0) {
+      setzen(fall.zelleSpalte, fall.zelleZeile, fall.zelleSpalte == fall.zelleZeile ? "5" : "-1");
+    } else {
+      ziel->setValue(1);
+    }
+    klick(fall.knopf);
+    ASSERT_EQ(dialoge->gezeigt.size(), 1u);
+    EXPECT_EQ(dialoge->gezeigt[0].text.toStdString(), fall.text);
+    EXPECT_EQ(laenge->text(), "");
+    EXPECT_EQ(kurz->text(), "");
+    erwarteRuhezustand();
+  }
+}
+
 TEST_F(MatrixReiseSeite, Demonstration) {
   gleich(4, 1);
   start->setValue(1);

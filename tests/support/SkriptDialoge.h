@@ -10,7 +10,7 @@
 
 class TSkriptDialoge : public TDialoge {
  public:
-  enum class Art { information, fehler, frage, oeffnen, speichern };
+  enum class Art { information, fehler, frage, frageMitAbbrechen, oeffnen, speichern };
   struct Eintrag {
     Art art;
     QString text;  // message text, or the dialog's name for file dialogs
@@ -19,6 +19,7 @@ class TSkriptDialoge : public TDialoge {
   std::vector<Eintrag> gezeigt;
   std::deque<bool> antworten;      // answers to questions (default: No)
   std::deque<QString> dateinamen;  // answers to file dialogs (default: cancelled)
+  std::deque<TAntwort> dreiAntworten;  // answers to Ja/Nein/Abbrechen questions (default: Nein)
 
   void information(const QString& text) override { gezeigt.push_back({Art::information, text}); }
   void fehler(const QString& text) override { gezeigt.push_back({Art::fehler, text}); }
@@ -27,6 +28,13 @@ class TSkriptDialoge : public TDialoge {
     if (antworten.empty()) return false;
     const bool a = antworten.front();
     antworten.pop_front();
+    return a;
+  }
+  TAntwort frageMitAbbrechen(const QString& text) override {
+    gezeigt.push_back({Art::frageMitAbbrechen, text});
+    if (dreiAntworten.empty()) return TAntwort::nein;
+    const TAntwort a = dreiAntworten.front();
+    dreiAntworten.pop_front();
     return a;
   }
   QString dateiOeffnen(const TDateiDialogArt& art) override { return datei(Art::oeffnen, art); }

@@ -52,6 +52,10 @@ class TMeldendeDialoge : public TSkriptDialoge {
     std::fprintf(stderr, "Frage (Nein): %s\n", qUtf8Printable(text));
     return TSkriptDialoge::frage(text);
   }
+  TAntwort frageMitAbbrechen(const QString& text) override {
+    std::fprintf(stderr, "Frage (Nein): %s\n", qUtf8Printable(text));
+    return TSkriptDialoge::frageMitAbbrechen(text);
+  }
 };
 
 // A mouse action at widget coordinates p: press, release, or a move with the button held.
