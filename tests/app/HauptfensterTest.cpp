@@ -206,6 +206,32 @@ TEST_F(Fenster, ReiterZeigenSchreibtDasPanel) {
   EXPECT_EQ(form->PanelMeldung->text(), "bleibt");
 }
 
+// On every page: a radio button clicked, clicked again or pressed with Space is the one choice
+// of the buttons beside it, and radio buttons elsewhere (in a group box on the same page too)
+// keep theirs.
+TEST_F(Fenster, RadioknoepfeWaehlenJeGruppeGenauEinen) {
+  const QList<QRadioButton*> knoepfe = form->findChildren<QRadioButton*>();
+  ASSERT_GT(knoepfe.size(), 2);
+  const auto zustand = [&] {
+    std::vector<bool> z;
+    for (const QRadioButton* k : knoepfe) z.push_back(k->isChecked());
+    return z;
+  };
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    QRadioButton* k = knoepfe[i];
+    SCOPED_TRACE(k->objectName().toStdString());
+    std::vector<bool> erwartet = zustand();
+    for (qsizetype j = 0; j < knoepfe.size(); ++j)
+      if (knoepfe[j]->parentWidget() == k->parentWidget()) erwartet[static_cast<std::size_t>(j)] = j == i;
+    k->click();
+    EXPECT_EQ(zustand(), erwartet);
+    k->click();
+    EXPECT_EQ(zustand(), erwartet);
+    leertaste(k);
+    EXPECT_EQ(zustand(), erwartet);
+  }
+}
+
 TEST_F(Fenster, BeendenSchliesstDasFenster) {
   klick("SpeedButtonBeenden");
   EXPECT_FALSE(form->isVisible());

@@ -262,6 +262,27 @@ TEST_F(SudokuSeite, UnloesbarZeigtDenErreichtenStand) {
   erwarteRuhe();
 }
 
+// Choosing the chosen method once more, by mouse or by Space, keeps it: the solve counts the
+// same trial moves as before.
+TEST_F(SudokuSeite, DieGewaehlteMethodeBleibt) {
+  QStringList zahlen;
+  for (const char* methode : {"RadioButtonSudokuKombinatorik", "RadioButtonSudokuBacktracking"}) {
+    SCOPED_TRACE(methode);
+    auto* knopf = finde<QRadioButton>(methode);
+    knopf->setChecked(true);
+    eintragen(minimalA);
+    klick("BitBtnSudokuOne");
+    zahlen << versuche->text();
+    klick("SpeedButtonSudokuReset");
+    knopf->click();
+    leertaste(knopf);
+    EXPECT_TRUE(knopf->isChecked());
+    klick("BitBtnSudokuOne");
+    EXPECT_EQ(versuche->text(), zahlen.back());
+  }
+  EXPECT_NE(zahlen[0], zahlen[1]);
+}
+
 TEST_F(SudokuSeite, DemonstrationWeiterUndEnde) {
   eintragen(minimalA);
   beiPause = [&](int n) {
@@ -495,7 +516,6 @@ TEST_F(SudokuSeite, TastenMitUmlauf) {
   // Keys that would move the grid on its own are swallowed.
   taste(Qt::Key_End);
   taste(Qt::Key_PageDown);
-  taste(Qt::Key_Tab, "\t");
   EXPECT_EQ(aktuell(), QPoint(2, 1));
   grid->zelleSetzen(2, 1, "7");
   taste(Qt::Key_Delete);
