@@ -273,12 +273,17 @@ TEST_F(SudokuSeite, DieGewaehlteMethodeBleibt) {
     eintragen(minimalA);
     klick("BitBtnSudokuOne");
     zahlen << versuche->text();
-    klick("SpeedButtonSudokuReset");
-    knopf->click();
-    leertaste(knopf);
-    EXPECT_TRUE(knopf->isChecked());
-    klick("BitBtnSudokuOne");
-    EXPECT_EQ(versuche->text(), zahlen.back());
+    for (const bool mitLeertaste : {false, true}) {
+      klick("SpeedButtonSudokuReset");
+      if (mitLeertaste) {
+        leertaste(knopf);
+      } else {
+        knopf->click();
+      }
+      EXPECT_TRUE(knopf->isChecked()) << mitLeertaste;
+      klick("BitBtnSudokuOne");
+      EXPECT_EQ(versuche->text(), zahlen.back()) << mitLeertaste;
+    }
   }
   EXPECT_NE(zahlen[0], zahlen[1]);
 }
