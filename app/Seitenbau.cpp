@@ -1,5 +1,6 @@
 #include "app/Seitenbau.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,16 @@ template <typename T>
 T* benannt(T* w, const char* name) {
   w->setObjectName(QString::fromLatin1(name));
   return w;
+}
+
+// Qt's automatic grouping gathers every radio button below a parent, those in its group boxes
+// included; a click on the selected button could then clear it, leaving its group with no
+// choice. An explicit group per parent holds exactly the buttons that lie directly on it.
+QButtonGroup* radioGruppe(QWidget* eltern) {
+  if (auto* g = eltern->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly)) return g;
+  auto* g = new QButtonGroup(eltern);
+  g->setExclusive(true);
+  return g;
 }
 }  // namespace
 
@@ -65,6 +76,7 @@ QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, in
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite) {
   auto* r = benannt(new QRadioButton(caption, seite), name);
   r->setGeometry(x, y, breite, 17);
+  radioGruppe(seite)->addButton(r);
   return r;
 }
 

@@ -29,6 +29,8 @@ QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite,
                      const QStringList& zeilen = {}, bool nurLesen = false);
 QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite = -1, int hoehe = 16);
 QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
+// Radio buttons with the same parent form one exclusive group, and only they: the selected one
+// cannot be cleared by clicking it, whatever other radio groups lie inside the same parent.
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
 // A spin edit for whole numbers minimum..maximum, showing wert.
 QSpinBox* spinEdit(QWidget* seite, const char* name, int x, int y, int breite, int minimum, int maximum, int wert,

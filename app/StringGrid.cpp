@@ -1,5 +1,6 @@
 #include "app/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -117,11 +118,56 @@ bool getippt(const QKeyEvent* taste) {
   return c != u'\t' && c != u'\r' && c != u'\n' && c != u'\x1b' && c != u'\x7f';
 }
 
+namespace {
+// Ends the cell editor as its delegate would: with its text written to the cell (which a page
+// may take up, as the matrix does for the mirror cell) or dropped.
+void editorSchliessen(QTableWidget* grid, QWidget* editor, bool uebernehmen) {
+  QAbstractItemDelegate* delegate = grid->itemDelegateForIndex(grid->currentIndex());
+  if (uebernehmen) emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, uebernehmen ? QAbstractItemDelegate::SubmitModelCache
+                                                 : QAbstractItemDelegate::RevertModelCache);
+}
+
+// Tab and Shift+Tab: the next or previous cell row by row, or out of the grid at its ends.
+bool tabulator(QTableWidget* grid, QLineEdit* editor, const QKeyEvent* taste, int letzteZeile, int letzteSpalte) {
+  const bool zurueck = taste->key() == Qt::Key_Backtab || (taste->modifiers() & Qt::ShiftModifier);
+  if (editor) editorSchliessen(grid, editor, true);
+  int zeile = grid->currentRow();
+  int spalte = grid->currentColumn() + (zurueck ? -1 : 1);
+  if (spalte > letzteSpalte) {
+    spalte = 1;
+    ++zeile;
+  } else if (spalte < 1) {
+    spalte = letzteSpalte;
+    --zeile;
+  }
+  if (zeile >= 1 && zeile <= letzteZeile) {
+    grid->setCurrentCell(zeile, spalte);
+    return true;
+  }
+  if (!editor) return false;  // the grid's own event handling moves the focus on
+  // The editor is closed: the key goes on as if pressed on the grid.
+  QKeyEvent weiter(QEvent::KeyPress, taste->key(), taste->modifiers(), taste->text());
+  QCoreApplication::sendEvent(grid, &weiter);
+  return true;
+}
+}  // namespace
+
 bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste, int letzteZeile, int letzteSpalte) {
   const int c = grid->currentColumn();
   const int r = grid->currentRow();
   const auto gehe = [grid](int zeile, int spalte) { grid->setCurrentCell(zeile, spalte); };
+  auto* editor = quelle == grid ? nullptr : qobject_cast<QLineEdit*>(quelle);
   switch (taste->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (editor) editorSchliessen(grid, editor, true);
+      return true;
+    case Qt::Key_Escape:
+      if (editor) editorSchliessen(grid, editor, false);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return tabulator(grid, editor, taste, letzteZeile, letzteSpalte);
     case Qt::Key_Left: gehe(r, c <= 1 ? letzteSpalte : c - 1); return true;
     case Qt::Key_Right: gehe(r, c >= letzteSpalte ? 1 : c + 1); return true;
     case Qt::Key_Up: gehe(r <= 1 ? letzteZeile : r - 1, c); return true;
@@ -129,7 +175,7 @@ bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste, int l
     case Qt::Key_Delete:
       if (QTableWidgetItem* item = grid->currentItem()) item->setText(QString());
       // An open editor would write its text back: it is emptied as well.
-      if (auto* editor = qobject_cast<QLineEdit*>(quelle)) editor->clear();
+      if (editor) editor->clear();
       return true;
     default: return !getippt(taste);
   }

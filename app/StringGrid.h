@@ -54,8 +54,10 @@ bool getippt(const QKeyEvent* taste);
 // The key handling of a grid whose first row and column are headings: the arrow keys move the
 // current cell with wrap-around within rows 1..letzteZeile and columns 1..letzteSpalte (Left
 // from the first column to the last, and so on), Delete empties the current cell (and the open
-// editor, `quelle`, if any). Every key is consumed except typed characters, which still reach
-// the cell.
+// editor, `quelle`, if any). In the open editor Return keeps the typed text and Escape drops it.
+// Tab and Shift+Tab take the typed text and go on to the next or previous cell, row by row;
+// past the last cell (before the first) the keyboard leaves the grid as Tab does elsewhere.
+// Every other key is consumed except typed characters, which still reach the cell.
 bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste, int letzteZeile, int letzteSpalte);
 // The same up to the grid's last row and column.
 bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste);

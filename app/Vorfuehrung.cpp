@@ -97,3 +97,5 @@ QString TVorfuehrung::zaehlerText(const TZugZaehler& zaehler, std::optional<doub
 void TVorfuehrung::zaehlerZeigen(const TZugZaehler& zaehler, std::optional<double> sekunden) {
   LabelZuege->setText(zaehlerText(zaehler, sekunden));
 }
+
+void TVorfuehrung::zaehlerLeeren() { LabelZuege->clear(); }

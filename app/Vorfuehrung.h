@@ -37,6 +37,8 @@ class TVorfuehrung : public QObject {
   // The counts of a running search, and the totals with the time after the run.
   void zaehlerZeigen(const TZugZaehler& zaehler, std::optional<double> sekunden = std::nullopt);
   static QString zaehlerText(const TZugZaehler& zaehler, std::optional<double> sekunden);
+  // No counts at all: for a run that is no search of the user's.
+  void zaehlerLeeren();
 
   TBitBtn* BitBtnAutomatisch;
   QSlider* TrackBarTempo;

@@ -235,6 +235,11 @@ void TForm1::seiteZeigenSetzen(QWidget* seite, std::function<void()> handler) {
   zeigenHandler[seite] = std::move(handler);
 }
 
+void TForm1::ohneZugZaehler() {
+  zuegeZeigen = false;
+  vorfuehrung->zaehlerLeeren();
+}
+
 void TForm1::standardButtonHinzufuegen(QPushButton* knopf) { standardButtons.emplace_back(knopf); }
 
 void TForm1::vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern) {
@@ -254,6 +259,10 @@ void TForm1::seiteGezeigt(int index) {
 
 void TForm1::TabSheetShow(QWidget* seite) {
   meldungAnzeigen();
+  eingabeFokussieren(seite);
+}
+
+void TForm1::eingabeFokussieren(QWidget* seite) {
   const char* gitter = nullptr;
   switch (seite->property(tagEigenschaft).toInt()) {
     case 1: gitter = "StringGridRucksack"; break;
@@ -265,7 +274,11 @@ void TForm1::TabSheetShow(QWidget* seite) {
   if (auto* w = seite->findChild<QWidget*>(QString::fromLatin1(gitter))) w->setFocus();
 }
 
-void TForm1::meldungAnzeigen() { PanelMeldung->setText(panelText(tabSheetAktiv)); }
+void TForm1::meldungAnzeigen() {
+  // During a run the panel holds what the run says (the explanation of a demonstration's step):
+  // a look at another page must not replace it.
+  if (!laufAktiv()) PanelMeldung->clear();
+}
 
 void TForm1::laufButtonsSetzen(bool aktiv) {
   BitBtnWeiter->setEnabled(aktiv);
@@ -279,12 +292,12 @@ void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
   if (!laufEnde && zaehlen) {
     zugZaehler = {};
     laufUhr.start();
-    vorfuehrung->zaehlerZeigen(zugZaehler);
+    if (zuegeZeigen) vorfuehrung->zaehlerZeigen(zugZaehler);
     // The last run's tree stays until this one starts.
     suchAufzeichnung.leeren();
     FormSuchbaum->laufBeginnt(beobachter != nullptr);
   } else if (laufEnde && laufUhr.isValid()) {
-    vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
+    if (zuegeZeigen) vorfuehrung->zaehlerZeigen(zugZaehler, static_cast<double>(laufUhr.elapsed()) / 1000.0);
     laufUhr.invalidate();
   }
   for (int i = 0; i < PageControl->count(); ++i) PageControl->widget(i)->setEnabled(laufEnde);
@@ -314,10 +327,13 @@ void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
     tabSheetAktiv = TTabSheetAktiv::keins;
     buttonSorte = TButtonSorte::keinButton;
     laufButtonsSetzen(false);
+    zuegeZeigen = true;
   }
-  meldungAnzeigen();
+  PanelMeldung->setText(panelText(tabSheetAktiv));
   if (laufEnde) suchbaumAktualisieren();
   if (laufEnde) {
+    // The locked page lost the keyboard: its main input takes it back, so that typing can go on.
+    eingabeFokussieren(PageControl->currentWidget());
     // Once the page's handler has freed what its run no longer needs, the allocator gives the
     // free pages back to the system: a large run must not keep its memory for the life of the
     // program.
@@ -430,7 +446,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1::aufWeiterWarten(const bool& abbruch) {
   // Everything the pause shows is up to date before it announces itself.
-  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (zuegeZeigen && laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   suchbaumAktualisieren();
   emit pauseBegonnen();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -456,7 +472,7 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
 
 void TForm1::ereignisseVerarbeiten() {
   if (!pumpTakt.jetzt()) return;
-  if (laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
+  if (zuegeZeigen && laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   // At most about twenty pictures of the tree a second during a plain run.
   if (!suchbaumUhr.isValid() || suchbaumUhr.elapsed() >= 50) suchbaumAktualisieren();
   QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -49,13 +49,19 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   // counts shown stay those of that search.
   void steuerungUmschalten(bool laufEnde, bool zaehlen = true);
   void laufButtonsSetzen(bool aktiv);
-  // The panel names the page whose run is active, or is empty.
+  // The panel as a page is shown: empty between runs; during a run it keeps what the run says
+  // (the running page's name from the run switch, or the step being shown), whatever the page.
   void meldungAnzeigen();
   // The shared show handler: panel, then the keyboard focus by the page's Tag.
   void TabSheetShow(QWidget* seite);
+  // The keyboard focus to the page's main input (by its Tag), unless a run locks the page.
+  void eingabeFokussieren(QWidget* seite);
 
   // --- hooks for the pages ---
   TDialoge& dialoge() { return *dialogeObj; }
+  // The run about to start is no search the user asked for (it generates a puzzle): its moves
+  // are not shown in the counts line, which stays empty until the next run.
+  void ohneZugZaehler();
   // Where the cancel button finds the stop flag of a page's running solver (none: nothing to stop).
   void abbruchZielSetzen(TTabSheetAktiv seite, std::function<bool*()> ziel);
   // A page with a show event of its own replaces the shared one.
@@ -142,6 +148,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void suchbaumAktualisieren();
   bool schliessenNachLauf = false;
   QElapsedTimer laufUhr;
+  bool zuegeZeigen = true;
 
   TPumpTakt pumpTakt;
 };

@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
@@ -195,12 +197,12 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   DrawGridSudokuKandidaten->anBildAnpassen();
   DrawGridSudokuKandidaten->move(16, 266);
 
-  // The explanation lies over the controls while it is open.
-  PanelErlaeuterung = new QFrame(seite);
+  // The explanation is a window of its own: the page has no room for it that the user would not
+  // need meanwhile, and a window can be moved aside or kept open while Sudokus are generated.
+  PanelErlaeuterung = new QFrame(&form, Qt::Dialog);
   PanelErlaeuterung->setObjectName(QStringLiteral("PanelErlaeuterung"));
-  PanelErlaeuterung->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  PanelErlaeuterung->setAutoFillBackground(true);
-  PanelErlaeuterung->setGeometry(296, 56, 600, 250);
+  PanelErlaeuterung->setWindowTitle(QStringLiteral("Erläuterung des Generator-Algorithmus"));
+  PanelErlaeuterung->setFixedSize(600, 250);
   QStringList erlaeuterung;
   for (const std::string& zeile : TSudokuGenerator::erlaeuterung()) erlaeuterung << QString::fromStdString(zeile);
   MemoErlaeuterung = seitenbau::memo(PanelErlaeuterung, "MemoErlaeuterung", 8, 8, 584, 200, erlaeuterung, true);
@@ -246,6 +248,7 @@ void TSudokuSeite::SpeedButtonSudokuNeuClick() {
   }
   sudoFeld = TSudokuFeld{};
   sudoAnffeld = TSudokuFeld{};
+  EditStufe->clear();
 }
 
 void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
@@ -263,14 +266,20 @@ void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
 }
 
 void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
-  bool fehler = false;
-  sudokuEinlesen(fehler);
-  if (fehler) return;
+  // Read aside: a save that is cancelled or fails must leave the start Sudoku alone, or
+  // "Sudoku zurücksetzen" would no longer bring the puzzle back after a solve.
+  TSudokuFeld feld = sudoFeld;
+  if (!gitterLesen(feld)) return;
   const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogSudoku);
   if (name.isEmpty()) return;
-  const std::string bytes = sudokuDatei::sudokuBytes(sudoFeld);
-  if (auto grund = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))))
+  const std::string bytes = sudokuDatei::sudokuBytes(feld);
+  if (auto grund = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
     form.dialoge().fehler(*grund);
+    return;
+  }
+  sudoFeld = feld;
+  sudoAnffeld = feld;
+  StringGridSudoku->viewport()->update();
 }
 
 void TSudokuSeite::SpeedButtonSudokuResetClick() {
@@ -282,14 +291,33 @@ void TSudokuSeite::SpeedButtonSudokuResetClick() {
 void TSudokuSeite::SpeedButtonSudokuErzeugenClick() { sudokuErzeugen(); }
 
 void TSudokuSeite::BitBtnErlaeuterungClick() {
+  if (!PanelErlaeuterung->isVisible()) erlaeuterungPlatzieren();
   PanelErlaeuterung->show();
   PanelErlaeuterung->raise();
+  PanelErlaeuterung->activateWindow();
+}
+
+void TSudokuSeite::erlaeuterungPlatzieren() {
+  // Beside the main window where the screen has room; otherwise in the screen's lower right
+  // corner, over the right of the candidate grid, which is blank between runs.
+  const QScreen* bildschirm = form.screen();
+  if (!bildschirm) return;
+  const QRect frei = bildschirm->availableGeometry();
+  const QRect fenster = form.frameGeometry();
+  const QSize groesse = PanelErlaeuterung->frameGeometry().size();
+  QPoint ort(fenster.right() + 1, fenster.top());
+  if (ort.x() + groesse.width() > frei.right() + 1) ort.setX(fenster.left() - groesse.width());
+  if (ort.x() < frei.left()) ort = frei.bottomRight() - QPoint(groesse.width(), groesse.height()) + QPoint(1, 1);
+  ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - groesse.height())));
+  PanelErlaeuterung->move(ort);
 }
 
 void TSudokuSeite::BitBtnSchliessenErlaeuterungClick() { PanelErlaeuterung->hide(); }
 
 void TSudokuSeite::sudokuErzeugen() {
   form.tabSheetAktiv = TTabSheetAktiv::sudo;
+  // The generator's trial solves are no search of the user's: their moves are not counted.
+  form.ohneZugZaehler();
   form.steuerungUmschalten(false);
   // After the run switch, which names the running page: this is what the user is to read now.
   form.meldung("Bitte warten");
@@ -320,7 +348,14 @@ void TSudokuSeite::sudokuFeldZeigen() {
 }
 
 void TSudokuSeite::sudokuEinlesen(bool& fehler) {
-  fehler = false;
+  fehler = !gitterLesen(sudoFeld);
+  if (fehler) return;
+  sudoAnffeld = sudoFeld;
+  StringGridSudoku->viewport()->update();
+}
+
+bool TSudokuSeite::gitterLesen(TSudokuFeld& feld) {
+  bool fehler = false;
   bool eingabe = false;
   for (int32_t c = 1; c <= 9 && !fehler; ++c) {
     for (int32_t r = 1; r <= 9; ++r) {
@@ -336,17 +371,15 @@ void TSudokuSeite::sudokuEinlesen(bool& fehler) {
           break;
         }
       }
-      sudoFeld(c, r) = static_cast<TZiffern>(wert);
+      feld(c, r) = static_cast<TZiffern>(wert);
     }
   }
-  if (fehler) return;
+  if (fehler) return false;
   if (!eingabe) {
     form.dialoge().fehler(QStringLiteral("Es sind keine Eingaben vorhanden"));
-    fehler = true;
-    return;
+    return false;
   }
-  sudoAnffeld = sudoFeld;
-  StringGridSudoku->viewport()->update();
+  return true;
 }
 
 void TSudokuSeite::BitBtnSudokuOneClick() {
@@ -368,6 +401,8 @@ void TSudokuSeite::sudokuLauf() {
 }
 
 void TSudokuSeite::sudokuLoesen() {
+  // "Ende" clears demo, but the run stays a demonstration: its candidates are shown at the end.
+  const bool demonstration = form.demo;
   bool fehler = false;
   sudokuEinlesen(fehler);
   if (fehler) return;
@@ -398,7 +433,9 @@ void TSudokuSeite::sudokuLoesen() {
     }
     s.sudokuFeldAnzeigen(0, ausgabe(StringGridSudoku));
     EditSudokuVersuche->setText(QString::number(s.anzVersuche));
-    if (form.demo) s.sudokuKandidatenFeldAnzeigen();
+    // After "Ende" the last steps were not drawn: the candidates of the end state, not those of
+    // the last step shown.
+    if (demonstration) s.sudokuKandidatenFeldAnzeigen();
   }
   sudokuMitGraphik.reset();
 }

@@ -42,6 +42,9 @@ class TSudokuSeite : public QObject {
 
   // Reads and checks the grid into sudoFeld; on success it is also the start Sudoku.
   void sudokuEinlesen(bool& fehler);
+  // Reads and checks the grid into feld, with the error box on a fault (the cells read before
+  // it are already stored); returns whether it was read without error.
+  bool gitterLesen(TSudokuFeld& feld);
   void sudokuLoesen();
   // Shows sudoFeld in the grid and blanks the candidate grid.
   void sudokuFeldZeigen();
@@ -57,6 +60,8 @@ class TSudokuSeite : public QObject {
   TSudokuMitGraphik::TGitterAusgabe ausgabe(TSudokuGitter* gitter);
   // The run behind both run buttons: lock the window, solve, unlock.
   void sudokuLauf();
+  // The explanation window where it covers none of the page.
+  void erlaeuterungPlatzieren();
 
   TForm1& form;
   TSudokuGitter* StringGridSudoku;

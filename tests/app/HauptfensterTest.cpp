@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -102,15 +104,17 @@ TEST_F(Fenster, InfoBoxEinmalUndWiederOeffenbar) {
 }
 
 TEST_F(Fenster, PanelNenntDieLaufendeSeite) {
-  form->tabSheetAktiv = TTabSheetAktiv::weg2;
-  form->meldungAnzeigen();
-  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Reise (Graphik) - Färbung");
-  form->tabSheetAktiv = TTabSheetAktiv::dameSp;
-  form->meldungAnzeigen();
-  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Dame/Springer");
-  form->tabSheetAktiv = TTabSheetAktiv::keins;
-  form->meldungAnzeigen();
-  EXPECT_EQ(form->PanelMeldung->text(), "");
+  const std::pair<TTabSheetAktiv, QString> faelle[] = {
+      {TTabSheetAktiv::weg2, "Aktive Registerkarte: Reise (Graphik) - Färbung"},
+      {TTabSheetAktiv::dameSp, "Aktive Registerkarte: Dame/Springer"},
+  };
+  for (const auto& [seite, text] : faelle) {
+    form->tabSheetAktiv = seite;
+    form->steuerungUmschalten(false);
+    EXPECT_EQ(form->PanelMeldung->text(), text);
+    form->steuerungUmschalten(true);
+    EXPECT_EQ(form->PanelMeldung->text(), "");
+  }
 }
 
 TEST_F(Fenster, LaufschalterSperrtUndGibtFrei) {
@@ -194,16 +198,86 @@ TEST_F(Fenster, WeiterKlickVorDerPauseBeendetDieNaechsteSofort) {
 }
 
 TEST_F(Fenster, ReiterZeigenSchreibtDasPanel) {
-  form->tabSheetAktiv = TTabSheetAktiv::zahlen;
+  // During a run the panel keeps what the run says on every page, whether the page has the
+  // shared show event or one of its own.
+  form->tabSheetAktiv = TTabSheetAktiv::sudo;
+  form->steuerungUmschalten(false);
+  form->meldung("Schritt des Laufs");
+  for (QWidget* seite : {form->TabSheetPythagoras, form->TabSheetDameSpringer, form->TabSheetLabyrinth,
+                         form->TabSheetGraphReise, form->TabSheetSchlechtGut, form->TabSheetRucksack,
+                         form->TabSheetPuzzle, form->TabSheetSudoku}) {
+    seiteZeigen(seite);
+    EXPECT_EQ(form->PanelMeldung->text(), "Schritt des Laufs") << seite->objectName().toStdString();
+  }
+  form->steuerungUmschalten(true);
   seiteZeigen(form->TabSheetPythagoras);
-  EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Zahl");
-  form->tabSheetAktiv = TTabSheetAktiv::keins;
+  form->PanelMeldung->setText("alt");
   seiteZeigen(form->TabSheetZahl);
   EXPECT_EQ(form->PanelMeldung->text(), "");
   // The "Puzzle" page has no show event: the panel stays as it was.
   form->PanelMeldung->setText("bleibt");
   seiteZeigen(form->TabSheetPuzzle);
   EXPECT_EQ(form->PanelMeldung->text(), "bleibt");
+}
+
+// After every run the page's main input has the keyboard again (a run locks the page and so
+// takes it away).
+TEST_F(Fenster, NachDemLaufHatDieHaupteingabeDenFokus) {
+  struct Fall {
+    QWidget* TForm1::*seite;
+    const char* grid;
+    const char* knopf;
+    std::function<void(QTableWidget*)> vorbereiten;
+  };
+  const Fall faelle[] = {
+      {&TForm1::TabSheetSudoku, "StringGridSudoku", "BitBtnSudokuOne",
+       [](QTableWidget* g) { g->item(1, 1)->setText("5"); }},
+      {&TForm1::TabSheetRucksack, "StringGridRucksack", "BitBtnRucksackBest", [](QTableWidget*) {}},
+      {&TForm1::TabSheetMatrixReise, "StringGridReise", "BitBtnReiseBest",
+       [this](QTableWidget* g) {
+         finde<QSpinBox>("SpinEditOrte")->setValue(4);
+         for (int c = 1; c <= 4; ++c)
+           for (int r = 1; r <= 4; ++r) g->item(r, c)->setText(c == r ? "0" : "1");
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.grid);
+    seiteZeigen(form.get()->*f.seite);
+    auto* grid = finde<QTableWidget>(f.grid);
+    ASSERT_NE(grid, nullptr);
+    f.vorbereiten(grid);
+    grid->setFocus();
+    dialoge->leeren();
+    klick(f.knopf);
+    EXPECT_TRUE(dialoge->texte(TSkriptDialoge::Art::fehler).isEmpty());
+    EXPECT_EQ(form->focusWidget(), grid);
+  }
+}
+
+// On every page: a radio button clicked, clicked again or pressed with Space is the one choice
+// of the buttons beside it, and radio buttons elsewhere (in a group box on the same page too)
+// keep theirs.
+TEST_F(Fenster, RadioknoepfeWaehlenJeGruppeGenauEinen) {
+  const QList<QRadioButton*> knoepfe = form->findChildren<QRadioButton*>();
+  ASSERT_GT(knoepfe.size(), 2);
+  const auto zustand = [&] {
+    std::vector<bool> z;
+    for (const QRadioButton* k : knoepfe) z.push_back(k->isChecked());
+    return z;
+  };
+  for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+    QRadioButton* k = knoepfe[i];
+    SCOPED_TRACE(k->objectName().toStdString());
+    std::vector<bool> erwartet = zustand();
+    for (qsizetype j = 0; j < knoepfe.size(); ++j)
+      if (knoepfe[j]->parentWidget() == k->parentWidget()) erwartet[static_cast<std::size_t>(j)] = j == i;
+    k->click();
+    EXPECT_EQ(zustand(), erwartet);
+    k->click();
+    EXPECT_EQ(zustand(), erwartet);
+    leertaste(k);
+    EXPECT_EQ(zustand(), erwartet);
+  }
 }
 
 TEST_F(Fenster, BeendenSchliesstDasFenster) {

@@ -224,7 +224,7 @@ TEST_F(RucksackSeite, TastenImGitterUndImEditor) {
       {{3, 1}, Qt::Key_Right, {4, 1}},  {{4, 1}, Qt::Key_Up, {4, 2}},     {{4, 2}, Qt::Key_Up, {4, 1}},
       {{7, 2}, Qt::Key_Down, {7, 1}},   {{7, 1}, Qt::Key_Down, {7, 2}},
       // The grid's own keys do nothing.
-      {{5, 1}, Qt::Key_Tab, {5, 1}},    {{5, 1}, Qt::Key_Home, {5, 1}},   {{5, 1}, Qt::Key_End, {5, 1}},
+      {{5, 1}, Qt::Key_Home, {5, 1}},   {{5, 1}, Qt::Key_End, {5, 1}},
       {{5, 1}, Qt::Key_PageDown, {5, 1}}, {{5, 2}, Qt::Key_PageUp, {5, 2}}, {{5, 1}, Qt::Key_Return, {5, 1}},
       {{5, 1}, Qt::Key_F2, {5, 1}},
   };
@@ -238,7 +238,7 @@ TEST_F(RucksackSeite, TastenImGitterUndImEditor) {
         ziel = editor();
         ASSERT_NE(ziel, nullptr);
       }
-      const QString text = f.key == Qt::Key_Tab ? "\t" : f.key == Qt::Key_Return ? "\r" : "";
+      const QString text = f.key == Qt::Key_Return ? "\r" : "";
       EXPECT_TRUE(tasteDruecken(ziel, f.key, text)) << f.key;
       EXPECT_EQ(aktuell(), f.nach) << imEditor << " " << f.key;
       if (!imEditor) {

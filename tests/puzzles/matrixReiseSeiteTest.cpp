@@ -128,11 +128,11 @@ TEST_F(MatrixReiseSeite, TippenSpiegeltUndTastenLaufenRundum) {
   const Fall faelle[] = {
       {{5, 3}, Qt::Key_Right, {1, 3}}, {{1, 3}, Qt::Key_Left, {5, 3}}, {{2, 1}, Qt::Key_Up, {2, 5}},
       {{2, 5}, Qt::Key_Down, {2, 1}},  {{3, 3}, Qt::Key_Left, {2, 3}}, {{3, 3}, Qt::Key_Down, {3, 4}},
-      {{3, 3}, Qt::Key_Tab, {3, 3}},   {{3, 3}, Qt::Key_Home, {3, 3}}, {{3, 3}, Qt::Key_PageDown, {3, 3}},
+      {{3, 3}, Qt::Key_Home, {3, 3}},  {{3, 3}, Qt::Key_PageDown, {3, 3}},
   };
   for (const Fall& f : faelle) {
     grid->setCurrentCell(f.von.y(), f.von.x());
-    EXPECT_TRUE(tasteDruecken(grid, f.key, f.key == Qt::Key_Tab ? "\t" : "")) << f.key;
+    EXPECT_TRUE(tasteDruecken(grid, f.key)) << f.key;
     EXPECT_EQ(aktuell(), f.nach) << f.von.x() << "," << f.von.y() << " " << f.key;
   }
 

@@ -262,6 +262,32 @@ TEST_F(SudokuSeite, UnloesbarZeigtDenErreichtenStand) {
   erwarteRuhe();
 }
 
+// Choosing the chosen method once more, by mouse or by Space, keeps it: the solve counts the
+// same trial moves as before.
+TEST_F(SudokuSeite, DieGewaehlteMethodeBleibt) {
+  QStringList zahlen;
+  for (const char* methode : {"RadioButtonSudokuKombinatorik", "RadioButtonSudokuBacktracking"}) {
+    SCOPED_TRACE(methode);
+    auto* knopf = finde<QRadioButton>(methode);
+    knopf->setChecked(true);
+    eintragen(minimalA);
+    klick("BitBtnSudokuOne");
+    zahlen << versuche->text();
+    for (const bool mitLeertaste : {false, true}) {
+      klick("SpeedButtonSudokuReset");
+      if (mitLeertaste) {
+        leertaste(knopf);
+      } else {
+        knopf->click();
+      }
+      EXPECT_TRUE(knopf->isChecked()) << mitLeertaste;
+      klick("BitBtnSudokuOne");
+      EXPECT_EQ(versuche->text(), zahlen.back()) << mitLeertaste;
+    }
+  }
+  EXPECT_NE(zahlen[0], zahlen[1]);
+}
+
 TEST_F(SudokuSeite, DemonstrationWeiterUndEnde) {
   eintragen(minimalA);
   beiPause = [&](int n) {
@@ -346,6 +372,78 @@ TEST_F(SudokuSeite, AbbrechenZeigtDenStandOhneMeldung) {
     EXPECT_TRUE(dialoge->gezeigt.empty());
     EXPECT_GT(versuche->text().toInt(), 0);
     erwarteRuhe();
+  }
+}
+
+// After "Ende", also when cancelled after it, the candidate grid shows the candidates of the end
+// state (those of an entered digit are none), not those of the last step drawn.
+TEST_F(SudokuSeite, NachEndeZeigenDieKandidatenDenEndstand) {
+  struct Fall {
+    const char* name;
+    const char* methode;
+    std::string zeilen;
+    bool abbrechen;
+  };
+  const Fall faelle[] = {
+      {"Ende", "RadioButtonSudokuKombinatorik", minimalA, false},
+      {"EndeUndAbbrechen", "RadioButtonSudokuBacktracking", endlos, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    finde<QRadioButton>(f.methode)->setChecked(true);
+    eintragen(f.zeilen);
+    pausen = 0;
+    int aufrufe = 0;
+    std::function<void()> abbrechen = [&] {
+      // Cancel from the search's event pump, after it ran on without pauses for a while.
+      if (++aufrufe < 3) {
+        QTimer::singleShot(0, form.get(), abbrechen);
+        return;
+      }
+      klick("BitBtnAbbrechen");
+    };
+    beiPause = [&](int n) {
+      if (n == 1) {
+        klick("BitBtnWeiter");
+        return;
+      }
+      klick("BitBtnEnde");
+      if (f.abbrechen) QTimer::singleShot(0, form.get(), abbrechen);
+    };
+    klick("BitBtnDemoSudoku");
+    EXPECT_EQ(pausen, 2);
+    erwarteRuhe();
+    const std::string stand = gelesen();
+    for (int k = 0; k < 81; ++k)
+      EXPECT_EQ(kandidatenPixel(k % 9 + 1, k / 9 + 1, dunkel) > 0, stand[k] == '0') << "cell " << k;
+  }
+}
+
+// Only a Sudoku actually written becomes the start Sudoku: after a cancelled or failed save,
+// "Sudoku zurücksetzen" still brings back the puzzle that was solved.
+TEST_F(SudokuSeite, NurEinGeschriebenesSudokuWirdZumStartSudoku) {
+  struct Fall {
+    const char* name;
+    std::string datei;  // empty: the dialog is cancelled
+    bool geschrieben;
+  };
+  const Fall faelle[] = {
+      {"Abgebrochen", "", false},
+      {"Fehlgeschlagen", pfad("fehlt") + "/x.sud", false},
+      {"Geschrieben", pfad("geloest.sud"), true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    eintragen(minimalA);
+    klick("BitBtnSudokuOne");
+    const std::string geloest = gelesen();
+    ASSERT_NE(geloest, minimalA);
+    dialoge->leeren();
+    if (!f.datei.empty()) dialoge->dateinamen.push_back(QString::fromStdString(f.datei));
+    klick("SpeedButtonSudokuSpeichern");
+    EXPECT_EQ(dialoge->texte(Art::fehler).size(), f.geschrieben || f.datei.empty() ? 0 : 1);
+    klick("SpeedButtonSudokuReset");
+    EXPECT_EQ(gelesen(), f.geschrieben ? geloest : minimalA);
   }
 }
 
@@ -443,6 +541,7 @@ TEST_F(SudokuSeite, SudokuErzeugen) {
   const QString stufe = finde<QLineEdit>("EditStufe")->text();
   EXPECT_TRUE(stufe == "leicht" || stufe == "mittel" || stufe == "schwer") << stufe.toStdString();
   EXPECT_EQ(versuche->text(), "");
+  EXPECT_EQ(finde<QLabel>("LabelZuege")->text(), "") << "the generator's trial moves are not the user's";
   EXPECT_EQ(seite->sudoAnffeld, seite->sudoFeld);
   for (int k = 0; k < 81; ++k) {
     if (erzeugt[k] != '0') {
@@ -463,11 +562,28 @@ TEST_F(SudokuSeite, SudokuErzeugen) {
   EXPECT_EQ(finde<QLineEdit>("EditStufe")->text(), "");
 }
 
+TEST_F(SudokuSeite, SudokuLoeschenLeertDieStufe) {
+  auto* stufe = finde<QLineEdit>("EditStufe");
+  stufe->setText("schwer");  // as left by "Sudoku erzeugen"
+  eintragen(minimalA);
+  klick("SpeedButtonSudokuNeu");
+  EXPECT_EQ(gelesen(), std::string(81, '0'));
+  EXPECT_EQ(stufe->text(), "");
+}
+
 TEST_F(SudokuSeite, Erlaeuterung) {
   auto* panelErl = finde<QWidget>("PanelErlaeuterung");
   EXPECT_FALSE(panelErl->isVisible());
   klick("BitBtnErlaeuterung");
   EXPECT_TRUE(panelErl->isVisible());
+  // It covers nothing of the page: every control is still where a click would reach it.
+  for (QWidget* w : form->TabSheetSudoku->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isVisible() || w == panelErl) continue;
+    for (const QPoint p : {w->rect().topLeft(), w->rect().center(), w->rect().bottomRight()}) {
+      QWidget* oben = form->childAt(w->mapTo(form.get(), p));
+      EXPECT_TRUE(oben == w || w->isAncestorOf(oben)) << w->objectName().toStdString();
+    }
+  }
   const QStringList zeilen = seitenbau::zeilen(finde<QPlainTextEdit>("MemoErlaeuterung"));
   ASSERT_EQ(zeilen.size(), 13);
   EXPECT_EQ(zeilen[2], "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, ");
@@ -495,7 +611,6 @@ TEST_F(SudokuSeite, TastenMitUmlauf) {
   // Keys that would move the grid on its own are swallowed.
   taste(Qt::Key_End);
   taste(Qt::Key_PageDown);
-  taste(Qt::Key_Tab, "\t");
   EXPECT_EQ(aktuell(), QPoint(2, 1));
   grid->zelleSetzen(2, 1, "7");
   taste(Qt::Key_Delete);

@@ -1,7 +1,9 @@
 #include "support/GuiFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
@@ -38,6 +40,13 @@ void GuiTest::klick(const char* name) {
 }
 
 void GuiTest::seiteZeigen(QWidget* seite) { form->PageControl->setCurrentWidget(seite); }
+
+void GuiTest::leertaste(QWidget* w) {
+  for (const auto art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(art, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(w, &e);
+  }
+}
 
 bool GuiTest::aktiv(const char* name) const {
   auto* w = finde<QWidget>(name);

@@ -28,6 +28,8 @@ class GuiTest : public ::testing::Test {
   // Clicks a push or tool button as a user would (nothing happens when it is disabled).
   void klick(const char* name);
   void seiteZeigen(QWidget* seite);
+  // Presses and releases Space on the widget, as on a button that has the keyboard focus.
+  static void leertaste(QWidget* w);
   bool aktiv(const char* name) const;
   // The window is idle again after a run: the page and the named controls are enabled, so are
   // the toolbar buttons, the run buttons are disabled and no run or demonstration is active.

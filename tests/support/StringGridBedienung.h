@@ -9,8 +9,9 @@
 #include <QTableWidget>
 
 // A key pressed on the given widget; returns whether anybody took it.
-inline bool tasteDruecken(QWidget* ziel, int key, const QString& text = QString()) {
-  QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+inline bool tasteDruecken(QWidget* ziel, int key, const QString& text = QString(),
+                          Qt::KeyboardModifiers umschalter = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, umschalter, text);
   QApplication::sendEvent(ziel, &e);
   return e.isAccepted();
 }

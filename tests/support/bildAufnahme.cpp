@@ -12,7 +12,7 @@
 //                         maus:OBJEKTNAME=X,Y,X2,Y2 it drags from the first to the second
 //   datei:PFAD            the next file dialog answers with this file (otherwise it is cancelled)
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
-//   fenster:NAME=DATEI.png  grabs another window of the program now (e.g. FormSuchbaum)
+//   fenster:OBJEKTNAME=DATEI.png  grabs another window of the program (e.g. PanelErlaeuterung)
 //
 // Steps run one after another from the event loop, so they also act inside a demonstration
 // pause. Message boxes are answered with OK/No and listed on standard error.
@@ -157,10 +157,9 @@ int main(int argc, char* argv[]) {
     } else if (s.startsWith(QStringLiteral("bild:"))) {
       aufnehmen(*form, wert);
     } else if (s.startsWith(QStringLiteral("fenster:"))) {
-      const QString name = wert.section(QLatin1Char('='), 0, 0);
-      auto* w = form->findChild<QWidget*>(name);
+      auto* w = form->findChild<QWidget*>(wert.section(QLatin1Char('='), 0, 0));
       if (!w || !w->grab().save(wert.section(QLatin1Char('='), 1)))
-        std::fprintf(stderr, "Kein Fenster %s oder Datei nicht schreibbar\n", qUtf8Printable(name));
+        std::fprintf(stderr, "Kein Fensterbild %s\n", qUtf8Printable(wert));
     }
     QTimer::singleShot(warten, &app, [&schritt, i] { schritt(i + 1); });
   };
