@@ -64,6 +64,7 @@ TEST(Beschriftungen, PassenAuchMitDerErsatzschrift) {
     EXPECT_LE(breite, form->PageControl->width());
 
     for (QWidget* w : form->findChildren<QWidget*>()) {
+      if (w->window() != form.get()) continue;  // windows of their own are laid out by their layouts
       const std::string name = w->objectName().toStdString() + " " + w->metaObject()->className();
       if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
         const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
