@@ -71,15 +71,21 @@ class TBackOne {
   // long may run them on itself (override the starter, call the loop with *this): the same
   // operations in the same order, called directly and inlined.
   virtual void starteSucheOne() { versucheZugOne(*this, 0); }
+  // Starts the first-solution search at depth versuchNr on solver class S.
   template <class S>
   static void versucheZugOne(S& s, int32_t versuchNr);
+  // The loop itself, once for a watched search (B) and once for an unwatched one, which is
+  // then exactly the plain loop.
+  template <bool B, class S>
+  static void zugSchrittOne(S& s, int32_t versuchNr);
 
   // Runs one of the three starters with the run control's observer attached for its duration.
   template <class F>
   void beobachtet(F&& start);
 
-  template <class S>
+  template <bool B, class S>
   friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
+  bool wirdBeobachtet() const { return beob != nullptr; }
 
  private:
   TLaufSteuerung* lauf;
@@ -96,10 +102,10 @@ void TBackOne::beobachtet(F&& start) {
   beob = nullptr;
 }
 
-template <class S>
+// Reports an event of a watched search; in an unwatched one it is nothing at all.
+template <bool B, class S>
 inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
-  if (s.beob) [[unlikely]]
-    s.beob->ereignis(art, z, versuchNr, s);
+  if constexpr (B) s.beob->ereignis(art, z, versuchNr, s);
 }
 
 class TBackAll : public TBackOne {
@@ -125,6 +131,8 @@ class TBackAll : public TBackOne {
   virtual void starteSucheAll() { versucheZugAll(*this, 0); }
   template <class S>
   static void versucheZugAll(S& s, int32_t versuchNr);
+  template <bool B, class S>
+  static void zugSchrittAll(S& s, int32_t versuchNr);
   // besser with the rating of the solver class S (called directly when S is final).
   template <class S>
   static bool besserFuer(S& s) {
@@ -147,6 +155,8 @@ class TBackBest : public TBackAll {
   virtual void starteSucheBest() { versucheZugBest(*this, 0); }
   template <class S>
   static void versucheZugBest(S& s, int32_t versuchNr);
+  template <bool B, class S>
+  static void zugSchrittBest(S& s, int32_t versuchNr);
 };
 
 // A puzzle deriving from TBacktrack can run all three searches.
@@ -157,17 +167,17 @@ class TBacktrack : public TBackBest {
 
 // A move of the three searches: recorded in the current solution and counted for the window,
 // then made; taking it back undoes the same three things.
-template <class S>
+template <bool B, class S>
 inline void zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
-  suchEreignis(s, TSuchEreignis::zug, z, versuchNr);
+  suchEreignis<B>(s, TSuchEreignis::zug, z, versuchNr);
   s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
   ++s.laufSteuerung().zugZaehler.gemacht;
   s.ziehen(z, versuchNr);
 }
 
-template <class S>
+template <bool B, class S>
 inline void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
-  suchEreignis(s, TSuchEreignis::zurueck, z, versuchNr);
+  suchEreignis<B>(s, TSuchEreignis::zurueck, z, versuchNr);
   s.aktuelleLoesung->deleteLast();
   ++s.laufSteuerung().zugZaehler.zurueckgenommen;
   s.zugZurueck(z, versuchNr);
@@ -175,22 +185,31 @@ inline void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
 
 template <class S>
 void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
+  if (s.wirdBeobachtet()) {
+    zugSchrittOne<true>(s, versuchNr);
+  } else {
+    zugSchrittOne<false>(s, versuchNr);
+  }
+}
+
+template <bool B, class S>
+void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren(s, z, versuchNr);
+      zugAusfuehren<B>(s, z, versuchNr);
       if (!s.zielErreicht(z)) {
-        versucheZugOne(s, versuchNr + 1);
+        zugSchrittOne<B>(s, versuchNr + 1);
         if (!s.zielErreicht(z)) {
-          zugZuruecknehmen(s, z, versuchNr);
+          zugZuruecknehmen<B>(s, z, versuchNr);
         }
       } else {
-        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
       }
     }
   } while (!(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z)));
@@ -198,46 +217,64 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
 
 template <class S>
 void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
+  if (s.wirdBeobachtet()) {
+    zugSchrittAll<true>(s, versuchNr);
+  } else {
+    zugSchrittAll<false>(s, versuchNr);
+  }
+}
+
+template <bool B, class S>
+void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren(s, z, versuchNr);
+      zugAusfuehren<B>(s, z, versuchNr);
       if (s.zielErreicht(z)) {
-        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
         s.TBackAll::merkeLoesung();
       } else {
-        versucheZugAll(s, versuchNr + 1);
+        zugSchrittAll<B>(s, versuchNr + 1);
       }
-      zugZuruecknehmen(s, z, versuchNr);
+      zugZuruecknehmen<B>(s, z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));
 }
 
 template <class S>
 void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
+  if (s.wirdBeobachtet()) {
+    zugSchrittBest<true>(s, versuchNr);
+  } else {
+    zugSchrittBest<false>(s, versuchNr);
+  }
+}
+
+template <bool B, class S>
+void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
   int32_t z = -1;
   do {
     ++z;
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren(s, z, versuchNr);
+      zugAusfuehren<B>(s, z, versuchNr);
       if (!besserFuer(s)) {
-        suchEreignis(s, TSuchEreignis::schranke, z, versuchNr);
+        suchEreignis<B>(s, TSuchEreignis::schranke, z, versuchNr);
       } else if (s.zielErreicht(z)) {
-        suchEreignis(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
         s.TBackBest::merkeLoesung();
       } else {
-        versucheZugBest(s, versuchNr + 1);
+        zugSchrittBest<B>(s, versuchNr + 1);
       }
-      zugZuruecknehmen(s, z, versuchNr);
+      zugZuruecknehmen<B>(s, z, versuchNr);
     }
   } while (!(s.abbruch || s.allesVersucht(z)));
 }
