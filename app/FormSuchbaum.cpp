@@ -188,8 +188,20 @@ TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
   aktualisieren(false);
 }
 
+TSuchbaumAnsicht TFormSuchbaum::ansicht() const {
+  return {ImageSuchbaum->zoom(), ScrollBoxSuchbaum->horizontalScrollBar()->value(),
+          ScrollBoxSuchbaum->verticalScrollBar()->value()};
+}
+
+void TFormSuchbaum::ansichtSetzen(const TSuchbaumAnsicht& a) {
+  ImageSuchbaum->zoomSetzen(a.zoom);
+  ScrollBoxSuchbaum->horizontalScrollBar()->setValue(a.waagerecht);
+  ScrollBoxSuchbaum->verticalScrollBar()->setValue(a.senkrecht);
+}
+
 void TFormSuchbaum::laufBeginnt(bool wirdAufgezeichnet) {
   ohneAufzeichnung = !wirdAufgezeichnet;
+  schonGelaufen = true;
   gezeigterStand = UINT64_MAX;
   aktualisieren(false);
 }
@@ -208,8 +220,11 @@ void TFormSuchbaum::hinweisZeigen() {
   const auto& z = aufzeichnung.zahlen();
   QString text;
   if (!aufzeichnung.hatBaum()) {
-    text = ohneAufzeichnung ? QStringLiteral("Der Suchbaum wird ab dem nächsten Lauf aufgezeichnet.")
-                            : QStringLiteral("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
+    if (ohneAufzeichnung) {
+      text = QStringLiteral("Der Suchbaum wird ab dem nächsten Lauf aufgezeichnet.");
+    } else if (!schonGelaufen) {
+      text = QStringLiteral("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
+    }
   } else if (z.knotenGesamt > aufzeichnung.grenze()) {
     text = QStringLiteral("Der Baum hat %1 Knoten; gezeichnet sind die ersten %2.").arg(z.knotenGesamt).arg(aufzeichnung.grenze());
   }

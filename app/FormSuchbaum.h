@@ -17,6 +17,14 @@ class QToolButton;
 class TSuchbaumBild;
 class TTiefenBalken;
 
+// Where the view of the tree stands (zoom and scroll bars), so that a step back shows a pause as
+// it was.
+struct TSuchbaumAnsicht {
+  double zoom = 1.0;
+  int waagerecht = 0;
+  int senkrecht = 0;
+};
+
 class TFormSuchbaum : public QWidget {
   Q_OBJECT
  public:
@@ -28,6 +36,9 @@ class TFormSuchbaum : public QWidget {
   // A run has started: the recording (if the window was open when its search started) begins
   // anew.
   void laufBeginnt(bool wirdAufgezeichnet);
+
+  TSuchbaumAnsicht ansicht() const;
+  void ansichtSetzen(const TSuchbaumAnsicht& a);
 
   TSuchbaumBild* ImageSuchbaum;
   QScrollArea* ScrollBoxSuchbaum;
@@ -56,4 +67,5 @@ class TFormSuchbaum : public QWidget {
   const TSuchAufzeichnung& aufzeichnung;
   uint64_t gezeigterStand = UINT64_MAX;
   bool ohneAufzeichnung = false;
+  bool schonGelaufen = false;
 };

@@ -50,6 +50,23 @@ QIcon alle() {
   return QIcon(pm);
 }
 
+QIcon zurueck() {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor farbe(0x20, 0x60, 0xb0);
+  p.setPen(QPen(farbe, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPainterPath bogen;
+  bogen.moveTo(13, 13);
+  bogen.cubicTo(13, 5, 9, 5, 4, 5);
+  p.drawPath(bogen);
+  p.setPen(Qt::NoPen);
+  p.setBrush(farbe);
+  p.drawPolygon(QPolygonF({QPointF(1, 5), QPointF(6, 1), QPointF(6, 9)}));
+  return QIcon(pm);
+}
+
 QIcon suchbaum() {
   QPixmap pm(16, 16);
   pm.fill(Qt::transparent);

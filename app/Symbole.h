@@ -13,6 +13,8 @@ QIcon information();
 QIcon beenden();
 // Two check marks: "let everything run".
 QIcon alle();
+// An arrow bending back: one step back.
+QIcon zurueck();
 // A small tree of nodes, one branch highlighted: the search tree.
 QIcon suchbaum();
 QPixmap programm();

@@ -118,10 +118,13 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
     b->setEnabled(false);
     return b;
   };
-  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 8, 89);
-  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 104, 89);
+  BitBtnZurueck = laufButton("BitBtnZurueck", QStringLiteral("Zurück"), symbole::zurueck(), 8, 81);
+  BitBtnZurueck->setToolTip(QStringLiteral("Einen Schritt der Demonstration zurück (Rücktaste)"));
+  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 93, 81);
+  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 178, 81);
   BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"),
-                               style()->standardIcon(QStyle::SP_DialogCancelButton), 200, 81);
+                               style()->standardIcon(QStyle::SP_DialogCancelButton), 263, 81);
+  connect(BitBtnZurueck, &QPushButton::clicked, this, &TForm1::BitBtnZurueckClick);
   connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
   connect(BitBtnEnde, &QPushButton::clicked, this, &TForm1::BitBtnEndeClick);
   connect(BitBtnAbbrechen, &QPushButton::clicked, this, &TForm1::BitBtnAbbrechenClick);
@@ -136,7 +139,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   BitBtnSuchbaum->setFocusPolicy(Qt::NoFocus);
   BitBtnSuchbaum->setIcon(symbole::suchbaum());
   BitBtnSuchbaum->setToolTip(QStringLiteral("Zeigt den Baum der versuchten Züge jeder Suche"));
-  BitBtnSuchbaum->setGeometry(398, 32, 89, 25);
+  BitBtnSuchbaum->setGeometry(454, 32, 89, 25);
   FormSuchbaum = new TFormSuchbaum(suchAufzeichnung, this);
   connect(BitBtnSuchbaum, &QPushButton::toggled, this, &TForm1::BitBtnSuchbaumClick);
   connect(FormSuchbaum, &TFormSuchbaum::sichtbarkeitGeaendert, this, [this](bool sichtbar) {
@@ -288,6 +291,27 @@ void TForm1::laufButtonsSetzen(bool aktiv) {
 
 void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
   weiter = false;
+  BitBtnZurueck->setEnabled(false);
+  if (!laufEnde) pauseNr = 0;
+  if (laufEnde && zurueckAnstehend) {
+    // The run was ended to be started again at an earlier pause: nothing of its end is shown,
+    // the window stays locked, and the same run starts from the event loop.
+    demo = false;
+    tabSheetAktiv = TTabSheetAktiv::keins;
+    buttonSorte = TButtonSorte::keinButton;
+    laufButtonsSetzen(false);
+    laufUhr.invalidate();
+    QTimer::singleShot(0, this, &TForm1::wiederholen);
+    return;
+  }
+  if (laufEnde) {
+    wiederholung = nullptr;
+    if (zielPause > 0) {
+      // The replay never reached its pause (it cannot, the searches being deterministic).
+      zielPause = 0;
+      anzeigeSperren(false);
+    }
+  }
   // The clock runs exactly while a counted run is on.
   if (!laufEnde && zaehlen) {
     zugZaehler = {};
@@ -344,6 +368,47 @@ void TForm1::steuerungUmschalten(bool laufEnde, bool zaehlen) {
     schliessenNachLauf = false;
     QTimer::singleShot(0, this, &QWidget::close);
   }
+}
+
+void TForm1::demonstrieren(const std::function<void()>& lauf) {
+  const std::function<void()> eigen = lauf;  // the run may outlive what the caller passed
+  wiederholung = eigen;
+  suchbaumAnsichten.clear();
+  demo = true;
+  eigen();
+  // A run refused before it started leaves nothing to go back to.
+  if (!laufAktiv() && !zurueckAnstehend) wiederholung = nullptr;
+}
+
+void TForm1::BitBtnZurueckClick() {
+  if (!laufAktiv() || !demo || pauseNr < 2 || !wiederholung || zurueckAnstehend) return;
+  // The demonstration ends here silently, like a cancel, and starts again from its input; the
+  // pauses before the one shown last time pass without waiting.
+  zielPause = pauseNr - 1;
+  zurueckAnstehend = true;
+  anzeigeSperren(true);
+  BitBtnZurueck->setEnabled(false);
+  BitBtnAbbrechenClick();
+}
+
+void TForm1::wiederholen() {
+  zurueckAnstehend = false;
+  if (!wiederholung) {
+    zielPause = 0;
+    anzeigeSperren(false);
+    steuerungUmschalten(true);
+    return;
+  }
+  const std::function<void()> lauf = wiederholung;
+  demo = true;
+  lauf();
+}
+
+void TForm1::anzeigeSperren(bool gesperrt) {
+  // While a run is replayed nothing is painted: the window shows the pause it left until it
+  // shows the pause it goes back to.
+  centralWidget()->setUpdatesEnabled(!gesperrt);
+  FormSuchbaum->setUpdatesEnabled(!gesperrt);
 }
 
 void TForm1::BitBtnWeiterClick() { weiter = true; }
@@ -434,6 +499,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Only during a run: then the page's inputs are locked and a blank has nothing to type into;
   // otherwise Space keeps its usual meaning (a blank, pressing the focused button).
+  if (ereignis->type() == QEvent::KeyPress && laufAktiv() && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Backspace) {
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (w && w->window() == this) {
+      if (BitBtnZurueck->isEnabled()) BitBtnZurueck->click();
+      return true;
+    }
+  }
   if (ereignis->type() == QEvent::KeyPress && laufAktiv() && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Space) {
     auto* w = qobject_cast<QWidget*>(objekt);
     if (w && w->window() == this) {
@@ -445,9 +517,27 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TForm1::aufWeiterWarten(const bool& abbruch) {
+  if (zurueckAnstehend) return;  // the run ends for a step back: it unwinds without a stop
+  if (demo) ++pauseNr;
+  if (zielPause > 0) {
+    if (pauseNr < zielPause) {
+      weiter = false;
+      return;  // a pause the step back passes: no waiting, no events, nothing painted
+    }
+    zielPause = 0;
+    anzeigeSperren(false);
+    zurueckGekommen = true;
+  }
+  BitBtnZurueck->setEnabled(demo && pauseNr >= 2 && wiederholung);
   // Everything the pause shows is up to date before it announces itself.
   if (zuegeZeigen && laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   suchbaumAktualisieren();
+  if (zurueckGekommen) {
+    zurueckGekommen = false;
+    if (static_cast<size_t>(pauseNr) < suchbaumAnsichten.size()) FormSuchbaum->ansichtSetzen(suchbaumAnsichten[static_cast<size_t>(pauseNr)]);
+    // The skipped steps changed what the layouts hold; they settle before the pause is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
   emit pauseBegonnen();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Waiting for events rather than polling: a paused demonstration costs no processor time.
@@ -468,10 +558,15 @@ void TForm1::aufWeiterWarten(const bool& abbruch) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   weiter = false;
+  BitBtnZurueck->setEnabled(false);
+  if (demo && pauseNr > 0) {
+    if (suchbaumAnsichten.size() <= static_cast<size_t>(pauseNr)) suchbaumAnsichten.resize(static_cast<size_t>(pauseNr) + 1);
+    suchbaumAnsichten[static_cast<size_t>(pauseNr)] = FormSuchbaum->ansicht();
+  }
 }
 
 void TForm1::ereignisseVerarbeiten() {
-  if (!pumpTakt.jetzt()) return;
+  if (!pumpTakt.jetzt() || wiederholtStill()) return;
   if (zuegeZeigen && laufUhr.isValid()) vorfuehrung->zaehlerZeigen(zugZaehler);
   // At most about twenty pictures of the tree a second during a plain run.
   if (!suchbaumUhr.isValid() || suchbaumUhr.elapsed() >= 50) suchbaumAktualisieren();
@@ -479,11 +574,15 @@ void TForm1::ereignisseVerarbeiten() {
   pumpTakt.verarbeitet();
 }
 
-void TForm1::ereignisseSofortVerarbeiten() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void TForm1::ereignisseSofortVerarbeiten() {
+  if (wiederholtStill()) return;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void TForm1::meldung(const std::string& text) { PanelMeldung->setText(QString::fromStdString(text)); }
 
 void TForm1::warten(std::chrono::milliseconds dauer, const bool& abbruch) {
+  if (wiederholtStill()) return;
   const QDeadlineTimer frist(dauer);
   // The timer only wakes the wait below; like the demonstration pause, waiting costs no
   // processor time, and a click on cancel ends it at once.

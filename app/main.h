@@ -22,6 +22,7 @@ class QLabel;
 class QTabWidget;
 class TAboutBox;
 class TFormSuchbaum;
+struct TSuchbaumAnsicht;
 class TVorfuehrung;
 
 // The page whose run is active.
@@ -73,6 +74,15 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   // window stays open when the user keeps a drawing.
   void vorDemSchliessenFragen(QWidget* seite, std::function<bool()> geaendert, std::function<bool()> speichern);
 
+  // Starts a demonstration: `lauf` is the page's run, started with `demo` set. "Zurück" starts
+  // the same run again (the page restores the input it began with) and passes the pauses before
+  // the one to go back to without waiting and without drawing.
+  void demonstrieren(const std::function<void()>& lauf);
+  // Pauses the running demonstration has reached (the first is 1).
+  int32_t pausenNummer() const { return pauseNr; }
+  // A step back has ended the run and starts it again as soon as the event loop runs.
+  bool schrittZurueckAnstehend() const { return zurueckAnstehend; }
+
   // --- run control ---
   bool demoAktiv() const override { return demo; }
   void aufWeiterWarten(const bool& abbruch) override;
@@ -95,6 +105,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   QWidget* TabSheetVerbund;
   QWidget* TabSheetSudoku;
   QWidget* TabSheetPuzzle;
+  TBitBtn* BitBtnZurueck;
   TBitBtn* BitBtnWeiter;
   TBitBtn* BitBtnEnde;
   TBitBtn* BitBtnAbbrechen;
@@ -112,6 +123,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void pauseBegonnen();
 
  public slots:
+  void BitBtnZurueckClick();
   void BitBtnWeiterClick();
   void BitBtnEndeClick();
   void BitBtnAbbrechenClick();
@@ -146,6 +158,19 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   TSuchAufzeichnung suchAufzeichnung;
   QElapsedTimer suchbaumUhr;
   void suchbaumAktualisieren();
+
+  // "Zurück": the demonstration's pauses, the run to start again and the pause to stop at.
+  int32_t pauseNr = 0;
+  int32_t zielPause = 0;  // while a run is replayed: the pause it stops at; 0 otherwise
+  bool zurueckAnstehend = false;
+  bool zurueckGekommen = false;  // this pause is the one a step back went to
+  std::function<void()> wiederholung;
+  // How the "Suchbaum" window was scrolled when each pause ended, by pause number.
+  std::vector<TSuchbaumAnsicht> suchbaumAnsichten;
+  // Between the step back and the pause it goes back to, the window processes no events.
+  bool wiederholtStill() const { return zurueckAnstehend || (zielPause > 0 && pauseNr < zielPause); }
+  void wiederholen();
+  void anzeigeSperren(bool gesperrt);
   bool schliessenNachLauf = false;
   QElapsedTimer laufUhr;
   bool zuegeZeigen = true;

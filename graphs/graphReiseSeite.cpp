@@ -524,7 +524,22 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
 // The searches
 
 void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche) {
-  if (demo) form.demo = true;
+  if (!demo && !form.demo) {
+    suchLaufen(modus, suche);
+    return;
+  }
+  // A demonstration: a step back starts it again from the drawing as it is now, with the same
+  // nodes (the search holds them by value).
+  const QImage anfang = ImageReise->leinwand().bild();
+  form.demonstrieren([this, modus, suche, anfang] {
+    ImageReise->leinwand().bild() = anfang;
+    ImageReise->update();
+    laengenLeeren();
+    suchLaufen(modus, suche);
+  });
+}
+
+void TGraphReiseSeite::suchLaufen(TReiseModus modus, const std::function<void()>& suche) {
   TMyGraph& g = *myGraph;
   g.reiseModus = modus;
   g.demo = form.demo;
@@ -620,11 +635,11 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
   const int32_t z = knotenPosition(g, *g.ziel);
   // A shortest length left from an earlier journey would belong to another goal.
   laengenLeeren();
-  suchLauf(false, TReiseModus::bestReise, [&] {
-    TReise2Backtrack r(g, s, z);
+  suchLauf(false, TReiseModus::bestReise, [this, s, z] {
+    TReise2Backtrack r(*myGraph, s, z);
     if (!kuerzestenWegZeigen(r)) form.dialoge().fehler(keineVerbindung);
     laufAbbruch = nullptr;
-    g.clickAnz = 0;
+    myGraph->clickAnz = 0;
   });
 }
 
@@ -650,7 +665,8 @@ void TGraphReiseSeite::eulerLinie(bool demo) {
     form.dialoge().information(keineEulerlinie);
     return;
   }
-  suchLauf(demo, TReiseModus::eulerLinie, [&] {
+  suchLauf(demo, TReiseModus::eulerLinie, [this, s] {
+    TMyGraph& g = *myGraph;
     TEulerBack e(g, s);
     e.laufSteuerungSetzen(form);
     e.wegPause = wegPause;
@@ -672,10 +688,9 @@ void TGraphReiseSeite::BitBtnDemoHamiltonClick() { hamiltonLinie(true); }
 
 void TGraphReiseSeite::hamiltonLinie(bool demo) {
   if (!linieVorbereiten(TReiseModus::hamiltonLinie)) return;
-  TMyGraph& g = *myGraph;
-  suchLauf(demo, TReiseModus::hamiltonLinie, [&] {
+  suchLauf(demo, TReiseModus::hamiltonLinie, [this] {
     // The line starts and ends at the first node of the list.
-    THamiltonBack h(g, 0);
+    THamiltonBack h(*myGraph, 0);
     if (!kuerzestenWegZeigen(h)) form.dialoge().information(keineHamiltonlinie);
     laufAbbruch = nullptr;
   });
@@ -697,7 +712,8 @@ void TGraphReiseSeite::faerbung(bool demo) {
   g.reiseModus = TReiseModus::netzfaerbung;
   laengenLeeren();
   TabSheetGraphReiseShow();
-  suchLauf(demo, TReiseModus::netzfaerbung, [&] {
+  suchLauf(demo, TReiseModus::netzfaerbung, [this] {
+    TMyGraph& g = *myGraph;
     TFaerbung f(g, bild.get());
     f.laufSteuerungSetzen(form);
     laufAbbruch = &f.abbruch;

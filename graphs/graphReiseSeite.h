@@ -70,6 +70,7 @@ class TGraphReiseSeite : public QObject {
   // cancel reaches it, searches and shows the result. Afterwards everything is restored, even
   // when `suche` throws, and the panel shows the hint of the editing mode again.
   void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche);
+  void suchLaufen(TReiseModus modus, const std::function<void()>& suche);
   // The second click of the start-and-goal mode starts the journey.
   void startZielAuswaehlen(const TKnotenDaten& k);
   // What the Euler and the Hamilton line do before their search: refuse an empty graph or a

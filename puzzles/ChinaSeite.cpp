@@ -175,6 +175,5 @@ void TChinaSeite::BitBtnChinaBestClick() {
 }
 
 void TChinaSeite::BitBtnDemoChinaBestClick() {
-  form.demo = true;
-  BitBtnChinaBestClick();
+  form.demonstrieren([this] { BitBtnChinaBestClick(); });
 }

@@ -100,9 +100,10 @@ void TDameSpringerSeite::UpDownDSBrettGroesseClick(bool hoch) {
 void TDameSpringerSeite::BitBtnDSOneClick() { dameSpringerEineLoesungSuchen(); }
 
 void TDameSpringerSeite::BitBtnDSDemoClick() {
-  form.demo = true;
-  EditDS->clear();
-  dameSpringerEineLoesungSuchen();
+  form.demonstrieren([this] {
+    EditDS->clear();
+    dameSpringerEineLoesungSuchen();
+  });
 }
 
 void TDameSpringerSeite::BitBtnDSAllClick() { dameSpringerAlleLoesungenSuchen(); }

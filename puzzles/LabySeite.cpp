@@ -269,15 +269,13 @@ bool TLabySeite::labyPersonenPruefen() {
 void TLabySeite::BitBtnLabyOneClick() { labyEineLoesungSuchen(); }
 
 void TLabySeite::BitBtnLabyDemoOneClick() {
-  form.demo = true;
-  labyEineLoesungSuchen();
+  form.demonstrieren([this] { labyEineLoesungSuchen(); });
 }
 
 void TLabySeite::BitBtnLabyBestClick() { labyBesteLoesungSuchen(); }
 
 void TLabySeite::BitBtnLabyDemoBestClick() {
-  form.demo = true;
-  labyBesteLoesungSuchen();
+  form.demonstrieren([this] { labyBesteLoesungSuchen(); });
 }
 
 void TLabySeite::BitBtnLabyAlleClick() { labyAlleLoesungenSuchen(); }

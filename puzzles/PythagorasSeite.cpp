@@ -72,8 +72,7 @@ TPythagorasSeite::~TPythagorasSeite() = default;
 void TPythagorasSeite::BitBtnPythBestClick() { pythSuchen(); }
 
 void TPythagorasSeite::BitBtnDemoPythBestClick() {
-  form.demo = true;
-  pythSuchen();
+  form.demonstrieren([this] { pythSuchen(); });
 }
 
 bool TPythagorasSeite::pythGegebeneStueckeLesen(Tset& geg) {

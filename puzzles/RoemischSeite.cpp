@@ -134,8 +134,7 @@ void TRoemischSeite::fliesenSortenMengeSetzen() {
 void TRoemischSeite::BitBtnVerbundOneClick() { verbundSuchen(); }
 
 void TRoemischSeite::BitBtnDemoVerbundOneClick() {
-  form.demo = true;
-  verbundSuchen();
+  form.demonstrieren([this] { verbundSuchen(); });
 }
 
 void TRoemischSeite::verbundSuchen() {

@@ -71,8 +71,7 @@ void TRucksackSeite::rucksackInitialisieren() {
 void TRucksackSeite::BitBtnRucksackBestClick() { rucksackSuchen(); }
 
 void TRucksackSeite::BitBtnDemoRucksackBestClick() {
-  form.demo = true;
-  rucksackSuchen();
+  form.demonstrieren([this] { rucksackSuchen(); });
 }
 
 void TRucksackSeite::rucksackSuchen() {

@@ -83,6 +83,13 @@ void TSchiebepuzzleSeite::feldZeigen(const TPuzzleFeld& feld) {
       zelleSetzen(x, y, QString::fromStdString(feld[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]));
 }
 
+void TSchiebepuzzleSeite::zellenSetzen(const std::array<std::string, 6>& z) {
+  for (int32_t i = 1; i <= 6; ++i) {
+    const TPuzzleKoordinaten p = puzzleZelle(i);
+    zelleSetzen(p.x, p.y, QString::fromStdString(z[static_cast<std::size_t>(i - 1)]));
+  }
+}
+
 std::array<std::string, 6> TSchiebepuzzleSeite::zellen() const {
   std::array<std::string, 6> z;
   for (int32_t i = 1; i <= 6; ++i) {
@@ -161,8 +168,13 @@ void TSchiebepuzzleSeite::BitBtnPuzzleBestClick() {
 }
 
 void TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick() {
-  form.demo = true;
-  BitBtnPuzzleBestClick();
+  // The demonstration moves the tiles in the grid, which is also its input: a step back starts
+  // again from the position as it was.
+  const std::array<std::string, 6> anfang = zellen();
+  form.demonstrieren([this, anfang] {
+    zellenSetzen(anfang);
+    BitBtnPuzzleBestClick();
+  });
 }
 
 void TSchiebepuzzleSeite::puzzleLoesen() {
@@ -202,15 +214,26 @@ void TSchiebepuzzleSeite::zeigePuzzleLoesung() {
 
 void TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick() {
   if (!puzzleBest) return;
-  form.demo = true;
-  // The replay is a run of this page: the window names it, and closing the window ends it.
-  form.tabSheetAktiv = TTabSheetAktiv::puzz;
-  // Playing the moves is no search: the counts of the search that found them stay.
-  form.steuerungUmschalten(false, false);
-  form.BitBtnAbbrechen->setEnabled(false);
-  BitBtnPuzzleAusfuehren->setEnabled(false);
-  loesungAusfuehren();
-  form.steuerungUmschalten(true);
+  // Playing the moves changes the position and marks the list: a step back plays them again
+  // from the position and the list as they were.
+  const TPuzzleFeld feld = pFeld;
+  const TPuzzleKoordinaten leer = posLeerFeld;
+  const QString liste = MemoPuzzle->toPlainText();
+  form.demonstrieren([this, feld, leer, liste] {
+    pFeld = feld;
+    posLeerFeld = leer;
+    feldZeigen(pFeld);
+    MemoPuzzle->setPlainText(liste);
+    puzzleBest->abbruch = false;
+    // The replay is a run of this page: the window names it, and closing the window ends it.
+    form.tabSheetAktiv = TTabSheetAktiv::puzz;
+    // Playing the moves is no search: the counts of the search that found them stay.
+    form.steuerungUmschalten(false, false);
+    form.BitBtnAbbrechen->setEnabled(false);
+    BitBtnPuzzleAusfuehren->setEnabled(false);
+    loesungAusfuehren();
+    form.steuerungUmschalten(true);
+  });
 }
 
 void TSchiebepuzzleSeite::loesungAusfuehren() {

@@ -3,6 +3,7 @@
 // shortest solution at once or as a demonstration, and the found moves played step by step.
 
 #include <QObject>
+#include <array>
 #include <memory>
 
 #include "puzzles/Schiebepuzzle.h"
@@ -40,6 +41,7 @@ class TSchiebepuzzleSeite : public QObject {
   void puzzleLoesen();
   void loesungAusfuehren();
   std::array<std::string, 6> zellen() const;
+  void zellenSetzen(const std::array<std::string, 6>& z);
   // Writes a field into the grid (cell [x, y] into column x, row y).
   void feldZeigen(const TPuzzleFeld& feld);
   void zelleSetzen(int spalte, int zeile, const QString& text);

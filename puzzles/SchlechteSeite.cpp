@@ -76,6 +76,5 @@ void TSchlechteSeite::BitBtnSchlechtGutClick() {
 }
 
 void TSchlechteSeite::BitBtnDemoSchlechtGutClick() {
-  form.demo = true;
-  BitBtnSchlechtGutClick();
+  form.demonstrieren([this] { BitBtnSchlechtGutClick(); });
 }

@@ -44,6 +44,5 @@ void TZahlSeite::BitBtnZahlOneClick() {
 }
 
 void TZahlSeite::BitBtnZahlDemoClick() {
-  form.demo = true;
-  BitBtnZahlOneClick();
+  form.demonstrieren([this] { BitBtnZahlOneClick(); });
 }

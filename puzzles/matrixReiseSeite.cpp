@@ -170,11 +170,12 @@ void TMatrixReiseSeite::BitBtnRundreiseBestClick() {
 void TMatrixReiseSeite::BitBtnDemoRundreiseBestClick() { demonstrieren(true); }
 
 void TMatrixReiseSeite::demonstrieren(bool rundreise) {
-  form.demo = true;
-  ausgabeLeeren();
-  // The way grows below its start.
-  MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
-  reiseSuchen(rundreise);
+  form.demonstrieren([this, rundreise] {
+    ausgabeLeeren();
+    // The way grows below its start.
+    MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
+    reiseSuchen(rundreise);
+  });
 }
 
 void TMatrixReiseSeite::reiseSuchen(bool rundreise) {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <array>
 
 #include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
@@ -388,8 +389,20 @@ void TSudokuSeite::BitBtnSudokuOneClick() {
 }
 
 void TSudokuSeite::BitBtnDemoSudokuClick() {
-  form.demo = true;
-  sudokuLauf();
+  // The demonstration fills the grid, which is also its input: a step back starts again from
+  // the Sudoku as it was entered.
+  std::array<QString, 81> eingabe;
+  for (int32_t c = 1; c <= 9; ++c)
+    for (int32_t r = 1; r <= 9; ++r) eingabe[static_cast<std::size_t>((r - 1) * 9 + c - 1)] = StringGridSudoku->zelle(c, r);
+  form.demonstrieren([this, eingabe] {
+    for (int32_t c = 1; c <= 9; ++c) {
+      for (int32_t r = 1; r <= 9; ++r) {
+        const QString& text = eingabe[static_cast<std::size_t>((r - 1) * 9 + c - 1)];
+        if (StringGridSudoku->zelle(c, r) != text) StringGridSudoku->zelleSetzen(c, r, text);
+      }
+    }
+    sudokuLauf();
+  });
 }
 
 void TSudokuSeite::sudokuLauf() {
