@@ -28,22 +28,22 @@ TVorfuehrung::TVorfuehrung(QWidget* inhalt) : QObject(inhalt) {
   BitBtnAutomatisch->setCheckable(true);
   BitBtnAutomatisch->setFocusPolicy(Qt::NoFocus);
   BitBtnAutomatisch->setToolTip(QStringLiteral("Die Demonstration läuft von selbst weiter (Leertaste)"));
-  BitBtnAutomatisch->setGeometry(352, 32, 97, 25);
+  BitBtnAutomatisch->setGeometry(368, 32, 97, 25);
 
   TrackBarTempo = new QSlider(Qt::Horizontal, inhalt);
   TrackBarTempo->setObjectName(QStringLiteral("TrackBarTempo"));
   TrackBarTempo->setRange(tempoMin, tempoMax);
   TrackBarTempo->setFocusPolicy(Qt::NoFocus);
   TrackBarTempo->setToolTip(QStringLiteral("Schritte je Sekunde"));
-  TrackBarTempo->setGeometry(550, 34, 100, 21);
+  TrackBarTempo->setGeometry(566, 34, 100, 21);
 
   LabelTempo = new QLabel(inhalt);
   LabelTempo->setObjectName(QStringLiteral("LabelTempo"));
-  LabelTempo->setGeometry(656, 36, 126, 16);
+  LabelTempo->setGeometry(672, 36, 120, 16);
 
   LabelZuege = new QLabel(inhalt);
   LabelZuege->setObjectName(QStringLiteral("LabelZuege"));
-  LabelZuege->setGeometry(786, 36, 295, 16);
+  LabelZuege->setGeometry(796, 36, 285, 16);
   LabelZuege->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   const QSettings s = einstellungen();

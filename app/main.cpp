@@ -120,10 +120,10 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   };
   BitBtnZurueck = laufButton("BitBtnZurueck", QStringLiteral("Zurück"), symbole::zurueck(), 8, 81);
   BitBtnZurueck->setToolTip(QStringLiteral("Einen Schritt der Demonstration zurück (Rücktaste)"));
-  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 93, 81);
-  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 178, 81);
+  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 93, 89);
+  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 186, 89);
   BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"),
-                               style()->standardIcon(QStyle::SP_DialogCancelButton), 263, 81);
+                               style()->standardIcon(QStyle::SP_DialogCancelButton), 279, 81);
   connect(BitBtnZurueck, &QPushButton::clicked, this, &TForm1::BitBtnZurueckClick);
   connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
   connect(BitBtnEnde, &QPushButton::clicked, this, &TForm1::BitBtnEndeClick);
@@ -139,7 +139,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   BitBtnSuchbaum->setFocusPolicy(Qt::NoFocus);
   BitBtnSuchbaum->setIcon(symbole::suchbaum());
   BitBtnSuchbaum->setToolTip(QStringLiteral("Zeigt den Baum der versuchten Züge jeder Suche"));
-  BitBtnSuchbaum->setGeometry(454, 32, 89, 25);
+  BitBtnSuchbaum->setGeometry(470, 32, 89, 25);
   FormSuchbaum = new TFormSuchbaum(suchAufzeichnung, this);
   connect(BitBtnSuchbaum, &QPushButton::toggled, this, &TForm1::BitBtnSuchbaumClick);
   connect(FormSuchbaum, &TFormSuchbaum::sichtbarkeitGeaendert, this, [this](bool sichtbar) {

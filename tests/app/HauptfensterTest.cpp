@@ -32,10 +32,12 @@ TEST_F(Fenster, StartZustand) {
   EXPECT_EQ(captions, erwartet);
   EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetSudoku);
   EXPECT_EQ(form->PanelMeldung->text(), "");
-  for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-  EXPECT_EQ(form->BitBtnWeiter->geometry(), QRect(8, 32, 89, 25));
-  EXPECT_EQ(form->BitBtnEnde->geometry().topLeft(), QPoint(104, 32));
-  EXPECT_EQ(form->BitBtnAbbrechen->geometry(), QRect(200, 32, 81, 25));
+  for (const char* name : {"BitBtnZurueck", "BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
+  // "Zurück" stands left of the three run buttons.
+  EXPECT_EQ(form->BitBtnZurueck->geometry(), QRect(8, 32, 81, 25));
+  EXPECT_EQ(form->BitBtnWeiter->geometry(), QRect(93, 32, 89, 25));
+  EXPECT_EQ(form->BitBtnEnde->geometry().topLeft(), QPoint(186, 32));
+  EXPECT_EQ(form->BitBtnAbbrechen->geometry(), QRect(279, 32, 81, 25));
   EXPECT_EQ(form->BitBtnAbbrechen->text(), "Abbrechen");
   EXPECT_EQ(form->SpeedButtonInfo->toolTip(), "Information");
   EXPECT_EQ(form->SpeedButtonBeenden->toolTip(), "Beenden");

@@ -141,6 +141,10 @@ TEST_F(Vorfuehrung, ZaehlerWaehrendUndNachDemLauf) {
   EXPECT_EQ(TVorfuehrung::zaehlerText({17739767, 17739703}, 0.84), "Züge: 17 739 767, zurückgenommen: 17 739 703, 0,8 s");
   EXPECT_EQ(TVorfuehrung::zaehlerText({999, 0}, std::nullopt), "Züge: 999, zurückgenommen: 0");
   EXPECT_EQ(TVorfuehrung::zaehlerText({1000, 1000000}, 12.0), "Züge: 1 000, zurückgenommen: 1 000 000, 12,0 s");
+  // The counts of the longest search (the knight's tour on 8 × 8) fit the line, time included.
+  auto* zeile = finde<QLabel>("LabelZuege");
+  EXPECT_LE(zeile->fontMetrics().horizontalAdvance(TVorfuehrung::zaehlerText({17739767, 17739704}, 123.4)),
+            zeile->width());
 }
 
 TEST(VorfuehrungEinstellung, UeberlebtDenNeustart) {
