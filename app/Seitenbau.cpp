@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 
 #include "app/Steuerelemente.h"
@@ -71,6 +72,12 @@ QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, in
   auto* c = benannt(new QCheckBox(caption, seite), name);
   c->setGeometry(x, y, breite, 17);
   return c;
+}
+
+void gemerkt(QCheckBox* box, const QString& schluessel) {
+  const auto einstellungen = [] { return QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")); };
+  box->setChecked(einstellungen().value(schluessel, box->isChecked()).toBool());
+  QObject::connect(box, &QCheckBox::toggled, box, [=](bool an) { einstellungen().setValue(schluessel, an); });
 }
 
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite) {

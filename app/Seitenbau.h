@@ -29,6 +29,8 @@ QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite,
                      const QStringList& zeilen = {}, bool nurLesen = false);
 QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite = -1, int hoehe = 16);
 QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
+// The check box keeps its state between program starts, under the settings key schluessel.
+void gemerkt(QCheckBox* box, const QString& schluessel);
 // Radio buttons with the same parent form one exclusive group, and only they: the selected one
 // cannot be cleared by clicking it, whatever other radio groups lie inside the same parent.
 QRadioButton* radioButton(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);

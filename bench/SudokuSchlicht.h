@@ -8,9 +8,15 @@
 // removing the digit from its units, every later cell of the fill order must keep a
 // candidate), and trimmed to the later cells that share a unit with the cell, which is the
 // tightest plain form and shows what the engine's structure itself costs.
+//
+// With wenigste the fill order changes as the search enters each depth k: the cell with the
+// fewest candidates among positions k to the end is swapped into position k (ties: the
+// earliest position); the swap stays when the search backs up.
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "sudoku/SudokuTypen.h"
 
@@ -27,8 +33,8 @@ struct TErgebnis {
 class TLoeser {
  public:
   // feld: 81 digits column after column, 0 empty.
-  TLoeser(const std::array<uint8_t, 81>& feld, TSudokuReihenfolge reihe, TPruefung art)
-      : ziffer(feld), pruefung(art) {
+  TLoeser(const std::array<uint8_t, 81>& feld, TSudokuReihenfolge reihe, TPruefung art, bool wenigste = false)
+      : ziffer(feld), pruefung(art), wenigste(wenigste) {
     for (int z = 0; z < 81; ++z) {
       spalteVon[z] = static_cast<uint8_t>(z / 9);
       zeileVon[z] = static_cast<uint8_t>(z % 9);
@@ -107,6 +113,7 @@ class TLoeser {
   }
 
   void suche(int k) {
+    if (wenigste) zelleWaehlen(k);
     const int z = reihenfolge[k];
     const uint16_t moeglich = kandidaten(z);
     for (int d = 1; d <= 9 && !fertig; ++d) {
@@ -130,8 +137,24 @@ class TLoeser {
     }
   }
 
+  void zelleWaehlen(int k) {
+    int gewaehlt = k;
+    for (int p = k + 1; p < n; ++p) {
+      if (std::popcount(kandidaten(reihenfolge[p])) < std::popcount(kandidaten(reihenfolge[gewaehlt]))) gewaehlt = p;
+    }
+    std::swap(reihenfolge[k], reihenfolge[gewaehlt]);
+    // The later cells sharing a unit with it: its empty neighbours.
+    const int z = reihenfolge[k];
+    anzSpaeter[k] = 0;
+    for (int y = 0; y < 81; ++y) {
+      const bool nachbar = spalteVon[y] == spalteVon[z] || zeileVon[y] == zeileVon[z] || blockVon[y] == blockVon[z];
+      if (nachbar && y != z && ziffer[y] == 0) spaeter[k][anzSpaeter[k]++] = static_cast<uint8_t>(y);
+    }
+  }
+
   std::array<uint8_t, 81> ziffer;
   TPruefung pruefung;
+  bool wenigste;
   std::array<uint8_t, 81> spalteVon{}, zeileVon{}, blockVon{};
   std::array<uint16_t, 9> spalte{}, zeile{}, block{};
   int n = 0;
@@ -142,8 +165,9 @@ class TLoeser {
   TErgebnis ergebnis;
 };
 
-inline TErgebnis loesen(const std::array<uint8_t, 81>& feld, TSudokuReihenfolge reihe, TPruefung pruefung) {
-  return TLoeser(feld, reihe, pruefung).loesen();
+inline TErgebnis loesen(const std::array<uint8_t, 81>& feld, TSudokuReihenfolge reihe, TPruefung pruefung,
+                        bool wenigste = false) {
+  return TLoeser(feld, reihe, pruefung, wenigste).loesen();
 }
 
 }  // namespace sudokuSchlicht

@@ -12,8 +12,13 @@
 
 namespace sudokuZeilen {
 
-inline bool reihenfolgeLesen(const std::string& text, TSudokuReihenfolge& reihe) {
-  if (text == "spaltenweise") {
+// The backtracking's order as the page offers it: one of the three unit orders, or
+// "wenigste" (row by row at the start, then fewest candidates first).
+inline bool reihenfolgeLesen(const std::string& text, TSudokuReihenfolge& reihe, bool& wenigste) {
+  wenigste = text == "wenigste";
+  if (wenigste) {
+    reihe = TSudokuReihenfolge::zeilenweise;
+  } else if (text == "spaltenweise") {
     reihe = TSudokuReihenfolge::spaltenweise;
   } else if (text == "zeilenweise") {
     reihe = TSudokuReihenfolge::zeilenweise;

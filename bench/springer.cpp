@@ -1,7 +1,8 @@
-// springer N eine|alle: the knight's tour from the top-left cell, N lines of step numbers (or
-// "-"), or the number of tours. With --vergleich, standard error gets the engine's time beside
-// that of a plain recursive search with the same move order, run in the same process, and
-// their ratio; the two must find the same tour (or count the same tours).
+// springer N eine|alle [warnsdorff]: the knight's tour from the top-left cell, N lines of step
+// numbers (or "-"), or the number of tours; with warnsdorff the candidates follow Warnsdorff's
+// rule. With --vergleich, standard error gets the engine's time beside that of a plain
+// recursive search with the same move order, run in the same process, and their ratio; the two
+// must find the same tour (or count the same tours).
 
 #include <algorithm>
 #include <cstdio>
@@ -9,42 +10,10 @@
 #include <string>
 
 #include "bench/Arbeit.h"
+#include "bench/SpringerSchlicht.h"
 #include "puzzles/Springer.h"
 
 namespace {
-
-// The plain search the engine is measured against: one recursion per move, the same eight
-// jumps in the same order, the board as a flat array.
-class TSchlichteReise {
- public:
-  TSchlichteReise(int n, bool nurEine) : n(n), nurEine(nurEine) { brett[0] = 1; }
-
-  // Counts the tours from (x, y) at step `schritt`; when only one is wanted it stops at the
-  // first and leaves it on the board.
-  long suchen(int x, int y, int schritt) {
-    if (schritt == n * n) return 1;
-    long anzahl = 0;
-    for (const auto& s : spruenge) {
-      const int nx = x + s[0];
-      const int ny = y + s[1];
-      if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[nx * 8 + ny] != 0) continue;
-      ++zuege;
-      brett[nx * 8 + ny] = schritt + 1;
-      anzahl += suchen(nx, ny, schritt + 1);
-      if (nurEine && anzahl > 0) return anzahl;
-      brett[nx * 8 + ny] = 0;
-    }
-    return anzahl;
-  }
-
-  int n;
-  bool nurEine;
-  int brett[64] = {};
-  long zuege = 0;
-
- private:
-  static constexpr int spruenge[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
-};
 
 // Each search runs twice from a fresh start; the faster run counts, so that a busy machine
 // disturbs the ratio less.
@@ -71,7 +40,8 @@ void brettDrucken(const TSpringerAll& s, int n) {
 }
 
 // True when the plain search found what the engine found.
-bool gleich(const TSpringerAll& s, bool erfolgreich, const TSchlichteReise& schlicht, long anzahl, bool eine, int n) {
+bool gleich(const TSpringerAll& s, bool erfolgreich, const springerSchlicht::TSchlichteReise& schlicht, long anzahl,
+            bool eine, int n) {
   if (!eine) return anzahl == s.loesungen->count();
   if (!erfolgreich) return anzahl == 0;
   for (int r = 0; r < n; ++r)
@@ -82,14 +52,16 @@ bool gleich(const TSpringerAll& s, bool erfolgreich, const TSchlichteReise& schl
 
 int springer(const TArgumente& argumente) {
   int32_t n = 0;
-  if (argumente.size() != 2 || !arbeiten::ganzzahl(argumente[0], n) || n < 3 || n > 8)
+  if (argumente.size() < 2 || argumente.size() > 3 || !arbeiten::ganzzahl(argumente[0], n) || n < 3 || n > 8)
     return arbeiten::aufrufFehlerMelden();
   const bool eine = argumente[1] == "eine";
   if (!eine && argumente[1] != "alle") return arbeiten::aufrufFehlerMelden();
+  const bool warnsdorff = argumente.size() == 3;
+  if (warnsdorff && argumente[2] != "warnsdorff") return arbeiten::aufrufFehlerMelden();
   std::unique_ptr<TSpringerAll> springerAll;
   bool erfolgreich = false;
   auto suchen = [&] {
-    springerAll = std::make_unique<TSpringerAll>(n);
+    springerAll = std::make_unique<TSpringerAll>(n, nullptr, warnsdorff);
     if (eine) {
       springerAll->sucheEineLoesung(erfolgreich);
     } else {
@@ -101,10 +73,10 @@ int springer(const TArgumente& argumente) {
     suchen();
   } else {
     const double tMaschine = schnellsteZeit(suchen);
-    std::unique_ptr<TSchlichteReise> schlicht;
+    std::unique_ptr<springerSchlicht::TSchlichteReise> schlicht;
     long anzahl = 0;
     const double tSchlicht = schnellsteZeit([&] {
-      schlicht = std::make_unique<TSchlichteReise>(n, eine);
+      schlicht = std::make_unique<springerSchlicht::TSchlichteReise>(n, eine, warnsdorff);
       anzahl = schlicht->suchen(0, 0, 1);
     });
     zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
@@ -123,4 +95,4 @@ int springer(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("springer", "springer N eine|alle   (N = 3…8; alle dauert ab N = 6 sehr lange)", springer);
+KNOBELWERK_ARBEIT("springer", "springer N eine|alle [warnsdorff]   (N = 3…8; alle dauert ab N = 6 sehr lange)", springer);

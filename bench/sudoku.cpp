@@ -27,16 +27,18 @@ struct TErgebnis {
 };
 
 // The calling order of a caller that solves by backtracking alone.
-TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe) {
+TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, bool wenigste) {
   TSudokuBackAll s(feld, reihe);
+  s.wenigsteZuerst = wenigste;
   s.anfangsKandidatenBestimmen();
   bool erfolgreich = false;
   if (!s.geloest()) s.perBacktrackingLoesen(erfolgreich);
   return {s.anzVersuche, s.eindeutig, s.loesungen->count(), s.loesungsFeld(0)};
 }
 
-TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, sudokuSchlicht::TPruefung art) {
-  const sudokuSchlicht::TErgebnis e = sudokuSchlicht::loesen(feld.zellen, reihe, art);
+TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, bool wenigste,
+                         sudokuSchlicht::TPruefung art) {
+  const sudokuSchlicht::TErgebnis e = sudokuSchlicht::loesen(feld.zellen, reihe, art, wenigste);
   TErgebnis ergebnis{e.versuche, e.anzLoesungen < 2, e.anzLoesungen, feld};
   if (e.anzLoesungen > 0) ergebnis.loesung.zellen = e.ersteLoesung;
   return ergebnis;
@@ -48,18 +50,20 @@ void drucken(const TErgebnis& e) {
               loesung.c_str());
 }
 
-constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise < sudokus.txt";
+constexpr const char* aufruf = "sudoku spaltenweise|zeilenweise|blockweise|wenigste < sudokus.txt";
 
 int sudokuLoesen(const TArgumente& argumente) {
   TSudokuReihenfolge reihe;
-  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe)) return arbeiten::aufrufFehlerMelden();
+  bool wenigste = false;
+  if (argumente.size() != 1 || !sudokuZeilen::reihenfolgeLesen(argumente[0], reihe, wenigste))
+    return arbeiten::aufrufFehlerMelden();
 
   std::vector<TSudokuFeld> sudokus;
   if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
 
   std::vector<TErgebnis> modell(sudokus.size());
   auto modellLoesen = [&] {
-    for (size_t k = 0; k < sudokus.size(); ++k) modell[k] = mitSolverLoesen(sudokus[k], reihe);
+    for (size_t k = 0; k < sudokus.size(); ++k) modell[k] = mitSolverLoesen(sudokus[k], reihe, wenigste);
   };
   if (!arbeiten::vergleich()) {
     modellLoesen();
@@ -75,11 +79,11 @@ int sudokuLoesen(const TArgumente& argumente) {
     zeitModell = std::min(zeitModell, arbeiten::sekunden(modellLoesen));
     zeitSchlicht = std::min(zeitSchlicht, arbeiten::sekunden([&] {
       for (size_t k = 0; k < sudokus.size(); ++k)
-        schlicht[k] = schlichtLoesen(sudokus[k], reihe, TPruefung::alleSpaeteren);
+        schlicht[k] = schlichtLoesen(sudokus[k], reihe, wenigste, TPruefung::alleSpaeteren);
     }));
     zeitKnapp = std::min(zeitKnapp, arbeiten::sekunden([&] {
       for (size_t k = 0; k < sudokus.size(); ++k)
-        knapp[k] = schlichtLoesen(sudokus[k], reihe, TPruefung::spaetereNachbarn);
+        knapp[k] = schlichtLoesen(sudokus[k], reihe, wenigste, TPruefung::spaetereNachbarn);
     }));
   }
 

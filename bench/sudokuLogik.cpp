@@ -1,4 +1,4 @@
-// sudoku-logik [--schritte] kombinatorisch|backtracking spaltenweise|zeilenweise|blockweise:
+// sudoku-logik [--schritte] kombinatorisch|backtracking spaltenweise|zeilenweise|blockweise|wenigste:
 // solves the Sudokus of standard input as the page does (loesen), one per line, and prints
 // per Sudoku, with --schritte first the explanation of every applied logical step (two blanks
 // in front), then
@@ -44,7 +44,7 @@ std::string ergebnisZeile(TSudoku& s) {
 }
 
 constexpr const char* aufruf =
-    "sudoku-logik [--schritte] kombinatorisch|backtracking spaltenweise|zeilenweise|blockweise < sudokus.txt";
+    "sudoku-logik [--schritte] kombinatorisch|backtracking spaltenweise|zeilenweise|blockweise|wenigste < sudokus.txt";
 
 int sudokuLogik(const TArgumente& argumente) {
   bool schritte = false;
@@ -57,8 +57,9 @@ int sudokuLogik(const TArgumente& argumente) {
     }
   }
   TSudokuReihenfolge reihe;
+  bool wenigste = false;
   if (rest.size() != 2 || (rest[0] != "kombinatorisch" && rest[0] != "backtracking") ||
-      !sudokuZeilen::reihenfolgeLesen(rest[1], reihe)) {
+      !sudokuZeilen::reihenfolgeLesen(rest[1], reihe, wenigste)) {
     return arbeiten::aufrufFehlerMelden();
   }
   const bool kombinatorisch = rest[0] == "kombinatorisch";
@@ -71,6 +72,7 @@ int sudokuLogik(const TArgumente& argumente) {
     std::string ausgabe;
     zeit += arbeiten::sekunden([&] {
       TSchritteSchreiben s(feld, reihe, schritte ? &ausgabe : nullptr);
+      s.wenigsteZuerst = wenigste;
       bool erfolgreich = false;
       s.loesen(kombinatorisch, erfolgreich);
       ausgabe += ergebnisZeile(s);
@@ -82,7 +84,7 @@ int sudokuLogik(const TArgumente& argumente) {
   if (arbeiten::vergleich() && !sudokus.empty()) {
     const double schlicht = arbeiten::sekunden([&] {
       for (const TSudokuFeld& feld : sudokus)
-        sudokuSchlicht::loesen(feld.zellen, reihe, sudokuSchlicht::TPruefung::spaetereNachbarn);
+        sudokuSchlicht::loesen(feld.zellen, reihe, sudokuSchlicht::TPruefung::spaetereNachbarn, wenigste);
     });
     const double n = static_cast<double>(sudokus.size());
     std::fprintf(stderr, "sudoku-logik %s %s: %zu Sudokus, %.1f us je Sudoku; schlichtes Backtracking allein %.1f us, "

@@ -79,28 +79,27 @@ void TGraphikDameSpringer::brettZeichnen(const TSpringerAll& springerAll) {
       if (springerAll.schritt(c, r) > 0) springerZeichnen(c, r, springerAll.schritt(c, r));
 }
 
-void TGraphikDameSpringer::loesungZeichnen(TListe& l, bool dame) {
+void TGraphikDameSpringer::loesungZeichnen(TListe& l, const TSpringerAll* springer) {
   ed(std::string());
   brettLoeschen();
-  TBrettKoordinaten pos{0, 0};
-  if (!dame) springerZeichnen(0, 0, 1);
-  for (l.reset(); !l.endpos(); l.advance()) {
-    const TZiehen zug = static_cast<TZug*>(l.getElem())->getValue();
-    if (dame) {
+  if (!springer) {
+    for (l.reset(); !l.endpos(); l.advance()) {
+      const TZiehen zug = static_cast<TZug*>(l.getElem())->getValue();
       dameZeichnen(zug.zaehler, zug.versuchNr);
-    } else {
-      pos = TSpringerAll::neuePosition(zug.zaehler, pos);
-      springerZeichnen(pos.x, pos.y, zug.versuchNr + 2);
     }
+    return;
   }
+  springerZeichnen(0, 0, 1);
+  int32_t nummer = 1;
+  for (const TBrettKoordinaten p : springer->besuchteFelder(l)) springerZeichnen(p.x, p.y, ++nummer);
 }
 
-void TGraphikDameSpringer::loesungenZeigen(TListe& l, bool dame, const bool& abbruch) {
+void TGraphikDameSpringer::loesungenZeigen(TListe& l, const TSpringerAll* springer, const bool& abbruch) {
   const int anzahl = l.count();
   int i = 0;
   for (l.reset(); !l.endpos() && !abbruch; l.advance()) {
     ++i;
-    loesungZeichnen(*static_cast<TListe*>(l.getElem()), dame);
+    loesungZeichnen(*static_cast<TListe*>(l.getElem()), springer);
     ed("Lösung " + std::to_string(i) + " von " + std::to_string(anzahl));
     lauf.aufWeiterWarten(abbruch);
     ed(std::string());
@@ -108,16 +107,16 @@ void TGraphikDameSpringer::loesungenZeigen(TListe& l, bool dame, const bool& abb
   }
 }
 
-void TGraphikDameSpringer::zeigeEineDamenLoesung(TDameAll& dameAll) { loesungZeichnen(*dameAll.aktuelleLoesung, true); }
+void TGraphikDameSpringer::zeigeEineDamenLoesung(TDameAll& dameAll) { loesungZeichnen(*dameAll.aktuelleLoesung, nullptr); }
 
 void TGraphikDameSpringer::zeigeEineSpringerLoesung(TSpringerAll& springerAll) {
-  loesungZeichnen(*springerAll.aktuelleLoesung, false);
+  loesungZeichnen(*springerAll.aktuelleLoesung, &springerAll);
 }
 
 void TGraphikDameSpringer::zeigeAlleDamenLoesungen(TDameAll& dameAll) {
-  loesungenZeigen(*dameAll.loesungen, true, dameAll.abbruch);
+  loesungenZeigen(*dameAll.loesungen, nullptr, dameAll.abbruch);
 }
 
 void TGraphikDameSpringer::zeigeAlleSpringerLoesungen(TSpringerAll& springerAll) {
-  loesungenZeigen(*springerAll.loesungen, false, springerAll.abbruch);
+  loesungenZeigen(*springerAll.loesungen, &springerAll, springerAll.abbruch);
 }

@@ -31,9 +31,11 @@ class TGraphikDameSpringer {
   // Empty board, then the pieces of the solver's board, if that board has the grid's size.
   void brettZeichnen(const TDameAll& dameAll);
   void brettZeichnen(const TSpringerAll& springerAll);
-  void loesungZeichnen(TListe& l, bool dame);
+  // A recorded solution on a cleared board: a queen per move, or the knight's tour from 1 in
+  // the top-left cell; the knight's moves are replayed by the solver that recorded them.
+  void loesungZeichnen(TListe& l, const TSpringerAll* springer);
   // Shows the solutions of l (a list of move lists) one after another until "Weiter" or abbruch.
-  void loesungenZeigen(TListe& l, bool dame, const bool& abbruch);
+  void loesungenZeigen(TListe& l, const TSpringerAll* springer, const bool& abbruch);
 
   void zeigeEineDamenLoesung(TDameAll& dameAll);
   void zeigeEineSpringerLoesung(TSpringerAll& springerAll);

@@ -1,5 +1,6 @@
 #include "puzzles/DameSpringerSeite.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,9 @@ TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
   BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", QStringLiteral("Alle Lösungen"), 24, 220);
   BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", QStringLiteral("Demonstration"), 24, 252);
   BitBtnDSDemo->setToolTip(QStringLiteral("Demonstration einer Lösung"));
+  CheckBoxWarnsdorff = seitenbau::checkBox(seite, "CheckBoxWarnsdorff", QStringLiteral("Warnsdorff-Regel"), 24, 292, 160);
+  CheckBoxWarnsdorff->setToolTip(QStringLiteral("Zuerst das Feld, von dem aus die wenigsten Sprünge weiterführen"));
+  seitenbau::gemerkt(CheckBoxWarnsdorff, QStringLiteral("DameSpringer/warnsdorff"));
   MemoDS = seitenbau::memo(seite, "MemoDS", 640, 16, 265, 121,
                            {QStringLiteral("n Damen sollen auf einem n*n-"),
                             QStringLiteral("Schachbrett so positioniert werden, "),
@@ -126,7 +130,8 @@ TBackAll& TDameSpringerSeite::loeserErneuern(bool dame) {
     loeser = dameAll.get();
   } else {
     springerAll.reset();
-    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get());  // draws the 1
+    springerAll = std::make_unique<TSpringerAll>(brettGroesse, graphikDameSpringer.get(),  // draws the 1
+                                                 CheckBoxWarnsdorff->isChecked());
     loeser = springerAll.get();
   }
   loeser->laufSteuerungSetzen(form);
@@ -140,7 +145,8 @@ void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
   form.tabSheetAktiv = TTabSheetAktiv::dameSp;
   if (!dame && brettGroesse == 8) form.buttonSorte = TButtonSorte::abbrechen;
   form.steuerungUmschalten(false);
-  if (!dame && brettGroesse == 8) warteText("Bitte warten - es dauert lange");
+  // With Warnsdorff's rule the tour is there at once.
+  if (!dame && brettGroesse == 8 && !CheckBoxWarnsdorff->isChecked()) warteText("Bitte warten - es dauert lange");
   TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
   loeser.sucheEineLoesung(erfolgreich);

@@ -10,6 +10,7 @@
 #include "puzzles/DameSpringerGraphik.h"
 #include "puzzles/Springer.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,7 @@ class TDameSpringerSeite : public QObject {
   TBitBtn* BitBtnDSDemo;
   TBitBtn* BitBtnDSOne;
   TBitBtn* BitBtnDSAll;
+  QCheckBox* CheckBoxWarnsdorff;
   QPlainTextEdit* MemoDS;
 
   int32_t brettGroesse = 8;

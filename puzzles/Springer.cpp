@@ -2,22 +2,79 @@
 
 #include "puzzles/DameSpringerGraphik.h"
 
-TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik)
-    : TBackAll(true), brettGroesse(g), graphik(graphik) {
+namespace {
+constexpr TSprungFolge tabellenFolge = {0, 1, 2, 3, 4, 5, 6, 7};
+
+bool frei(const TSbrett& b, int32_t n, TBrettKoordinaten p) {
+  return p.x >= 0 && p.x < n && p.y >= 0 && p.y < n && b[static_cast<std::size_t>(p.x * 8 + p.y)] == 0;
+}
+}  // namespace
+
+TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsdorff)
+    : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), graphik(graphik) {
   feld(aktPos) = 1;
+  folge.fill(tabellenFolge);
   if (graphik) graphik->springerZeichnen(0, 0, 1);
 }
 
-void TSpringerAll::starteSucheOne() { versucheZugOne(*this, 0); }
+void TSpringerAll::starteSucheOne() {
+  tiefeBetreten(0);
+  versucheZugOne(*this, 0);
+}
 
-void TSpringerAll::starteSucheAll() { versucheZugAll(*this, 0); }
+void TSpringerAll::starteSucheAll() {
+  tiefeBetreten(0);
+  versucheZugAll(*this, 0);
+}
 
-std::string TSpringerAll::zugText(int32_t zaehler, int32_t) const {
+TSprungFolge TSpringerAll::warnsdorffFolge(const TSbrett& b, int32_t n, TBrettKoordinaten pos) {
+  // A jump to a cell that is not free counts as having more onward jumps than any free one.
+  constexpr int32_t gesperrt = 9;
+  std::array<int32_t, 8> weiter{};
+  for (int32_t z = 0; z < 8; ++z) {
+    const TBrettKoordinaten ziel = neuePosition(z, pos);
+    if (!frei(b, n, ziel)) {
+      weiter[static_cast<std::size_t>(z)] = gesperrt;
+      continue;
+    }
+    for (int32_t k = 0; k < 8; ++k) weiter[static_cast<std::size_t>(z)] += frei(b, n, neuePosition(k, ziel)) ? 1 : 0;
+  }
+  // Insertion sort: stable, and for eight jumps cheaper than anything else.
+  TSprungFolge f = tabellenFolge;
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    const int8_t sprung = f[i];
+    std::size_t j = i;
+    for (; j > 0 && weiter[static_cast<std::size_t>(f[j - 1])] > weiter[static_cast<std::size_t>(sprung)]; --j) f[j] = f[j - 1];
+    f[j] = sprung;
+  }
+  return f;
+}
+
+std::vector<TBrettKoordinaten> TSpringerAll::besuchteFelder(TListe& l) const {
+  TSbrett b{};
+  TBrettKoordinaten pos{0, 0};
+  b[0] = 1;
+  std::vector<TBrettKoordinaten> felder;
+  for (l.reset(); !l.endpos(); l.advance()) {
+    const TZiehen zug = static_cast<TZug*>(l.getElem())->getValue();
+    if (zug.zaehler < 0 || zug.zaehler > 7) break;
+    const TSprungFolge f = warnsdorff ? warnsdorffFolge(b, brettGroesse, pos) : tabellenFolge;
+    pos = neuePosition(f[static_cast<std::size_t>(zug.zaehler)], pos);
+    if (!frei(b, brettGroesse, pos)) break;  // not a move list of a search on this board
+    b[static_cast<std::size_t>(pos.x * 8 + pos.y)] = zug.versuchNr + 2;
+    felder.push_back(pos);
+  }
+  return felder;
+}
+
+std::string TSpringerAll::zugText(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 7 || versuchNr < 0 || versuchNr >= 64) return TBackOne::zugText(zaehler, versuchNr);
+  const int32_t sp = sprung(zaehler, versuchNr);
   // zugMoeglich moves the knight as soon as the jump is possible, and only ziehen numbers the
   // cell: a knight on a cell without a number has made this jump already.
-  const TBrettKoordinaten ziel = schritt(aktPos.x, aktPos.y) == 0 ? aktPos : neuePosition(zaehler, aktPos);
+  const TBrettKoordinaten ziel = schritt(aktPos.x, aktPos.y) == 0 ? aktPos : neuePosition(sp, aktPos);
   if (ziel.x < 0 || ziel.x >= brettGroesse || ziel.y < 0 || ziel.y >= brettGroesse) {
-    const TBrettKoordinaten s = spruenge[zaehler];
+    const TBrettKoordinaten s = spruenge[sp];
     return "Springer " + std::to_string(s.x < 0 ? -s.x : s.x) + (s.x < 0 ? " nach links, " : " nach rechts, ") +
            std::to_string(s.y < 0 ? -s.y : s.y) + (s.y < 0 ? " nach oben" : " nach unten") + " (außerhalb des Bretts)";
   }

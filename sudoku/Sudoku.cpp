@@ -3,6 +3,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace {
 using TIndex = sudoku::TIndex;
@@ -159,6 +160,7 @@ void TSudokuBackAll::indizesListeAufbauen() {
 
 void TSudokuBackAll::perBacktrackingLoesen(bool& erfolgreich) {
   indizesListeAufbauen();
+  loesungsReihenfolgen.clear();
   // The search may only take its short cuts while nothing but the search itself changes the
   // grid; outside it the six operations work on the list and recompute everything.
   struct TSuchlauf {
@@ -173,7 +175,35 @@ void TSudokuBackAll::perBacktrackingLoesen(bool& erfolgreich) {
       s.kandidatenStimmen = false;
     }
   } suchlauf(*this);
+  tiefeBetreten(0);
   sucheAlleLoesungen(erfolgreich);
+}
+
+void TSudokuBackAll::tiefeBetreten(int32_t versuchNr) {
+  if (!wenigsteZuerst || versuchNr >= anzPositionen) return;
+  int32_t gewaehlt = versuchNr;
+  int32_t wenigste = INT32_MAX;
+  for (int32_t p = versuchNr; p < anzPositionen && wenigste > 0; ++p) {
+    const int32_t anzahl = sudokuKandidatenFeld(zelleAnPosition[p]).anzahl();
+    if (anzahl < wenigste) {
+      wenigste = anzahl;
+      gewaehlt = p;
+    }
+  }
+  if (gewaehlt != versuchNr) {
+    std::swap(zelleAnPosition[versuchNr], zelleAnPosition[gewaehlt]);
+    for (const int32_t p : {versuchNr, gewaehlt}) {
+      indizesListe->gotoN(p);
+      indizesListe->update(std::make_unique<TIndex>(zelleAnPosition[p]));
+    }
+  }
+  // The later positions are no longer those the fill order had at the start: the later cells
+  // sharing a unit with this one are its empty neighbours.
+  int32_t n = 0;
+  for (uint8_t y : tabellen.nachbarn[zellNummer(zelleAnPosition[versuchNr])]) {
+    if (sudokuFeld[y] == 0) spaetereNachbarn[versuchNr][n++] = y;
+  }
+  anzSpaetereNachbarn[versuchNr] = static_cast<uint8_t>(n);
 }
 
 TIndizes TSudokuBackAll::zelleAn(int32_t position) {
@@ -275,6 +305,7 @@ void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {
   }
   if (imSuchlauf) {
     ++anzGesetzt;
+    tiefeBetreten(versuchNr + 1);
     ebeneBetreten(versuchNr + 1);
   }
   farbigUnterlegen(i.c, i.r, TZiffernMenge{d}, TZiffernMenge{});
@@ -314,6 +345,12 @@ void TSudokuBackAll::zugZurueck(int32_t, int32_t versuchNr) {
 bool TSudokuBackAll::zielErreicht(int32_t) {
   // Within the search the empty cells are exactly the positions not yet filled.
   const bool voll = imSuchlauf ? anzGesetzt == anzPositionen : geloest();
+  if (voll && imSuchlauf) {
+    // The engine records this solution next; its moves belong to the fill order as it is now.
+    const auto nummer = static_cast<std::size_t>(loesungen->count());
+    if (loesungsReihenfolgen.size() <= nummer) loesungsReihenfolgen.resize(nummer + 1);
+    loesungsReihenfolgen[nummer] = zelleAnPosition;
+  }
   if (voll && loesungen->count() == 1) {
     // The second solution: the engine still records it, then everything unwinds.
     abbruch = true;
@@ -334,9 +371,14 @@ TSudokuFeld TSudokuBackAll::loesungsFeld(int32_t nummer) {
   TSudokuFeld feld = sudokuFeld;
   if (nummer < 0 || nummer >= loesungen->count()) return feld;
   auto& loesung = *static_cast<TListe*>(loesungen->getElemN(nummer));
+  const auto nr = static_cast<std::size_t>(nummer);
+  const std::array<TIndizes, 81>* reihenfolge = nr < loesungsReihenfolgen.size() ? &loesungsReihenfolgen[nr] : nullptr;
   for (loesung.reset(); !loesung.endpos(); loesung.advance()) {
     const TZiehen zug = static_cast<TZug*>(loesung.getElem())->getValue();
-    if (auto* zelle = static_cast<TIndex*>(indizesListe->getElemN(zug.versuchNr))) {
+    if (reihenfolge) {
+      if (zug.versuchNr >= 0 && zug.versuchNr < 81)
+        feld((*reihenfolge)[static_cast<std::size_t>(zug.versuchNr)]) = static_cast<TZiffern>(zug.zaehler + 1);
+    } else if (auto* zelle = static_cast<TIndex*>(indizesListe->getElemN(zug.versuchNr))) {
       feld(zelle->getValue()) = static_cast<TZiffern>(zug.zaehler + 1);
     }
   }

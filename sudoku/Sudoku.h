@@ -6,11 +6,18 @@
 //
 // A move (zaehler, versuchNr) puts digit zaehler + 1 into the cell at position versuchNr of
 // indizesListe (the empty cells in fill order).
+//
+// With "fewest candidates first" the fill order starts as the chosen order gives it; when the
+// search enters depth v, the empty cell with the fewest candidates among positions v to the
+// end is swapped into position v (ties: the earliest position). Positions before v stay as
+// they are while the search is deeper, so a solution is replayed onto the fill order as it
+// stood when the solution was found.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backtracking/backclss.h"
 #include "sudoku/SudokuTypen.h"
@@ -63,9 +70,16 @@ class TSudokuBackAll : public TBackAll {
   TSudokuFeld sudokuFeld;
   T9Mal9Feld sudokuKandidatenFeld;
   std::unique_ptr<TListe> indizesListe;
+  // "Wenigste Kandidaten zuerst": the fill order changes as the search goes (see above).
+  bool wenigsteZuerst = false;
 
  private:
   void indizesListeAufbauen();
+  // The search enters depth versuchNr (it starts, or a move was made just above): with the
+  // fewest candidates first, the cell of this depth is chosen now.
+  void tiefeBetreten(int32_t versuchNr);
+  // The fill order of each solution found, position by position.
+  std::vector<std::array<TIndizes, 81>> loesungsReihenfolgen;
 
   // What the search keeps beside the grid so that a move costs a few word operations instead
   // of a recomputation of all candidates and a copy of the candidate field. Every result and
@@ -78,7 +92,8 @@ class TSudokuBackAll : public TBackAll {
 
   // Only during perBacktrackingLoesen: the fill order by position and, per position, the
   // later cells sharing a unit with it (while the search stands at that position: exactly
-  // its empty neighbours).
+  // its empty neighbours; with the fewest candidates first they are found when the search
+  // enters that position, as the later positions change).
   bool imSuchlauf = false;
   int32_t anzPositionen = 0;
   std::array<TIndizes, 81> zelleAnPosition{};

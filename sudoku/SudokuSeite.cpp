@@ -166,17 +166,19 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
 
   GroupBoxSudokuBacktracking = new QGroupBox(QStringLiteral("Vorgehensweise beim Backtracking"), seite);
   GroupBoxSudokuBacktracking->setObjectName(QStringLiteral("GroupBoxSudokuBacktracking"));
-  GroupBoxSudokuBacktracking->setGeometry(560, 62, 281, 124);
+  GroupBoxSudokuBacktracking->setGeometry(560, 62, 281, 144);
   RadioButtonSudokuSpaltenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuSpaltenweise",
                                                          QStringLiteral("Spaltenweise"), 14, 22, 120);
   RadioButtonSudokuZeilenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuZeilenweise",
                                                         QStringLiteral("Zeilenweise"), 14, 42, 120);
   RadioButtonSudokuBlockweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuBlockweise",
                                                        QStringLiteral("Blockweise"), 14, 62, 120);
+  RadioButtonSudokuWenigste = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuWenigste",
+                                                     QStringLiteral("Wenigste Kandidaten zuerst"), 14, 82, 250);
   RadioButtonSudokuZeilenweise->setChecked(true);
   QLabel* hinweis = seitenbau::label(
       GroupBoxSudokuBacktracking, "LabelSudokuVorgehensweise",
-      QStringLiteral("Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben."), 14, 84, 256, 32);
+      QStringLiteral("Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben."), 14, 104, 256, 32);
   hinweis->setWordWrap(true);
 
   MemoBlocknummerierung = seitenbau::memo(seite, "MemoBlocknummerierung", 864, 24, 185, 76,
@@ -419,12 +421,14 @@ void TSudokuSeite::sudokuLoesen() {
   bool fehler = false;
   sudokuEinlesen(fehler);
   if (fehler) return;
-  const R reihe = RadioButtonSudokuSpaltenweise->isChecked()  ? R::spaltenweise
-                  : RadioButtonSudokuZeilenweise->isChecked() ? R::zeilenweise
-                                                              : R::blockweise;
+  // "Wenigste Kandidaten zuerst" starts from the row-wise order.
+  const R reihe = RadioButtonSudokuSpaltenweise->isChecked() ? R::spaltenweise
+                  : RadioButtonSudokuBlockweise->isChecked() ? R::blockweise
+                                                             : R::zeilenweise;
   sudokuMitGraphik = std::make_unique<TSudokuMitGraphik>(sudoFeld, reihe, DrawGridSudokuKandidaten->leinwand(),
                                                          ausgabe(StringGridSudoku));
   TSudokuMitGraphik& s = *sudokuMitGraphik;
+  s.wenigsteZuerst = RadioButtonSudokuWenigste->isChecked();
   s.laufSteuerungSetzen(form);
   std::string einheit;
   if (s.unloesbar(einheit)) {

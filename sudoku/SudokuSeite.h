@@ -87,6 +87,7 @@ class TSudokuSeite : public QObject {
   QRadioButton* RadioButtonSudokuSpaltenweise;
   QRadioButton* RadioButtonSudokuZeilenweise;
   QRadioButton* RadioButtonSudokuBlockweise;
+  QRadioButton* RadioButtonSudokuWenigste;
   QLineEdit* EditSudokuVersuche;
   QPlainTextEdit* MemoBlocknummerierung;
   QPlainTextEdit* MemoRegeln;

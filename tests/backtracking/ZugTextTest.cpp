@@ -115,6 +115,19 @@ TEST(ZugText, JedesRaetselBeschreibtSeineZuegeMitDenWortenDerSeite) {
         {6, "zug Springer nach B3"},
         {9, "nein Springer nach A5 (schon besucht)"},
         {10, "zug Springer nach A1"}}},
+      // With Warnsdorff's rule on 3 × 3 the knight goes B1 (tied with C2, first in the table),
+      // C3, …, C2, where it is stuck; back on A1 the jumps left after C2 come in the table's
+      // order: the first off the board, the fifth onto B3.
+      {"Springer mit Warnsdorff-Regel",
+       [&] {
+         TSpringerAll s(3, nullptr, true);
+         s.sucheEineLoesung(ok);
+       },
+       {{1, "zug Springer nach B1"},
+        {2, "zug Springer nach C3"},
+        {7, "zug Springer nach C2"},
+        {16, "nein Springer 2 nach links, 1 nach oben (außerhalb des Bretts)"},
+        {20, "nein Springer nach B3 (schon besucht)"}}},
       {"Rucksack",
        [&] {
          TRucksackAll r(80, rucksackStarttabelle());
@@ -208,6 +221,19 @@ TEST(ZugText, JedesRaetselBeschreibtSeineZuegeMitDenWortenDerSeite) {
         {5, "nein 2 ist kein Kandidat von Feld (2/1)"},
         {9, "zug 6 in Feld (2/1)"},
         {10, "zug 1 in Feld (2/3)"}}},
+      // Fewest candidates first: (9, 1) (the first of three cells with one candidate), then
+      // (3, 2) swapped in before (1, 2), which then has lost its 1.
+      {"Sudoku mit wenigsten Kandidaten zuerst",
+       [&] {
+         TSudokuBackAll s(sudokuMitLuecken(), TSudokuReihenfolge::zeilenweise);
+         s.wenigsteZuerst = true;
+         s.anfangsKandidatenBestimmen();
+         s.perBacktrackingLoesen(ok);
+       },
+       {{3, "zug 3 in Feld (1/9)"},
+        {4, "zug 1 in Feld (2/3)"},
+        {5, "nein 1 ist kein Kandidat von Feld (2/1)"},
+        {10, "zug 6 in Feld (2/1)"}}},
       {"Beste Reise",
        [&] {
          TMyGraph g(nullptr);

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
 #include "puzzles/DameSpringerGraphik.h"
+#include "puzzles/Springer.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -233,6 +235,66 @@ TEST_F(DameSpringerSeite, SpringerAbbrechen) {
   EXPECT_TRUE(dialoge->gezeigt.empty());
   EXPECT_TRUE(brettLeer(*brett));
   erwarteRuhezustand();
+}
+
+// Warnsdorff's rule is remembered between starts: every test leaves it off, as a new user finds it.
+class DameSpringerWarnsdorff : public DameSpringerSeite {
+ protected:
+  void TearDown() override {
+    if (form) finde<QCheckBox>("CheckBoxWarnsdorff")->setChecked(false);
+    DameSpringerSeite::TearDown();
+  }
+  // The board of the solver's tour with the rule, drawn on a canvas of its own.
+  static std::unique_ptr<TLeinwand> erwarteteReise(int n) {
+    TSpringerAll s(n, nullptr, true);
+    bool erfolgreich = false;
+    s.sucheEineLoesung(erfolgreich);
+    auto erwartet = std::make_unique<TLeinwand>(1, 1);
+    erwartet->gitterSetzen(n, n, 40, 40, 1);
+    TGraphikDameSpringer(*erwartet, [](const std::string&) {}).brettZeichnen(s);
+    return erwartet;
+  }
+  bool gleichesBrett(const TLeinwand& erwartet) const {
+    for (int c = 0; c < brett->spalten(); ++c)
+      for (int r = 0; r < brett->zeilen(); ++r)
+        if (!gleicheZelle(*brett, erwartet, c, r)) return false;
+    return !brettLeer(*brett);
+  }
+};
+
+TEST_F(DameSpringerWarnsdorff, GemerktUndBenutzt) {
+  auto* regel = finde<QCheckBox>("CheckBoxWarnsdorff");
+  EXPECT_EQ(regel->text(), "Warnsdorff-Regel");
+  EXPECT_EQ(regel->toolTip(), "Zuerst das Feld, von dem aus die wenigsten Sprünge weiterführen");
+  EXPECT_FALSE(regel->isChecked());
+  regel->click();
+  springerWaehlen();
+
+  // The 8×8 tour at once: no waiting text, 63 moves and none taken back, the tour on the board.
+  QStringList texte;
+  QObject::connect(edit, &QLineEdit::textChanged, form.get(), [&](const QString& t) { texte << t; });
+  klick("BitBtnDSOne");
+  EXPECT_FALSE(texte.contains("Bitte warten - es dauert lange")) << texte.join('|').toStdString();
+  EXPECT_TRUE(finde<QLabel>("LabelZuege")->text().startsWith("Züge: 63, zurückgenommen: 0,"))
+      << finde<QLabel>("LabelZuege")->text().toStdString();
+  EXPECT_TRUE(gleichesBrett(*erwarteteReise(8)));
+  erwarteRuhezustand();
+
+  // "Alle Lösungen" shows first the tour the rule finds first.
+  groesseSetzen(5);
+  const auto erste = erwarteteReise(5);
+  bool gleich = false;
+  beiPause = [&](int) {
+    gleich = gleichesBrett(*erste);
+    klick("BitBtnAbbrechen");
+  };
+  klick("BitBtnDSAll");
+  EXPECT_EQ(pausen, 1);
+  EXPECT_TRUE(gleich);
+  erwarteRuhezustand();
+
+  TForm1 neuGestartet(std::make_unique<TSkriptDialoge>());
+  EXPECT_TRUE(neuGestartet.findChild<QCheckBox*>(QStringLiteral("CheckBoxWarnsdorff"))->isChecked());
 }
 
 // Started where the queen pictures are missing: one box, before any other, then letters.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
+#include "bench/SpringerSchlicht.h"
 #include "puzzles/Springer.h"
 #include "support/SkriptSteuerung.h"
 
@@ -63,41 +66,62 @@ TEST(Springer, EineReiseAufFuenfMalFuenf) {
   EXPECT_EQ(s.aktuelleLoesung->count(), 24);
 }
 
-// The plain recursion over the same jumps in the same order, counting its moves.
-long schlichteZuege(int n, int x, int y, int schritt, std::vector<int>& brett, bool& fertig) {
-  static constexpr int spruenge[8][2] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
-  if (schritt == n * n) {
-    fertig = true;
-    return 0;
-  }
-  long zuege = 0;
-  for (const auto& s : spruenge) {
-    const int nx = x + s[0];
-    const int ny = y + s[1];
-    if (nx < 0 || nx >= n || ny < 0 || ny >= n || brett[static_cast<size_t>(nx * n + ny)] != 0) continue;
-    ++zuege;
-    brett[static_cast<size_t>(nx * n + ny)] = schritt + 1;
-    zuege += schlichteZuege(n, nx, ny, schritt + 1, brett, fertig);
-    if (fertig) return zuege;
-    brett[static_cast<size_t>(nx * n + ny)] = 0;
-  }
-  return zuege;
-}
+struct ReiseFall {
+  int n;
+  bool warnsdorff;
+};
 
-// The engine counts every move it makes and takes back, for the window's live counts.
-TEST(Springer, DieEngineZaehltDieZuege) {
+class SpringerReise : public ::testing::TestWithParam<ReiseFall> {};
+
+// A tour, the moves the engine counts for the window (those of the plain recursion with the
+// same candidate order), and the recorded moves replayed onto the cells of the board.
+TEST_P(SpringerReise, ZuegeGezaehltUndAufgezeichnetWieGezogen) {
+  const auto [n, warnsdorff] = GetParam();
   TSkriptSteuerung steuerung;
-  TSpringerAll s(5);
+  TSpringerAll s(n, nullptr, warnsdorff);
   s.laufSteuerungSetzen(steuerung);
   bool erfolgreich = false;
   s.sucheEineLoesung(erfolgreich);
   ASSERT_TRUE(erfolgreich);
-  std::vector<int> brett(25, 0);
-  brett[0] = 1;
-  bool fertig = false;
-  EXPECT_EQ(steuerung.zugZaehler.gemacht, schlichteZuege(5, 0, 0, 1, brett, fertig));
+  pruefeReise(s);
+  springerSchlicht::TSchlichteReise schlicht(n, true, warnsdorff);
+  schlicht.suchen(0, 0, 1);
+  EXPECT_EQ(steuerung.zugZaehler.gemacht, schlicht.zuege);
   // What is not taken back is the tour itself.
-  EXPECT_EQ(steuerung.zugZaehler.gemacht - steuerung.zugZaehler.zurueckgenommen, 24);
+  EXPECT_EQ(steuerung.zugZaehler.gemacht - steuerung.zugZaehler.zurueckgenommen, n * n - 1);
+  const std::vector<TBrettKoordinaten> felder = s.besuchteFelder(*s.aktuelleLoesung);
+  ASSERT_EQ(felder.size(), static_cast<size_t>(n * n - 1));
+  for (size_t i = 0; i < felder.size(); ++i) EXPECT_EQ(s.schritt(felder[i].x, felder[i].y), static_cast<int>(i) + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Springer, SpringerReise,
+                         ::testing::Values(ReiseFall{5, false}, ReiseFall{5, true}, ReiseFall{6, true}),
+                         [](const ::testing::TestParamInfo<ReiseFall>& info) {
+                           return std::to_string(info.param.n) + (info.param.warnsdorff ? "Warnsdorff" : "");
+                         });
+
+// Warnsdorff's order for a knight on pos: free cells first, by their onward jumps, ties in the
+// table's order; jumps off the board or onto visited cells follow in the table's order.
+TEST(Springer, WarnsdorffFolge) {
+  struct Fall {
+    const char* name;
+    int n;
+    std::vector<TBrettKoordinaten> besucht;
+    TBrettKoordinaten pos;
+    TSprungFolge erwartet;
+  };
+  const Fall faelle[] = {
+      // From the corner only B3 (5) and C2 (7) are on the board, with 5 onward jumps each.
+      {"EckeGleichstand", 8, {{0, 0}}, {0, 0}, {5, 7, 0, 1, 2, 3, 4, 6}},
+      // In the middle of 5×5 every free target has 2 onward jumps, but with B2 visited A4 (0)
+      // and D1 (5) keep only 1; A2 (1) is visited and goes last.
+      {"MitteBesucht", 5, {{2, 2}, {1, 3}, {0, 3}}, {2, 2}, {0, 5, 2, 3, 4, 6, 7, 1}},
+  };
+  for (const Fall& f : faelle) {
+    TSbrett b{};
+    for (const TBrettKoordinaten p : f.besucht) b[static_cast<size_t>(p.x * 8 + p.y)] = 1;
+    EXPECT_EQ(TSpringerAll::warnsdorffFolge(b, f.n, f.pos), f.erwartet) << f.name;
+  }
 }
 
 TEST(Springer, KeineReiseAufDreiUndVier) {
@@ -110,14 +134,33 @@ TEST(Springer, KeineReiseAufDreiUndVier) {
   }
 }
 
+// The rule changes the order of the tours, not the tours: replayed, they are the same 304.
 TEST(Springer, AlleReisenAufFuenfMalFuenf) {
-  TSpringerAll s(5);
-  bool erfolgreich = false;
-  s.sucheAlleLoesungen(erfolgreich);
-  EXPECT_TRUE(erfolgreich);
-  EXPECT_EQ(s.loesungen->count(), 304);
-  EXPECT_EQ(s.besteLoesung->count(), 24);
-  pruefeStart(s);  // every move undone
+  std::vector<std::vector<std::vector<TBrettKoordinaten>>> reisen;
+  for (const bool warnsdorff : {false, true}) {
+    TSpringerAll s(5, nullptr, warnsdorff);
+    bool erfolgreich = false;
+    s.sucheAlleLoesungen(erfolgreich);
+    EXPECT_TRUE(erfolgreich);
+    EXPECT_EQ(s.loesungen->count(), 304);
+    EXPECT_EQ(s.besteLoesung->count(), 24);
+    pruefeStart(s);  // every move undone
+    auto& alle = reisen.emplace_back();
+    for (s.loesungen->reset(); !s.loesungen->endpos(); s.loesungen->advance()) {
+      alle.push_back(s.besuchteFelder(*static_cast<TListe*>(s.loesungen->getElem())));
+      EXPECT_EQ(alle.back().size(), 24u);
+    }
+    std::sort(alle.begin(), alle.end(), [](const auto& a, const auto& b) {
+      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](auto p, auto q) {
+        return std::pair{p.x, p.y} < std::pair{q.x, q.y};
+      });
+    });
+  }
+  EXPECT_TRUE(std::equal(reisen[0].begin(), reisen[0].end(), reisen[1].begin(), reisen[1].end(),
+                         [](const auto& a, const auto& b) {
+                           return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                                             [](auto p, auto q) { return p.x == q.x && p.y == q.y; });
+                         }));
 }
 
 TEST(Springer, AbbruchAusDerEreignisschleife) {

@@ -248,6 +248,50 @@ TEST_F(SudokuSeite, ZweiteLoesungAufWunsch) {
   EXPECT_FALSE(zweites->isVisible());
 }
 
+// The fourth order of the group: the solve takes the trial moves and the solutions of the
+// plain rule, the second solution included.
+TEST_F(SudokuSeite, WenigsteKandidatenZuerst) {
+  auto* wenigste = finde<QRadioButton>("RadioButtonSudokuWenigste");
+  EXPECT_EQ(wenigste->text(), "Wenigste Kandidaten zuerst");
+  EXPECT_EQ(wenigste->parent(), finde<QWidget>("GroupBoxSudokuBacktracking"));
+  wenigste->click();
+  EXPECT_FALSE(finde<QRadioButton>("RadioButtonSudokuZeilenweise")->isChecked());
+  finde<QRadioButton>("RadioButtonSudokuBacktracking")->click();
+  EXPECT_TRUE(wenigste->isChecked());
+
+  eintragen(mehrdeutig);
+  dialoge->antworten.push_back(true);
+  klick("BitBtnSudokuOne");
+  TSudokuFeld f;
+  for (int k = 0; k < 81; ++k) f(k % 9 + 1, k / 9 + 1) = static_cast<TZiffern>(mehrdeutig[k] - '0');
+  const auto schlicht = sudokuSchlicht::loesen(f.zellen, TSudokuReihenfolge::zeilenweise,
+                                               sudokuSchlicht::TPruefung::spaetereNachbarn, true);
+  EXPECT_EQ(versuche->text(), QString::number(schlicht.versuche));
+  std::string erste;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) erste += static_cast<char>('0' + schlicht.ersteLoesung[c * 9 + r]);
+  EXPECT_EQ(gelesen(), erste);
+  // The second: every unit holds 1..9, the givens stay.
+  const std::string zweite = gelesen(zweites->StringGridSudoku);
+  EXPECT_NE(zweite, erste);
+  for (int e = 0; e < 27; ++e) {
+    std::string einheit;
+    for (int i = 0; i < 9; ++i) {
+      const int r = e < 9 ? e : e < 18 ? i : (e - 18) / 3 * 3 + i / 3;
+      const int c = e < 9 ? i : e < 18 ? e - 9 : (e - 18) % 3 * 3 + i % 3;
+      einheit += zweite[static_cast<size_t>(r * 9 + c)];
+    }
+    std::sort(einheit.begin(), einheit.end());
+    EXPECT_EQ(einheit, "123456789") << e;
+  }
+  for (int k = 0; k < 81; ++k) {
+    if (mehrdeutig[k] != '0') {
+      EXPECT_EQ(zweite[k], mehrdeutig[k]) << k;
+    }
+  }
+  erwarteRuhe();
+}
+
 TEST_F(SudokuSeite, UnloesbarZeigtDenErreichtenStand) {
   eintragen(unloesbar);
   klick("BitBtnSudokuOne");

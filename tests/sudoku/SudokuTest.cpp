@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -290,9 +291,10 @@ struct Lauf {
 };
 
 // The calling order of a caller that solves by backtracking alone.
-Lauf loesen(const char* sudoku, R reihe) {
+Lauf loesen(const char* sudoku, R reihe, bool wenigste) {
   Lauf lauf;
   lauf.s = std::make_unique<TSudokuBackAll>(feldAus(sudoku), reihe);
+  lauf.s->wenigsteZuerst = wenigste;
   lauf.s->anfangsKandidatenBestimmen();
   if (!lauf.s->geloest()) lauf.s->perBacktrackingLoesen(lauf.erfolgreich);
   return lauf;
@@ -303,6 +305,7 @@ struct SuchFall {
   const char* sudoku;
   R reihe;
   int32_t loesungen;
+  bool wenigste = false;
 };
 
 class Backtracking : public ::testing::TestWithParam<SuchFall> {};
@@ -310,11 +313,11 @@ class Backtracking : public ::testing::TestWithParam<SuchFall> {};
 TEST_P(Backtracking, WieDieSchlichteSucheUndDasFeldBleibt) {
   const SuchFall& fall = GetParam();
   const TSudokuFeld aufgabe = feldAus(fall.sudoku);
-  const Lauf lauf = loesen(fall.sudoku, fall.reihe);
+  const Lauf lauf = loesen(fall.sudoku, fall.reihe, fall.wenigste);
   const TSudokuBackAll& s = *lauf.s;
 
   for (auto art : {sudokuSchlicht::TPruefung::alleSpaeteren, sudokuSchlicht::TPruefung::spaetereNachbarn}) {
-    const sudokuSchlicht::TErgebnis schlicht = sudokuSchlicht::loesen(aufgabe.zellen, fall.reihe, art);
+    const sudokuSchlicht::TErgebnis schlicht = sudokuSchlicht::loesen(aufgabe.zellen, fall.reihe, art, fall.wenigste);
     EXPECT_EQ(s.anzVersuche, schlicht.versuche);
     EXPECT_EQ(s.loesungen->count(), schlicht.anzLoesungen);
     if (schlicht.anzLoesungen > 0) {
@@ -338,7 +341,8 @@ TEST_P(Backtracking, WieDieSchlichteSucheUndDasFeldBleibt) {
     EXPECT_NE(lauf.s->loesungsFeld(0), lauf.s->loesungsFeld(1));
   }
 
-  // The fill order stays in indizesListe: the empty cells unit by unit.
+  // The fill order stays in indizesListe: the empty cells unit by unit (with the fewest
+  // candidates first, as the last swaps left them).
   std::vector<TIndizes> leere;
   for (int32_t i = 1; i <= 9; ++i) {
     for (int32_t j = 1; j <= 9; ++j) {
@@ -346,7 +350,12 @@ TEST_P(Backtracking, WieDieSchlichteSucheUndDasFeldBleibt) {
       if (aufgabe(zelle) == 0) leere.push_back(zelle);
     }
   }
-  EXPECT_EQ(listeVon(*s.indizesListe), leere);
+  const std::vector<TIndizes> liste = listeVon(*s.indizesListe);
+  if (fall.wenigste) {
+    EXPECT_TRUE(std::is_permutation(liste.begin(), liste.end(), leere.begin(), leere.end()));
+  } else {
+    EXPECT_EQ(liste, leere);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,13 +369,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SuchFall{"MehrdeutigSpalten", mehrdeutig, R::spaltenweise, 2},
                       SuchFall{"MehrdeutigZeilen", mehrdeutig, R::zeilenweise, 2},
                       SuchFall{"FastLeerBloecke", fastLeer, R::blockweise, 2},
-                      SuchFall{"UnloesbarBloecke", unloesbarOhneDoppelte, R::blockweise, 0}),
+                      SuchFall{"UnloesbarBloecke", unloesbarOhneDoppelte, R::blockweise, 0},
+                      SuchFall{"MinimalBWenigste", minimalB, R::zeilenweise, 1, true},
+                      SuchFall{"MehrdeutigWenigste", mehrdeutig, R::zeilenweise, 2, true},
+                      SuchFall{"FastLeerWenigste", fastLeer, R::zeilenweise, 2, true},
+                      SuchFall{"UnloesbarWenigste", unloesbarOhneDoppelte, R::zeilenweise, 0, true}),
     [](const ::testing::TestParamInfo<SuchFall>& info) { return std::string(info.param.name); });
 
 TEST(Sudoku, JederZugWieWoertlichAusgefuehrt) {
-  for (const auto& [sudoku, reihe] : {std::pair{mehrdeutig, R::spaltenweise}, std::pair{mehrdeutig, R::zeilenweise},
-                                      std::pair{mehrdeutig, R::blockweise}, std::pair{minimalA, R::spaltenweise}}) {
-    TWoertlichGeprueft s(feldAus(sudoku), reihe);
+  struct Fall {
+    const char* sudoku;
+    R reihe;
+    bool wenigste;
+  };
+  for (const Fall& f : {Fall{mehrdeutig, R::spaltenweise, false}, Fall{mehrdeutig, R::zeilenweise, false},
+                        Fall{mehrdeutig, R::blockweise, false}, Fall{minimalA, R::spaltenweise, false},
+                        Fall{minimalA, R::zeilenweise, true}, Fall{minimalB, R::zeilenweise, true}}) {
+    TWoertlichGeprueft s(feldAus(f.sudoku), f.reihe);
+    s.wenigsteZuerst = f.wenigste;
     s.anfangsKandidatenBestimmen();
     bool erfolgreich = false;
     s.perBacktrackingLoesen(erfolgreich);
@@ -383,8 +403,18 @@ TEST(Sudoku, SucheAbVeraendertenKandidaten) {
     const char* name;
     R reihe;
     void (*aendern)(TSudokuBackAll&);
+    bool wenigste = false;
   };
   const Fall faelle[] = {
+      // The first cell is chosen by the candidates as the caller left them.
+      {"VerkleinertWenigste", R::zeilenweise,
+       [](TSudokuBackAll& s) {
+         for (int32_t k = 0; k < 81; k += 2) {
+           TZiffernMenge& m = s.sudokuKandidatenFeld[k];
+           if (m.anzahl() > 2) m -= TZiffernMenge{1, 2, 3};
+         }
+       },
+       true},
       {"Verkleinert", R::spaltenweise,
        [](TSudokuBackAll& s) {
          for (int32_t k = 0; k < 81; k += 2) {
@@ -410,6 +440,7 @@ TEST(Sudoku, SucheAbVeraendertenKandidaten) {
   };
   for (const Fall& fall : faelle) {
     TWoertlichGeprueft s(feldAus(mehrdeutig), fall.reihe);
+    s.wenigsteZuerst = fall.wenigste;
     s.anfangsKandidatenBestimmen();
     fall.aendern(s);
     bool erfolgreich = false;
@@ -481,6 +512,24 @@ TEST(Sudoku, BlockweiseBeginntImErstenLeerenFeldVonBlock1) {
     ASSERT_FALSE(s.gefaerbt.empty());
     EXPECT_EQ(s.gefaerbt.front(), erwartet);
   }
+}
+
+// Four empty cells; in row order (9, 1) with {3}, (1, 2) with {1, 6}, (3, 2) with {1} and
+// (1, 5) with {1}. Depth 0 keeps (9, 1), the first of three with one candidate; depth 1 swaps
+// (3, 2), the first of two, into its place; then (1, 2) has lost its 1 and comes before (1, 5).
+TEST(Sudoku, WenigsteKandidatenZuerstGleichstandZumFruehesten) {
+  std::string zeilen = voll;
+  for (int32_t k : {8, 9, 11, 36}) zeilen[static_cast<size_t>(k)] = '0';
+  TErsterZug s(feldAus(zeilen), R::zeilenweise);
+  s.wenigsteZuerst = true;
+  s.anfangsKandidatenBestimmen();
+  bool erfolgreich = false;
+  s.perBacktrackingLoesen(erfolgreich);
+  EXPECT_TRUE(erfolgreich);
+  EXPECT_EQ(s.anzVersuche, 4);
+  EXPECT_EQ(s.gefaerbt, (std::vector<TIndizes>{{9, 1}, {3, 2}, {1, 2}, {1, 5}}));
+  EXPECT_EQ(listeVon(*s.indizesListe), s.gefaerbt);
+  EXPECT_EQ(s.loesungsFeld(0), feldAus(voll));
 }
 
 TEST(Sudoku, ZugTexteUndFarbe) {
