@@ -563,7 +563,8 @@ void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::functio
   g.stop = false;
   laufAbbruch = nullptr;
   form.tabSheetAktiv = TTabSheetAktiv::weg2;
-  // Every search here is exhaustive: on a larger drawing it takes long, so cancel is armed.
+  // The exhaustive searches take long on a larger drawing, the greedy ones on a large file: cancel
+  // is armed for every run.
   form.buttonSorte = TButtonSorte::abbrechen;
   form.steuerungUmschalten(false);
   ImageReise->setEnabled(false);
