@@ -2,10 +2,13 @@
 // searches add), each registered in its own file.
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "bench/GraphArbeit.h"
+#include "graphs/graphReise.h"
 #include "lib/euklidgraphDatei.h"
+#include "lib/wertStrom.h"
 
 namespace graphArbeit {
 namespace {
@@ -55,6 +58,68 @@ int aufrufFehlerMelden() {
   std::fprintf(stderr, "Aufruf: knobelwerk-bench %s\n", laufend->aufruf);
   return arbeiten::aufrufFehler;
 }
+
+void zeileAusgeben(const std::string& zeile) {
+  const std::string s = zeile + "\n";
+  std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+bool knotenGenug(TEuklidGraph& g) {
+  if (g.empty()) {
+    zeileAusgeben("Der Graph ist leer");
+    return false;
+  }
+  if (g.count() == 1) {
+    zeileAusgeben("Der Graph hat nur einen Knoten");
+    return false;
+  }
+  return true;
+}
+
+namespace {
+// The position of the first node named name, or −1.
+int32_t knotenMitNamen(TEuklidGraph& g, const std::string& name) {
+  const std::u16string gesucht = utf16AusUtf8(name);
+  for (g.reset(); !g.endpos(); g.advance()) {
+    const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(g.getNode());
+    if (k && k->name == gesucht) return g.currentPos();
+  }
+  return -1;
+}
+}  // namespace
+
+bool startUndZiel(TEuklidGraph& g, const std::string& start, const std::string& ziel, int32_t& s, int32_t& z) {
+  s = knotenMitNamen(g, start);
+  z = knotenMitNamen(g, ziel);
+  for (const auto& [pos, name] : {std::pair{s, &start}, std::pair{z, &ziel}}) {
+    if (pos < 0) {
+      zeileAusgeben("Der Graph hat keinen Knoten " + *name);
+      return false;
+    }
+  }
+  if (s == z) {
+    zeileAusgeben("Die ausgewählten Knoten müssen verschieden sein");
+    return false;
+  }
+  return true;
+}
+
+std::string wegText(const TKantenTafel& t, const std::vector<int32_t>& weg, bool mitLaenge) {
+  if (weg.empty()) return "-";
+  std::string namen;
+  double laenge = 0.0;
+  for (std::size_t i = 0; i < weg.size(); ++i) {
+    if (i > 0) {
+      namen += ",";
+      laenge += t.laenge(weg[i - 1], weg[i]);
+    }
+    namen += utf8AusUtf16(t.knoten(weg[i]).name);
+  }
+  if (!mitLaenge) return namen;
+  char zahl[64];
+  std::snprintf(zahl, sizeof zahl, "%.2f", laenge);
+  return std::string(zahl) + " " + namen;
+}
 }  // namespace graphArbeit
 
-KNOBELWERK_ARBEIT("graph", "graph info|reise|euler|hamilton|flaechen|faerbung DATEI ...", graphArbeit::graph);
+KNOBELWERK_ARBEIT("graph", "graph info|reise|euler|hamilton|dijkstra|spannbaum|flaechen|faerbung DATEI ...", graphArbeit::graph);

@@ -25,9 +25,6 @@
 
 namespace {
 
-const char* const graphLeer = "Der Graph ist leer";
-const char* const einKnoten = "Der Graph hat nur einen Knoten";
-const char* const gleicheKnoten = "Die ausgewählten Knoten müssen verschieden sein";
 const char* const keineEulerlinie = "Es gibt keine Eulerlinie";
 
 // The longest graph the plain twin builds its table for.
@@ -38,51 +35,11 @@ struct TErgebnis {
   bool operator==(const TErgebnis&) const = default;
 };
 
-void zeileAusgeben(const std::string& zeile) {
-  // Written whole: a name read from the file may hold any character, a zero included.
-  const std::string s = zeile + "\n";
-  std::fwrite(s.data(), 1, s.size(), stdout);
-}
+using graphArbeit::knotenGenug;
+using graphArbeit::zeileAusgeben;
 
-// "<length> <names>" (mitLaenge) or "<names>"; "-" for no way.
 std::string ausgabe(const TKantenTafel& t, const TErgebnis& e, bool mitLaenge) {
-  if (e.weg.empty()) return "-";
-  std::string namen;
-  double laenge = 0.0;
-  for (std::size_t i = 0; i < e.weg.size(); ++i) {
-    if (i > 0) {
-      namen += ",";
-      laenge += t.laenge(e.weg[i - 1], e.weg[i]);
-    }
-    namen += utf8AusUtf16(t.knoten(e.weg[i]).name);
-  }
-  if (!mitLaenge) return namen;
-  char zahl[64];
-  std::snprintf(zahl, sizeof zahl, "%.2f", laenge);
-  return std::string(zahl) + " " + namen;
-}
-
-// The page's checks before a run: an empty graph and a single node are refused.
-bool knotenGenug(TEuklidGraph& g) {
-  if (g.empty()) {
-    zeileAusgeben(graphLeer);
-    return false;
-  }
-  if (g.count() == 1) {
-    zeileAusgeben(einKnoten);
-    return false;
-  }
-  return true;
-}
-
-// The position of the first node named name, or −1.
-int32_t knotenMitNamen(TEuklidGraph& g, const std::string& name) {
-  const std::u16string gesucht = utf16AusUtf8(name);
-  for (g.reset(); !g.endpos(); g.advance()) {
-    const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(g.getNode());
-    if (k && k->name == gesucht) return g.currentPos();
-  }
-  return -1;
+  return graphArbeit::wegText(t, e.weg, mitLaenge);
 }
 
 TErgebnis reiseMitEngine(TMyGraph& g, int32_t s, int32_t z) {
@@ -232,18 +189,9 @@ int reise(const TArgumente& argumente) {
   TMyGraph g(nullptr);
   if (!graphArbeit::laden(argumente[0], g)) return 1;
   if (!knotenGenug(g)) return 1;
-  const int32_t s = knotenMitNamen(g, argumente[1]);
-  const int32_t z = knotenMitNamen(g, argumente[2]);
-  for (const int32_t i : {1, 2}) {
-    if ((i == 1 ? s : z) < 0) {
-      zeileAusgeben("Der Graph hat keinen Knoten " + argumente[static_cast<std::size_t>(i)]);
-      return 1;
-    }
-  }
-  if (s == z) {
-    zeileAusgeben(gleicheKnoten);
-    return 1;
-  }
+  int32_t s = -1;
+  int32_t z = -1;
+  if (!graphArbeit::startUndZiel(g, argumente[1], argumente[2], s, z)) return 1;
   const TErgebnis e = reiseMitEngine(g, s, z);
   TKantenTafel t(g);
   zeileAusgeben(ausgabe(t, e, true));

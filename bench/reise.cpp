@@ -1,9 +1,13 @@
-// reise beste|rund DATEI: the shortest journey from start to destination, or the shortest round
-// trip from the start, on the distance matrix of the file. The file holds "n start ziel" and
-// then n lines of n whole numbers, line i the distances from place i to places 1..n (0: no
-// road), checked as the page checks its matrix. Prints "<length> <places joined by ,>", or "-"
-// when there is no such journey (or start = destination for beste). With --vergleich a plain
-// recursion over a bit set of visited places, with the same order and bound, is timed beside it.
+// reise beste|rund|naechster DATEI: the shortest journey from start to destination, the
+// shortest round trip from the start, or the round trip of the nearest-neighbour rule from the
+// start, on the distance matrix of the file. The file holds "n start ziel" and then n lines of
+// n whole numbers, line i the distances from place i to places 1..n (0: no road), checked as
+// the page checks its matrix. Prints "<length> <places joined by ,>" (a round trip ends with the
+// start again), or "-" when there is no such journey (or start = destination for beste), or
+// when the rule gets stuck. With --vergleich a plain recursion over a bit set of visited places,
+// with the same order and bound, is timed beside the exact searches; beside the rule the exact
+// round trip runs, and the rule's steps (moves), the backtracking's moves and both times go to
+// standard error.
 
 #include <cstdio>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include "lib/ganzeZahl.h"
 #include "lib/leseDatei.h"
 #include "puzzles/matrixReise.h"
+#include "puzzles/naechsterNachbar.h"
 
 namespace {
 struct TAufgabe {
@@ -107,14 +112,33 @@ class TSchlicht {
   std::vector<int32_t> besterWeg;
 };
 
+// The nearest-neighbour round trip from the start; with --vergleich beside the exact one.
+int naechster(TAufgabe& a) {
+  a.ziel = a.start;
+  TNaechsterNachbar nn(a.matrix, a.n, a.start);
+  const bool rundreise = nn.suchen();
+  std::printf("%s\n", ausgabe(rundreise ? TErgebnis{nn.laenge, nn.orte} : TErgebnis{}).c_str());
+  if (!arbeiten::vergleich()) return 0;
+  TZugZaehler& zaehler = TLaufSteuerung::still().zugZaehler;
+  const int64_t vorher = zaehler.gemacht;
+  const TErgebnis exakt = mitEngine(a);
+  const int64_t zuege = zaehler.gemacht - vorher;
+  if (rundreise) std::fprintf(stderr, "%s\n", naechsterNachbarVergleich(nn.laenge, exakt.laenge).c_str());
+  arbeiten::schrittVergleich(
+      "reise naechster", "Nächster Nachbar", nn.schritte, zuege,
+      [&] { TNaechsterNachbar(a.matrix, a.n, a.start).suchen(); }, [&] { mitEngine(a); });
+  return 0;
+}
+
 int reise(const TArgumente& argumente) {
-  if (argumente.size() != 2 || (argumente[0] != "beste" && argumente[0] != "rund"))
+  if (argumente.size() != 2 || (argumente[0] != "beste" && argumente[0] != "rund" && argumente[0] != "naechster"))
     return arbeiten::aufrufFehlerMelden();
   TAufgabe a;
   if (const std::string fehler = lesen(argumente[1], a); !fehler.empty()) {
     std::fprintf(stderr, "%s\n", fehler.c_str());
     return 1;
   }
+  if (argumente[0] == "naechster") return naechster(a);
   const bool rund = argumente[0] == "rund";
   if (rund) a.ziel = a.start;
   if (!rund && a.start == a.ziel) {
@@ -135,4 +159,4 @@ int reise(const TArgumente& argumente) {
 }
 }  // namespace
 
-KNOBELWERK_ARBEIT("reise", "reise beste|rund DATEI", reise);
+KNOBELWERK_ARBEIT("reise", "reise beste|rund|naechster DATEI", reise);

@@ -22,6 +22,8 @@ QColor TGraphLeinwand::farbe(TFarbe f) const {
     case TFarbe::rot: return QColor(255, 0, 0);
     case TFarbe::gelb: return QColor(255, 255, 0);
     case TFarbe::aqua: return QColor(0, 255, 255);
+    case TFarbe::grau: return QColor(128, 128, 128);
+    case TFarbe::blau: return QColor(0, 0, 255);
     case TFarbe::knopfFlaeche: break;
   }
   return flaeche.hintergrund();

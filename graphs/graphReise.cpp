@@ -56,13 +56,20 @@ TKantenTafel::TKantenTafel(TEuklidGraph& g) : graph(g) {
   }
   std::unordered_map<uint64_t, int32_t> position;
   for (int32_t a = n - 1; a >= 0; --a) position[ortSchluessel(knoten(a))] = a;  // the first one counts
+  nachbarListen.resize(static_cast<std::size_t>(n));
   for (int32_t a = 0; a < n; ++a) {
     for (TBase* m : nachbarn[static_cast<std::size_t>(a)]) {
       const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(m);
       if (!k) continue;
       const auto it = position.find(ortSchluessel(*k));
       if (it == position.end()) continue;
-      if (g.findEdge(knotenWert(a), knotenWert(it->second))) setzen(a, it->second, true);
+      const int32_t b = it->second;
+      // A neighbour entry twice (only a file can hold that) is one edge.
+      if (vorhanden(a, b)) continue;
+      if (g.findEdge(knotenWert(a), knotenWert(b))) {
+        setzen(a, b, true);
+        if (b != a) nachbarListen[static_cast<std::size_t>(a)].push_back(b);
+      }
     }
   }
 }
@@ -197,16 +204,21 @@ double TReise2Backtrack::wegLaenge(TListe& l) const {
 }
 
 void TReise2Backtrack::reiseAusgeben() {
-  graph.graphAusgeben();
-  graph.markiereKnoten(knoten(startPos), TFarbe::rot);
-  const std::vector<int32_t> weg = wegPositionen(*besteLoesung);
+  wegZeichnen(graph, kanten, wegPositionen(*besteLoesung), laufSteuerung(), wegPause, abbruch);
+}
+
+void wegZeichnen(TMyGraph& g, const TKantenTafel& kanten, const std::vector<int32_t>& weg, TLaufSteuerung& lauf,
+                 std::chrono::milliseconds pause, const bool& abbruch) {
+  g.graphAusgeben();
+  if (weg.empty()) return;
+  g.markiereKnoten(kanten.knoten(weg.front()), TFarbe::rot);
   // Cancel ends the drawing at once (the page then shows the plain graph).
   for (std::size_t i = 1; i < weg.size() && !abbruch; ++i) {
-    graph.markiereKante(knoten(weg[i - 1]), knoten(weg[i]), TFarbe::fuchsia);
+    g.markiereKante(kanten.knoten(weg[i - 1]), kanten.knoten(weg[i]), TFarbe::fuchsia);
     // The edge was drawn from the middle of the node before: that node keeps its mark.
-    graph.markiereKnoten(knoten(weg[i - 1]), i == 1 ? TFarbe::rot : TFarbe::silber);
-    graph.markiereKnoten(knoten(weg[i]), i + 1 == weg.size() ? TFarbe::gelb : TFarbe::silber);
-    if (!laufSteuerung().demoAktiv()) laufSteuerung().warten(wegPause, abbruch);
+    g.markiereKnoten(kanten.knoten(weg[i - 1]), i == 1 ? TFarbe::rot : TFarbe::silber);
+    g.markiereKnoten(kanten.knoten(weg[i]), i + 1 == weg.size() ? TFarbe::gelb : TFarbe::silber);
+    if (!lauf.demoAktiv()) lauf.warten(pause, abbruch);
   }
 }
 

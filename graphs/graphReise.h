@@ -38,6 +38,9 @@ class TKantenTafel {
     return TEuklidGraph::entfernungBerechnen(positionen[static_cast<std::size_t>(a)],
                                              positionen[static_cast<std::size_t>(b)]);
   }
+  // The positions a has edges to, in the order of a's neighbour list, each once and never a
+  // itself; as the graph was when the table was made.
+  const std::vector<int32_t>& nachbarn(int32_t a) const { return nachbarListen[static_cast<std::size_t>(a)]; }
   const TKnotenDaten& knoten(int32_t a) const { return positionen[static_cast<std::size_t>(a)]; }
   // The node value at position a of the graph (lent).
   TBase& knotenWert(int32_t a) const { return *knotenWerte[static_cast<std::size_t>(a)]; }
@@ -58,6 +61,7 @@ class TKantenTafel {
   std::vector<uint8_t> kante;
   std::vector<double> laengen;
   std::unordered_set<uint64_t> duenn;
+  std::vector<std::vector<int32_t>> nachbarListen;
 };
 
 // Where a demonstration shows its lengths: the current way's (EditLaenge2) and the shortest
@@ -69,6 +73,12 @@ struct TReise2Anzeige {
 
 // A length rounded to a whole number, halves to the even neighbour.
 int32_t laengeGerundet(double laenge);
+
+// Draws a way as the journey shows its result: the graph anew, the start red, then edge by
+// edge in fuchsia with the nodes on the way silver and the last one yellow; outside a
+// demonstration with a pause after each edge. Cancel (abbruch) ends the drawing at once.
+void wegZeichnen(TMyGraph& g, const TKantenTafel& kanten, const std::vector<int32_t>& weg, TLaufSteuerung& lauf,
+                 std::chrono::milliseconds pause, const bool& abbruch);
 
 // The position of the node equal to nd in the node list of g, or −1.
 int32_t knotenPosition(TEuklidGraph& g, TBase& nd);

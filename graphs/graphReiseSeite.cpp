@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
@@ -16,8 +19,10 @@
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
 #include "app/main.h"
+#include "graphs/dijkstra.h"
 #include "graphs/faerbungsclss.h"
 #include "graphs/graphReise.h"
+#include "graphs/spannbaum.h"
 #include "lib/euklidgraphDatei.h"
 #include "lib/wertStrom.h"
 
@@ -117,6 +122,7 @@ const QString leer;
 const QString keineVerbindung = QStringLiteral("Es gibt keine Verbindung");
 const QString keineEulerlinie = QStringLiteral("Es gibt keine Eulerlinie");
 const QString keineHamiltonlinie = QStringLiteral("Es gibt keine geschlossene Hamiltonlinie");
+const QString nichtZusammenhaengend = QStringLiteral("Der Graph ist nicht zusammenhängend");
 
 }  // namespace
 
@@ -176,6 +182,24 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
   BitBtnDemoHamilton = laufKnopf("BitBtnDemoHamilton", demo, 544, 72);
   BitBtnFaerbung = laufKnopf("BitBtnFaerbung", QStringLiteral("Färbung"), 656, 40);
   BitBtnDemoFaerbung = laufKnopf("BitBtnDemoFaerbung", demo, 656, 72);
+  // The greedy methods in a row of their own between the exact searches and the drawing, each
+  // run button with its demonstration beside it.
+  int x = 320;
+  auto gierigerKnopf = [&](const char* name, const char* demoName, const QString& caption) {
+    const QFontMetrics masse(seite->font());
+    TBitBtn* b = laufKnopf(name, caption, x, 108);
+    b->resize(std::max(81, masse.horizontalAdvance(caption) + 20), 25);
+    TBitBtn* d = laufKnopf(demoName, demo, b->geometry().right() + 5, 108);
+    d->setToolTip(QStringLiteral("Demonstration ") + caption);
+    x = d->geometry().right() + 24;
+    return std::pair{b, d};
+  };
+  std::tie(BitBtnKuerzesteWege, BitBtnDemoKuerzesteWege) =
+      gierigerKnopf("BitBtnKuerzesteWege", "BitBtnDemoKuerzesteWege", QStringLiteral("Kürzeste Wege"));
+  std::tie(BitBtnSpannbaumKruskal, BitBtnDemoSpannbaumKruskal) = gierigerKnopf(
+      "BitBtnSpannbaumKruskal", "BitBtnDemoSpannbaumKruskal", QStringLiteral("Spannbaum (Kruskal)"));
+  std::tie(BitBtnSpannbaumPrim, BitBtnDemoSpannbaumPrim) =
+      gierigerKnopf("BitBtnSpannbaumPrim", "BitBtnDemoSpannbaumPrim", QStringLiteral("Spannbaum (Prim)"));
 
   seitenbau::label(seite, "LabelKurzLaenge2", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 768, 184);
   EditKurzLaenge2 = seitenbau::edit(seite, "EditKurzLaenge2", 768, 208, 57);
@@ -213,6 +237,13 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
   connect(BitBtnDemoHamilton, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoHamiltonClick);
   connect(BitBtnFaerbung, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnFaerbungClick);
   connect(BitBtnDemoFaerbung, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoFaerbungClick);
+  connect(BitBtnKuerzesteWege, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnKuerzesteWegeClick);
+  connect(BitBtnDemoKuerzesteWege, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoKuerzesteWegeClick);
+  connect(BitBtnSpannbaumKruskal, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnSpannbaumKruskalClick);
+  connect(BitBtnDemoSpannbaumKruskal, &QPushButton::clicked, this,
+          &TGraphReiseSeite::BitBtnDemoSpannbaumKruskalClick);
+  connect(BitBtnSpannbaumPrim, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnSpannbaumPrimClick);
+  connect(BitBtnDemoSpannbaumPrim, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoSpannbaumPrimClick);
 
   // "Weiter" and "Ende" also step the colouring, which pauses on the graph's own flags.
   connect(form.BitBtnWeiter, &QPushButton::clicked, this, [this] { myGraph->weiter = true; });
@@ -523,23 +554,30 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
 // ---------------------------------------------------------------------------------------------
 // The searches
 
-void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche) {
+void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche,
+                                const std::function<void()>& danach) {
   if (!demo && !form.demo) {
-    suchLaufen(modus, suche);
+    suchLaufen(modus, suche, danach);
     return;
   }
   // A demonstration: a step back starts it again from the drawing as it is now, with the same
-  // nodes (the search holds them by value).
+  // nodes (the search and what follows it hold everything by value).
   const QImage anfang = ImageReise->leinwand().bild();
-  form.demonstrieren([this, modus, suche, anfang] {
+  form.demonstrieren([this, modus, suche, danach, anfang] {
     ImageReise->leinwand().bild() = anfang;
     ImageReise->update();
     laengenLeeren();
-    suchLaufen(modus, suche);
+    suchLaufen(modus, suche, danach);
   });
 }
 
-void TGraphReiseSeite::suchLaufen(TReiseModus modus, const std::function<void()>& suche) {
+void TGraphReiseSeite::suchLaufen(TReiseModus modus, const std::function<void()>& suche,
+                                  const std::function<void()>& danach) {
+  suchLaufenOhneNachwort(modus, suche);
+  if (danach) danach();
+}
+
+void TGraphReiseSeite::suchLaufenOhneNachwort(TReiseModus modus, const std::function<void()>& suche) {
   TMyGraph& g = *myGraph;
   g.reiseModus = modus;
   g.demo = form.demo;
@@ -547,7 +585,8 @@ void TGraphReiseSeite::suchLaufen(TReiseModus modus, const std::function<void()>
   g.stop = false;
   laufAbbruch = nullptr;
   form.tabSheetAktiv = TTabSheetAktiv::weg2;
-  // Every search here is exhaustive: on a larger drawing it takes long, so cancel is armed.
+  // The exhaustive searches take long on a larger drawing, the greedy ones on a large file: cancel
+  // is armed for every run.
   form.buttonSorte = TButtonSorte::abbrechen;
   form.steuerungUmschalten(false);
   ImageReise->setEnabled(false);
@@ -597,20 +636,30 @@ bool TGraphReiseSeite::kuerzestenWegZeigen(TReise2Backtrack& r) {
   return true;
 }
 
-void TGraphReiseSeite::BitBtnGraphReiseBestClick() {
-  auswahlInit();
-  if (knotenPruefen(true)) {
-    myGraph->eingabeModus = TEingabeModus::startZielmark;
-    zeichnungErneuern();
-  }
-  modusAnzeigen();
-  TabSheetGraphReiseShow();
-}
+void TGraphReiseSeite::BitBtnGraphReiseBestClick() { startZielWaehlen(TReiseModus::bestReise); }
 
 void TGraphReiseSeite::BitBtnDemoGraphReiseBestClick() {
   // The window's switch: it holds for the next run, which starts with the goal click.
   form.demo = true;
   BitBtnGraphReiseBestClick();
+}
+
+void TGraphReiseSeite::BitBtnKuerzesteWegeClick() { startZielWaehlen(TReiseModus::kuerzesteWege); }
+
+void TGraphReiseSeite::BitBtnDemoKuerzesteWegeClick() {
+  form.demo = true;
+  BitBtnKuerzesteWegeClick();
+}
+
+void TGraphReiseSeite::startZielWaehlen(TReiseModus suche) {
+  auswahlInit();
+  if (knotenPruefen(true)) {
+    myGraph->eingabeModus = TEingabeModus::startZielmark;
+    zielSuche = suche;
+    zeichnungErneuern();
+  }
+  modusAnzeigen();
+  TabSheetGraphReiseShow();
 }
 
 void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
@@ -635,12 +684,54 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
   const int32_t z = knotenPosition(g, *g.ziel);
   // A shortest length left from an earlier journey would belong to another goal.
   laengenLeeren();
+  if (zielSuche == TReiseModus::kuerzesteWege) {
+    kuerzesteWege(s, z);
+    return;
+  }
   suchLauf(false, TReiseModus::bestReise, [this, s, z] {
     TReise2Backtrack r(*myGraph, s, z);
     if (!kuerzestenWegZeigen(r)) form.dialoge().fehler(keineVerbindung);
     laufAbbruch = nullptr;
     myGraph->clickAnz = 0;
   });
+}
+
+void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
+  // The steps are told once the run has ended and given the panel back.
+  auto schritte = std::make_shared<int64_t>(-1);
+  suchLauf(false, TReiseModus::kuerzesteWege, [this, s, z, schritte] {
+    TMyGraph& g = *myGraph;
+    TDijkstra d(g, s, z);
+    d.laufSteuerungSetzen(form);
+    d.wegPause = wegPause;
+    d.anzeige.laenge = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
+    d.anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge2->setText(QString::number(l)); };
+    laufAbbruch = &d.abbruch;
+    const bool gefunden = d.suchen();
+    if (!d.abbruch && gefunden) d.wegAusgeben();
+    if (d.abbruch) {
+      // Cancelled, also while the way was being drawn: the plain graph, no lengths.
+      zeichnungErneuern();
+    } else if (!gefunden) {
+      zeichnungErneuern();
+      form.dialoge().fehler(keineVerbindung);
+    } else {
+      const QString laenge = QString::number(laengeGerundet(d.laenge()));
+      EditLaenge2->setText(laenge);
+      EditKurzLaenge2->setText(laenge);
+    }
+    *schritte = d.abbruch ? -1 : d.schritte;
+    laufAbbruch = nullptr;
+    g.clickAnz = 0;
+  }, [this, schritte] {
+    if (*schritte >= 0) schritteMelden("Dijkstra", *schritte, "wird ein Knoten aus der Warteschlange genommen");
+  });
+}
+
+void TGraphReiseSeite::schritteMelden(const std::string& verfahren, int64_t schritte, const char* schritt) {
+  // The run has ended (and left the hint of the editing mode): the result comes after it.
+  if (form.PageControl->currentWidget() != form.TabSheetGraphReise) return;
+  meldung(QString::fromStdString(verfahren + " brauchte " + schritteText(schritte) + " (je Schritt " + schritt + ")"));
 }
 
 bool TGraphReiseSeite::linieVorbereiten(TReiseModus modus) {
@@ -725,5 +816,46 @@ void TGraphReiseSeite::faerbung(bool demo) {
     } else if (g.stop) {
       g.graphAusgeben();  // cancelled: the drawing as it was
     }
+  });
+}
+
+void TGraphReiseSeite::BitBtnSpannbaumKruskalClick() { spannbaum(false, true); }
+
+void TGraphReiseSeite::BitBtnDemoSpannbaumKruskalClick() { spannbaum(true, true); }
+
+void TGraphReiseSeite::BitBtnSpannbaumPrimClick() { spannbaum(false, false); }
+
+void TGraphReiseSeite::BitBtnDemoSpannbaumPrimClick() { spannbaum(true, false); }
+
+void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
+  if (!linieVorbereiten(TReiseModus::spannbaum)) return;
+  const auto neuerBaum = [this, kruskal]() -> std::unique_ptr<TSpannbaum> {
+    if (kruskal) return std::make_unique<TKruskal>(*myGraph);
+    return std::make_unique<TPrim>(*myGraph);
+  };
+  if (!neuerBaum()->zusammenhaengend()) {
+    form.dialoge().information(nichtZusammenhaengend);
+    return;
+  }
+  // The steps and the method's name are told once the run has ended and given the panel back.
+  auto schritte = std::make_shared<int64_t>(-1);
+  auto name = std::make_shared<std::string>();
+  suchLauf(demo, TReiseModus::spannbaum, [this, neuerBaum, schritte, name] {
+    const std::unique_ptr<TSpannbaum> baum = neuerBaum();
+    *name = baum->name();
+    baum->laufSteuerungSetzen(form);
+    baum->laengeAnzeigen = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
+    laufAbbruch = &baum->abbruch;
+    baum->suchen();
+    if (!baum->abbruch) baum->baumAusgeben();
+    if (baum->abbruch) {
+      zeichnungErneuern();
+    } else {
+      EditLaenge2->setText(QString::number(laengeGerundet(baum->laenge)));
+    }
+    *schritte = baum->abbruch ? -1 : baum->schritte;
+    laufAbbruch = nullptr;
+  }, [this, schritte, name] {
+    if (*schritte >= 0) schritteMelden(*name, *schritte, "wird eine Kante geprüft");
   });
 }

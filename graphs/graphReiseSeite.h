@@ -52,6 +52,14 @@ class TGraphReiseSeite : public QObject {
   void BitBtnDemoHamiltonClick();
   void BitBtnFaerbungClick();
   void BitBtnDemoFaerbungClick();
+  // The greedy methods: "Kürzeste Wege" (Dijkstra) starts, like "Beste Reise", on the goal
+  // click; the spanning trees start at once.
+  void BitBtnKuerzesteWegeClick();
+  void BitBtnDemoKuerzesteWegeClick();
+  void BitBtnSpannbaumKruskalClick();
+  void BitBtnDemoSpannbaumKruskalClick();
+  void BitBtnSpannbaumPrimClick();
+  void BitBtnDemoSpannbaumPrimClick();
 
   TMyGraph& graph() { return *myGraph; }
 
@@ -69,10 +77,24 @@ class TGraphReiseSeite : public QObject {
   // on them. `suche` makes its solver, points laufAbbruch at the solver's stop flag so that
   // cancel reaches it, searches and shows the result. Afterwards everything is restored, even
   // when `suche` throws, and the panel shows the hint of the editing mode again.
-  void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche);
-  void suchLaufen(TReiseModus modus, const std::function<void()>& suche);
+  // `danach` runs once the run has ended and the page is restored (to tell a result in the
+  // panel). In a demonstration both are kept for a step back, so they hold what they use by
+  // value.
+  void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche,
+                const std::function<void()>& danach = {});
+  void suchLaufen(TReiseModus modus, const std::function<void()>& suche, const std::function<void()>& danach);
+  void suchLaufenOhneNachwort(TReiseModus modus, const std::function<void()>& suche);
+  // "Beste Reise" and "Kürzeste Wege": the start-and-goal mode for the search named.
+  void startZielWaehlen(TReiseModus suche);
   // The second click of the start-and-goal mode starts the journey.
   void startZielAuswaehlen(const TKnotenDaten& k);
+  // Dijkstra from s to z: the way as "Beste Reise" shows it, and its steps in the panel.
+  void kuerzesteWege(int32_t s, int32_t z);
+  // The shortest spanning tree by Kruskal (kruskal) or Prim; refused with a message when the
+  // graph is empty, has a single node or more than one part.
+  void spannbaum(bool demo, bool kruskal);
+  // After a greedy run: the panel says how many steps the method needed (on this page only).
+  void schritteMelden(const std::string& verfahren, int64_t schritte, const char* schritt);
   // What the Euler and the Hamilton line do before their search: refuse an empty graph or a
   // single node; else draw the graph plain, name the search, empty the length fields.
   bool linieVorbereiten(TReiseModus modus);
@@ -131,6 +153,12 @@ class TGraphReiseSeite : public QObject {
   TBitBtn* BitBtnDemoHamilton;
   TBitBtn* BitBtnFaerbung;
   TBitBtn* BitBtnDemoFaerbung;
+  TBitBtn* BitBtnKuerzesteWege;
+  TBitBtn* BitBtnDemoKuerzesteWege;
+  TBitBtn* BitBtnSpannbaumKruskal;
+  TBitBtn* BitBtnDemoSpannbaumKruskal;
+  TBitBtn* BitBtnSpannbaumPrim;
+  TBitBtn* BitBtnDemoSpannbaumPrim;
   QLineEdit* EditKurzLaenge2;
   QLineEdit* EditLaenge2;
 
@@ -141,4 +169,6 @@ class TGraphReiseSeite : public QObject {
   // The stop flag of the running search on this page, for the cancel button; set by the
   // search that suchLauf runs, none outside a run.
   bool* laufAbbruch = nullptr;
+  // The search the start-and-goal mode was chosen for ("Beste Reise" or "Kürzeste Wege").
+  TReiseModus zielSuche = TReiseModus::bestReise;
 };

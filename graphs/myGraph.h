@@ -4,7 +4,7 @@
 
 #include "lib/euklidgraphclss.h"
 
-enum class TReiseModus { bestReise, eulerLinie, hamiltonLinie, netzfaerbung, keineReise };
+enum class TReiseModus { bestReise, eulerLinie, hamiltonLinie, netzfaerbung, kuerzesteWege, spannbaum, keineReise };
 
 class TMyGraph : public TEuklidGraph {
  public:

@@ -34,7 +34,7 @@ struct TKantenDaten {
 
 // The colours of the drawings. knopfFlaeche is the desktop's button face, the background of
 // the drawing area; the others are the palette's named colours.
-enum class TFarbe { gruen, schwarz, silber, fuchsia, rot, gelb, aqua, knopfFlaeche };
+enum class TFarbe { gruen, schwarz, silber, fuchsia, rot, gelb, aqua, grau, blau, knopfFlaeche };
 
 // The canvas operations the graph draws with. Rectangles run from (x1, y1) to (x2, y2) with the
 // right and bottom edge excluded, as on a classic canvas. Each operation shows at once.

@@ -52,10 +52,11 @@ std::vector<int32_t> reiseOrte(int32_t start, TListe& l) {
   return orte;
 }
 
-std::vector<std::string> reiseZeilen(int32_t start, TListe& l) {
+std::vector<std::string> reiseZeilen(int32_t start, TListe& l) { return reiseZeilen(reiseOrte(start, l)); }
+
+std::vector<std::string> reiseZeilen(const std::vector<int32_t>& orte) {
   std::vector<std::string> zeilen;
-  for (const int32_t ort : reiseOrte(start, l))
-    zeilen.push_back((zeilen.empty() ? "von " : "nach ") + std::to_string(ort));
+  for (const int32_t ort : orte) zeilen.push_back((zeilen.empty() ? "von " : "nach ") + std::to_string(ort));
   return zeilen;
 }
 

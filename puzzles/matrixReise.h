@@ -116,6 +116,8 @@ inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
 std::vector<int32_t> reiseOrte(int32_t start, TListe& l);
 // The way as the page lists it: "von " + the start, then "nach " + each further place.
 std::vector<std::string> reiseZeilen(int32_t start, TListe& l);
+// The same for the places of a way, the start first.
+std::vector<std::string> reiseZeilen(const std::vector<int32_t>& orte);
 
 // Checks the cells of an n × n matrix column by column (column i, rows 1..n, then column i + 1)
 // and returns the message for the first bad cell: a diagonal cell must hold the integer 0, any

@@ -50,13 +50,20 @@ TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
       seitenbau::bitBtn(seite, "BitBtnDemoRundreiseBest", QStringLiteral("Demonstration"), 529, 132, 129);
   BitBtnDemoRundreiseBest->setToolTip(QStringLiteral("Demonstration beste Rundreise"));
 
-  MemoReise = seitenbau::memo(seite, "MemoReise", 392, 172, 266, 192, {}, true);
+  // The greedy round trip beside the exact one: a third row, the way and the lengths below it.
+  BitBtnNaechsterNachbar =
+      seitenbau::bitBtn(seite, "BitBtnNaechsterNachbar", QStringLiteral("Nächster Nachbar"), 392, 164, 129);
+  BitBtnDemoNaechsterNachbar =
+      seitenbau::bitBtn(seite, "BitBtnDemoNaechsterNachbar", QStringLiteral("Demonstration"), 529, 164, 129);
+  BitBtnDemoNaechsterNachbar->setToolTip(QStringLiteral("Demonstration Nächster Nachbar"));
+
+  MemoReise = seitenbau::memo(seite, "MemoReise", 392, 204, 266, 192, {}, true);
   MemoReise->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoReise->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  seitenbau::label(seite, "LabelLaenge", QStringLiteral("Länge des aktuellen Weges"), 392, 383);
-  EditLaenge = seitenbau::edit(seite, "EditLaenge", 593, 380, 65);
-  seitenbau::label(seite, "LabelKurzLaenge", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 392, 411);
-  EditKurzLaenge = seitenbau::edit(seite, "EditKurzLaenge", 593, 408, 65);
+  seitenbau::label(seite, "LabelLaenge", QStringLiteral("Länge des aktuellen Weges"), 392, 415);
+  EditLaenge = seitenbau::edit(seite, "EditLaenge", 593, 412, 65);
+  seitenbau::label(seite, "LabelKurzLaenge", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 392, 443);
+  EditKurzLaenge = seitenbau::edit(seite, "EditKurzLaenge", 593, 440, 65);
   for (QLineEdit* e : {EditLaenge, EditKurzLaenge}) {
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
@@ -68,7 +75,12 @@ TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
   connect(BitBtnDemoReiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoReiseBestClick);
   connect(BitBtnRundreiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnRundreiseBestClick);
   connect(BitBtnDemoRundreiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoRundreiseBestClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::weg, [this] { return reiseBacktrack ? &reiseBacktrack->abbruch : nullptr; });
+  connect(BitBtnNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnNaechsterNachbarClick);
+  connect(BitBtnDemoNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::weg, [this]() -> bool* {
+    if (reiseBacktrack) return &reiseBacktrack->abbruch;
+    return naechsterNachbarLauf ? &naechsterNachbarLauf->abbruch : nullptr;
+  });
 
   reiseMatrixInitialisieren();
 }
@@ -178,7 +190,7 @@ void TMatrixReiseSeite::demonstrieren(bool rundreise) {
   });
 }
 
-void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
+void TMatrixReiseSeite::laufen(const std::function<void(const TMatrix& matrix, int32_t n)>& suche) {
   form.tabSheetAktiv = TTabSheetAktiv::weg;
   // A round trip on ten places runs for a while: it can be cancelled.
   form.buttonSorte = TButtonSorte::abbrechen;
@@ -189,34 +201,119 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= n; ++j)
         matrix[static_cast<std::size_t>(matrixIndex(i, j))] = stringGrid::text(StringGridReise, j, i).toInt();
+    suche(matrix, n);
+  }
+  form.steuerungUmschalten(true);
+}
+
+void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
+  laufen([&](const TMatrix& matrix, int32_t n) {
     if (rundreise) SpinEditZiel->setValue(SpinEditStart->value());
     if (!rundreise && SpinEditStart->value() == SpinEditZiel->value()) {
       form.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
+      return;
+    }
+    reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
+    reiseBacktrack->laufSteuerungSetzen(form);
+    reiseBacktrack->anzeige.zeileAnhaengen = [this](const std::string& z) {
+      MemoReise->appendPlainText(QString::fromStdString(z));
+    };
+    reiseBacktrack->anzeige.letzteZeileLoeschen = [this] {
+      QTextCursor cursor(MemoReise->document()->lastBlock());
+      cursor.select(QTextCursor::BlockUnderCursor);
+      cursor.removeSelectedText();
+    };
+    reiseBacktrack->anzeige.laenge = [this](int32_t l) { EditLaenge->setText(QString::number(l)); };
+    reiseBacktrack->anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge->setText(QString::number(l)); };
+    bool erfolgreich = false;
+    reiseBacktrack->sucheBesteLoesung(erfolgreich);
+    if (reiseBacktrack->abbruch) {
+      ausgabeLeeren();
+    } else if (erfolgreich) {
+      reiseAusgeben(*reiseBacktrack->besteLoesung);
+      EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));
     } else {
-      reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
-      reiseBacktrack->laufSteuerungSetzen(form);
-      reiseBacktrack->anzeige.zeileAnhaengen = [this](const std::string& z) {
-        MemoReise->appendPlainText(QString::fromStdString(z));
-      };
-      reiseBacktrack->anzeige.letzteZeileLoeschen = [this] {
-        QTextCursor cursor(MemoReise->document()->lastBlock());
-        cursor.select(QTextCursor::BlockUnderCursor);
-        cursor.removeSelectedText();
-      };
-      reiseBacktrack->anzeige.laenge = [this](int32_t l) { EditLaenge->setText(QString::number(l)); };
-      reiseBacktrack->anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge->setText(QString::number(l)); };
+      form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+    }
+    reiseBacktrack.reset();
+  });
+}
+
+void TMatrixReiseSeite::BitBtnNaechsterNachbarClick() { naechsterNachbar(false); }
+
+void TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick() { naechsterNachbar(true); }
+
+namespace {
+// A search that runs beside the user's run without being shown: never a demonstration, its
+// moves not counted in the window's line, but through the window's event pump, so that the
+// cancel button reaches it.
+class TNebenLauf final : public TLaufSteuerung {
+ public:
+  explicit TNebenLauf(TLaufSteuerung& fenster) : fenster(fenster) {}
+  bool demoAktiv() const override { return false; }
+  void aufWeiterWarten(const bool&) override {}
+  void ereignisseVerarbeiten() override { fenster.ereignisseVerarbeiten(); }
+  void ereignisseSofortVerarbeiten() override { fenster.ereignisseSofortVerarbeiten(); }
+  void meldung(const std::string&) override {}
+
+ private:
+  TLaufSteuerung& fenster;
+};
+}  // namespace
+
+void TMatrixReiseSeite::naechsterNachbar(bool demo) {
+  if (demo) {
+    form.demonstrieren([this] { naechsterNachbarSuchen(true); });
+  } else {
+    naechsterNachbarSuchen(false);
+  }
+}
+
+void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
+  ausgabeLeeren();
+  if (demo) MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
+  QString vergleich;
+  laufen([&](const TMatrix& matrix, int32_t n) {
+    // A round trip ends where it starts.
+    SpinEditZiel->setValue(SpinEditStart->value());
+    const int32_t s = SpinEditStart->value();
+    naechsterNachbarLauf = std::make_unique<TNaechsterNachbar>(matrix, n, s);
+    TNaechsterNachbar& nn = *naechsterNachbarLauf;
+    nn.laufSteuerungSetzen(form);
+    nn.anzeige.zeileAnhaengen = [this](const std::string& z) { MemoReise->appendPlainText(QString::fromStdString(z)); };
+    nn.anzeige.laenge = [this](int32_t l) { EditLaenge->setText(QString::number(l)); };
+    const bool rundreise = nn.suchen();
+    if (!nn.abbruch) {
+      // The shortest round trip, for the comparison (and to tell a rule that got stuck from a
+      // matrix without any round trip).
+      TNebenLauf nebenLauf(form);
+      reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, s, s);
+      reiseBacktrack->laufSteuerungSetzen(nebenLauf);
       bool erfolgreich = false;
       reiseBacktrack->sucheBesteLoesung(erfolgreich);
       if (reiseBacktrack->abbruch) {
         ausgabeLeeren();
-      } else if (erfolgreich) {
-        reiseAusgeben(*reiseBacktrack->besteLoesung);
-        EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));
       } else {
-        form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+        // The way as far as the rule went.
+        seitenbau::zeilenSetzen(MemoReise, reiseZeilen(nn.orte));
+        if (rundreise) {
+          EditLaenge->setText(QString::number(nn.laenge));
+          vergleich = QString::fromStdString(naechsterNachbarVergleich(nn.laenge, reiseBacktrack->aktuellBesterWert));
+        } else {
+          EditLaenge->clear();
+          if (erfolgreich) {
+            form.dialoge().information(QStringLiteral("Die Nächste-Nachbar-Regel findet hier keine Rundreise"));
+          } else {
+            form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+          }
+        }
       }
       reiseBacktrack.reset();
+    } else {
+      ausgabeLeeren();
     }
-  }
-  form.steuerungUmschalten(true);
+    naechsterNachbarLauf.reset();
+  });
+  // After the run, whose end empties the panel.
+  if (!vergleich.isEmpty()) form.PanelMeldung->setText(vergleich);
 }

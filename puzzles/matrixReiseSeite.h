@@ -1,11 +1,14 @@
 #pragma once
 // The "Reise (Matrix)" page: a symmetric distance matrix of 4 to 10 places, the shortest
-// journey from start to destination and the shortest round trip, each also as a demonstration.
+// journey from start to destination and the shortest round trip, and beside it the round trip
+// of the nearest-neighbour rule compared with the shortest one; each also as a demonstration.
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "puzzles/matrixReise.h"
+#include "puzzles/naechsterNachbar.h"
 
 class QKeyEvent;
 class QLabel;
@@ -32,13 +35,21 @@ class TMatrixReiseSeite : public QObject {
   void BitBtnDemoReiseBestClick();
   void BitBtnRundreiseBestClick();
   void BitBtnDemoRundreiseBestClick();
+  void BitBtnNaechsterNachbarClick();
+  void BitBtnDemoNaechsterNachbarClick();
 
  private:
   void reiseMatrixInitialisieren();
   bool reiseMatrixPruefen();
   void reiseAusgeben(TListe& l);
+  // A run of this page: locks the window with cancel armed, checks the matrix (an error box
+  // for the first bad cell) and hands it with the number of places to suche; unlocks after.
+  void laufen(const std::function<void(const TMatrix& matrix, int32_t n)>& suche);
   void reiseSuchen(bool rundreise);
   void demonstrieren(bool rundreise);
+  // The nearest-neighbour round trip, then the shortest one silently for the comparison.
+  void naechsterNachbar(bool demo);
+  void naechsterNachbarSuchen(bool demo);
   // Empties the memo and both length fields.
   void ausgabeLeeren();
   int orte() const;
@@ -55,9 +66,13 @@ class TMatrixReiseSeite : public QObject {
   TBitBtn* BitBtnDemoReiseBest;
   TBitBtn* BitBtnRundreiseBest;
   TBitBtn* BitBtnDemoRundreiseBest;
+  TBitBtn* BitBtnNaechsterNachbar;
+  TBitBtn* BitBtnDemoNaechsterNachbar;
   QPlainTextEdit* MemoReise;
   QLineEdit* EditLaenge;
   QLineEdit* EditKurzLaenge;
-  std::unique_ptr<TReiseBacktrack> reiseBacktrack;  // the solver of the running search, for the cancel button
+  // The solvers of the running search, for the cancel button.
+  std::unique_ptr<TReiseBacktrack> reiseBacktrack;
+  std::unique_ptr<TNaechsterNachbar> naechsterNachbarLauf;
   bool seitenEingabe = false;  // the page itself writes cells: no mirroring
 };

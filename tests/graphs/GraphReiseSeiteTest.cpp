@@ -115,6 +115,22 @@ TEST_F(GraphReiseSeite, AufbauUndStart) {
     EXPECT_FALSE(finde<QToolButton>(name)->icon().isNull()) << name;
   }
   EXPECT_EQ(finde<QWidget>("SpeedButtonKantenSchnitt")->toolTip(), "Schnitt zweier Kanten");
+  // The greedy methods' row lies between the demonstrations and the drawing area, each run
+  // button with its demonstration, none over another, every caption whole.
+  const std::vector<std::pair<const char*, QString>> gierig = {
+      {"BitBtnKuerzesteWege", "Kürzeste Wege"},       {"BitBtnDemoKuerzesteWege", "Demonstration"},
+      {"BitBtnSpannbaumKruskal", "Spannbaum (Kruskal)"}, {"BitBtnDemoSpannbaumKruskal", "Demonstration"},
+      {"BitBtnSpannbaumPrim", "Spannbaum (Prim)"},     {"BitBtnDemoSpannbaumPrim", "Demonstration"}};
+  for (std::size_t i = 0; i < gierig.size(); ++i) {
+    auto* b = finde<QPushButton>(gierig[i].first);
+    EXPECT_EQ(b->text(), gierig[i].second);
+    EXPECT_GT(b->geometry().top(), finde<QWidget>("BitBtnDemoEuler")->geometry().bottom());
+    EXPECT_LT(b->geometry().bottom(), bild->geometry().top());
+    EXPECT_LT(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << gierig[i].first;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(b->geometry().intersects(finde<QWidget>(gierig[j].first)->geometry())) << gierig[i].first;
+  }
+  EXPECT_EQ(finde<QWidget>("BitBtnDemoSpannbaumPrim")->toolTip(), "Demonstration Spannbaum (Prim)");
   // The image area of 750 × 400 sits at (8, 144), inside a one-pixel frame.
   EXPECT_EQ(bild->leinwand().bild().size(), QSize(750, 400));
   EXPECT_EQ(bild->pos(), QPoint(8, 144));
@@ -663,7 +679,8 @@ TEST_F(GraphReiseLauf, BesteReise) {
 }
 
 TEST_F(GraphReiseLauf, ZuWenigKnoten) {
-  for (const char* knopf : {"BitBtnGraphReiseBest", "BitBtnEuler", "BitBtnDemoHamilton"}) {
+  for (const char* knopf : {"BitBtnGraphReiseBest", "BitBtnEuler", "BitBtnDemoHamilton", "BitBtnKuerzesteWege",
+                            "BitBtnSpannbaumKruskal", "BitBtnDemoSpannbaumPrim"}) {
     klick("SpeedButtonReise2Neu");
     dialoge->leeren();
     klick(knopf);
@@ -882,6 +899,170 @@ TEST_F(GraphReiseLauf, LaengenGehoerenZurGezeigtenZeichnung) {
     aktion();
     EXPECT_EQ(laenge(), "") << name;
     EXPECT_EQ(kurzLaenge(), "") << name;
+  }
+}
+
+// --- the greedy methods ---
+
+const QColor aquaBlau(0, 255, 255);
+
+// "Kürzeste Wege" shows what "Beste Reise" shows: the same picture, the same length (in both
+// fields), and the panel says how many steps Dijkstra needed.
+TEST_F(GraphReiseLauf, KuerzesteWegeWieBesteReise) {
+  // A(100,100) B(300,40) C(300,250) D(500,100), E apart: over B is shorter than over C; from C
+  // to B both ways are equally long.
+  graphBauen({{100, 100}, {300, 40}, {300, 250}, {500, 100}, {600, 300}}, {{0, 1}, {1, 3}, {0, 2}, {2, 3}});
+  struct TFall {
+    int start, ziel;
+    const char* schritte;
+  };
+  for (const TFall& f : {TFall{0, 3, "4 Schritte"}, TFall{2, 1, "4 Schritte"}}) {
+    klick("BitBtnGraphReiseBest");
+    reise(f.start, f.ziel);
+    const QImage besteReise = zeichnung();
+    const QString laengeBesteReise = laenge();
+    klick("BitBtnKuerzesteWege");
+    EXPECT_EQ(panel(), "Start-, dann Zielknoten anklicken");
+    reise(f.start, f.ziel);
+    EXPECT_TRUE(dialoge->gezeigt.empty());
+    EXPECT_EQ(zeichnung(), besteReise) << f.start << f.ziel;
+    EXPECT_EQ(laenge(), laengeBesteReise);
+    EXPECT_EQ(kurzLaenge(), laengeBesteReise);
+    EXPECT_EQ(panel(), QStringLiteral("Dijkstra brauchte ") + f.schritte +
+                           " (je Schritt wird ein Knoten aus der Warteschlange genommen)");
+    erwarteFertig();
+    EXPECT_EQ(g().eingabeModus, TEingabeModus::startZielmark);
+  }
+  reise(0, 4);
+  EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{"Es gibt keine Verbindung"});
+  EXPECT_EQ(laenge(), "");
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  erwarteFertig();
+}
+
+// The demonstration takes one node a step: it is coloured, the distances of its neighbours are
+// written beside them and the edges of the shortest-way tree drawn green; at the end the way.
+TEST_F(GraphReiseLauf, KuerzesteWegeDemonstrationUndAbbruch) {
+  graphBauen({{100, 100}, {300, 40}, {300, 250}, {500, 100}}, {{0, 1}, {1, 3}, {0, 2}, {2, 3}});
+  // Blue writing (a distance, smoothed at its edges) in the box right of the node.
+  auto beschriftet = [&](int k) {
+    for (int x = punkte[k].first + 8; x < punkte[k].first + 40; ++x) {
+      for (int y = punkte[k].second - 8; y < punkte[k].second + 8; ++y) {
+        const QColor c = pixel(x, y);
+        if (c.blue() - std::max(c.red(), c.green()) > 100) return true;
+      }
+    }
+    return false;
+  };
+  std::vector<std::string> schritte;
+  beiPause = [&](int) {
+    std::string s = (laenge() + "/" + kurzLaenge()).toStdString();
+    for (int k = 0; k < 4; ++k)
+      if (knoten(k) == aquaBlau) s += " " + std::to_string(k) + " genommen";
+    for (auto [a, b] : {std::pair{0, 1}, {1, 3}, {0, 2}, {2, 3}})
+      if (aufKante(a, b) == gruen) s += " " + std::to_string(a) + std::to_string(b);
+    for (int k = 0; k < 4; ++k)
+      if (beschriftet(k)) s += " d" + std::to_string(k);
+    schritte.push_back(s);
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnDemoKuerzesteWege");
+  reise(0, 3);
+  EXPECT_EQ(schritte, (std::vector<std::string>{"0/ 01 02 d0 d1 d2", "209/418 1 genommen 01 13 02 d0 d1 d2 d3",
+                                                "250/418 2 genommen 01 13 02 d0 d1 d2 d3",
+                                                "418/418 3 genommen 01 13 02 d0 d1 d2 d3"}));
+  EXPECT_EQ(aufKante(0, 1), fuchsia);
+  EXPECT_EQ(aufKante(1, 3), fuchsia);
+  EXPECT_EQ(aufKante(0, 2), schwarz);
+  EXPECT_FALSE(beschriftet(1));
+  EXPECT_EQ(laenge(), "418");
+  EXPECT_EQ(kurzLaenge(), "418");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteFertig();
+
+  pausen = 0;
+  beiPause = [&](int nr) { klick(nr == 2 ? "BitBtnAbbrechen" : "BitBtnWeiter"); };
+  klick("BitBtnDemoKuerzesteWege");
+  reise(0, 3);
+  EXPECT_EQ(pausen, 2);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  EXPECT_EQ(laenge(), "");
+  EXPECT_EQ(kurzLaenge(), "");
+  EXPECT_EQ(aufKante(0, 1), schwarz);
+  EXPECT_EQ(knoten(1), gruen);
+  EXPECT_FALSE(beschriftet(1));
+  EXPECT_EQ(panel(), "Start-, dann Zielknoten anklicken");
+  erwarteFertig();
+}
+
+// A triangle A B C with a tail C-D: A-B is the longest side and closes a cycle.
+class GraphSpannbaum : public GraphReiseLauf {
+ protected:
+  void SetUp() override {
+    GraphReiseLauf::SetUp();
+    graphBauen({{100, 100}, {200, 100}, {150, 180}, {600, 100}}, {{0, 1}, {0, 2}, {1, 2}, {2, 3}});
+  }
+  // The colours of A-B, A-C, B-C and C-D.
+  std::vector<QColor> kantenFarben() const { return {aufKante(0, 1), aufKante(0, 2), aufKante(1, 2), aufKante(2, 3)}; }
+};
+
+TEST_F(GraphSpannbaum, KruskalUndPrim) {
+  for (const char* verfahren : {"Kruskal", "Prim"}) {
+    klick((std::string("BitBtnSpannbaum") + verfahren).c_str());
+    EXPECT_TRUE(dialoge->gezeigt.empty()) << verfahren;
+    EXPECT_EQ(kantenFarben(), (std::vector<QColor>{schwarz, gruen, gruen, gruen})) << verfahren;
+    // 2 × 94.34 + 457.05
+    EXPECT_EQ(laenge(), "646") << verfahren;
+    EXPECT_EQ(panel(), QString::fromUtf8(verfahren) + " brauchte 4 Schritte (je Schritt wird eine Kante geprüft)");
+    erwarteFertig();
+  }
+  // Two parts: no tree, and no run.
+  klick("SpeedButtonReise2Neu");
+  graphBauen({{100, 100}, {200, 100}, {400, 100}, {500, 100}}, {{0, 1}, {2, 3}});
+  for (const char* knopf : {"BitBtnSpannbaumKruskal", "BitBtnDemoSpannbaumPrim"}) {
+    dialoge->leeren();
+    klick(knopf);
+    EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph ist nicht zusammenhängend"}) << knopf;
+    EXPECT_EQ(laenge(), "") << knopf;
+    EXPECT_FALSE(form->laufAktiv()) << knopf;
+    EXPECT_FALSE(form->demo) << knopf;
+  }
+}
+
+// One edge a step: accepted green, rejected red and at the next step grey.
+TEST_F(GraphSpannbaum, DemonstrationUndAbbruch) {
+  const QColor grau(128, 128, 128);
+  for (const char* verfahren : {"Kruskal", "Prim"}) {
+    SCOPED_TRACE(verfahren);
+    const std::string knopf = std::string("BitBtnDemoSpannbaum") + verfahren;
+    std::vector<std::vector<QColor>> farben;
+    QStringList laengen;
+    pausen = 0;
+    beiPause = [&](int) {
+      farben.push_back(kantenFarben());
+      laengen << laenge();
+      klick("BitBtnWeiter");
+    };
+    klick(knopf.c_str());
+    EXPECT_EQ(farben, (std::vector<std::vector<QColor>>{{schwarz, gruen, schwarz, schwarz},
+                                                        {schwarz, gruen, gruen, schwarz},
+                                                        {rot, gruen, gruen, schwarz},
+                                                        {grau, gruen, gruen, gruen}}));
+    EXPECT_EQ(laengen, (QStringList{"94", "189", "189", "646"}));
+    EXPECT_EQ(kantenFarben(), (std::vector<QColor>{schwarz, gruen, gruen, gruen}));
+    EXPECT_EQ(laenge(), "646");
+    erwarteFertig();
+
+    // Cancelled at the rejected edge: the plain graph, no length, no steps.
+    beiPause = [&](int nr) { klick(nr == 3 ? "BitBtnAbbrechen" : "BitBtnWeiter"); };
+    pausen = 0;
+    klick(knopf.c_str());
+    EXPECT_EQ(pausen, 3);
+    EXPECT_EQ(kantenFarben(), (std::vector<QColor>{schwarz, schwarz, schwarz, schwarz}));
+    EXPECT_EQ(laenge(), "");
+    EXPECT_EQ(panel(), "");
+    EXPECT_TRUE(dialoge->gezeigt.empty());
+    erwarteFertig();
   }
 }
 

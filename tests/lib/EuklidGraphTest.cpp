@@ -52,6 +52,8 @@ class TProtokollFlaeche : public TZeichenflaeche {
       case TFarbe::rot: return "rot";
       case TFarbe::gelb: return "gelb";
       case TFarbe::aqua: return "aqua";
+      case TFarbe::grau: return "grau";
+      case TFarbe::blau: return "blau";
       case TFarbe::knopfFlaeche: return "knopf";
     }
     return "?";

@@ -36,6 +36,13 @@ class MatrixReiseSeite : public GuiTest {
     for (int c = 1; c <= n; ++c)
       for (int r = 1; r <= n; ++r) setzen(c, r, c == r ? "0" : QString::number(d));
   }
+  // Four places from the distances 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 (both ways).
+  void vier(int d12, int d13, int d14, int d23, int d24, int d34) {
+    gleich(4, 0);
+    const int d[5][5] = {{}, {0, 0, d12, d13, d14}, {0, d12, 0, d23, d24}, {0, d13, d23, 0, d34}, {0, d14, d24, d34, 0}};
+    for (int c = 1; c <= 4; ++c)
+      for (int r = 1; r <= 4; ++r) setzen(c, r, QString::number(d[c][r]));
+  }
   QPoint aktuell() const { return aktuelleZelle(grid); }
   QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
@@ -293,6 +300,83 @@ TEST_F(MatrixReiseSeite, RundreiseOhneDemonstrationAbbrechen) {
   EXPECT_EQ(kurz->text(), "");
   EXPECT_TRUE(dialoge->gezeigt.empty());
   EXPECT_EQ(pausen, 0);
+  erwarteRuhezustand();
+}
+
+// The nearest-neighbour round trip is shown as "Beste Rundreise" shows its way, and the panel
+// compares it with the shortest round trip; where the rule gets stuck it says so.
+TEST_F(MatrixReiseSeite, NaechsterNachbar) {
+  using Art = TSkriptDialoge::Art;
+  const struct {
+    const char* name;
+    int d12, d13, d14, d23, d24, d34;
+    QStringList weg;
+    const char* laenge;
+    const char* panel;
+    Art art;
+    const char* meldung;
+  } faelle[] = {
+      {"so kurz wie die kürzeste", 1, 1, 1, 1, 1, 1, {"von 1", "nach 2", "nach 3", "nach 4", "nach 1"}, "4",
+       "Nächster Nachbar: Länge 4, kürzeste Rundreise: 4 (gleich lang)", Art::information, nullptr},
+      // 1-2-3-4-1 = 1 + 2 + 7 + 2, the shortest 1-3-2-4-1 = 3 + 2 + 3 + 2.
+      {"20 % länger", 1, 3, 2, 2, 3, 7, {"von 1", "nach 2", "nach 3", "nach 4", "nach 1"}, "12",
+       "Nächster Nachbar: Länge 12, kürzeste Rundreise: 10 (20 % länger)", Art::information, nullptr},
+      // From 3 no road to 4, but the round trip 1-3-2-4-1 exists.
+      {"steckt fest", 1, 4, 3, 1, 2, 0, {"von 1", "nach 2", "nach 3"}, "", "", Art::information,
+       "Die Nächste-Nachbar-Regel findet hier keine Rundreise"},
+      // No road reaches 4: there is no round trip at all.
+      {"keine Rundreise", 1, 1, 0, 1, 0, 0, {"von 1", "nach 2", "nach 3"}, "", "", Art::fehler,
+       "Es gibt keine derartige Reise"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    vier(f.d12, f.d13, f.d14, f.d23, f.d24, f.d34);
+    start->setValue(1);
+    ziel->setValue(4);
+    kurz->setText("alt");
+    dialoge->leeren();
+    klick("BitBtnNaechsterNachbar");
+    EXPECT_EQ(seitenbau::zeilen(memo), f.weg);
+    EXPECT_EQ(laenge->text(), f.laenge);
+    EXPECT_EQ(kurz->text(), "");
+    EXPECT_EQ(form->PanelMeldung->text(), f.panel);
+    EXPECT_EQ(dialoge->texte(f.art), f.meldung ? QStringList{f.meldung} : QStringList{});
+    EXPECT_EQ(dialoge->gezeigt.size(), f.meldung ? 1u : 0u);
+    EXPECT_EQ(ziel->value(), 1);  // a round trip ends where it starts
+    EXPECT_EQ(pausen, 0);
+    erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnNaechsterNachbar", "BitBtnDemoNaechsterNachbar", "SpinEditOrte"},
+                    false);
+  }
+}
+
+TEST_F(MatrixReiseSeite, DemonstrationNaechsterNachbar) {
+  vier(1, 3, 2, 2, 3, 7);
+  QList<QStringList> memos;
+  QStringList laengen;
+  beiPause = [&](int) {
+    memos << seitenbau::zeilen(memo);
+    laengen << laenge->text();
+    EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Reise (Matrix)");
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnDemoNaechsterNachbar");
+  EXPECT_EQ(memos, (QList<QStringList>{{"von 1", "nach 2"},
+                                       {"von 1", "nach 2", "nach 3"},
+                                       {"von 1", "nach 2", "nach 3", "nach 4"},
+                                       {"von 1", "nach 2", "nach 3", "nach 4", "nach 1"}}));
+  EXPECT_EQ(laengen, (QStringList{"1", "3", "10", "12"}));
+  EXPECT_EQ(laenge->text(), "12");
+  EXPECT_EQ(form->PanelMeldung->text(), "Nächster Nachbar: Länge 12, kürzeste Rundreise: 10 (20 % länger)");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnNaechsterNachbar", "SpinEditOrte"}, false);
+
+  pausen = 0;
+  beiPause = [&](int n) { klick(n < 2 ? "BitBtnWeiter" : "BitBtnAbbrechen"); };
+  klick("BitBtnDemoNaechsterNachbar");
+  EXPECT_EQ(pausen, 2);
+  EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
+  EXPECT_EQ(laenge->text(), "");
+  EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
 }
 
