@@ -79,6 +79,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
     QApplication::setPalette(anzeige, klasse);
   setFont(schrift::fenster());
   resize(1111, 735);
+  setAcceptDrops(true);
 
   // The fixed layout sits in a scroll area, which shows scroll bars when the window is smaller.
   auto* rahmen = new QScrollArea(this);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/DateiArt.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "backtracking/laufSteuerung.h"
@@ -83,6 +84,14 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   // A step back has ended the run and starts it again as soon as the event loop runs.
   bool schrittZurueckAnstehend() const { return zurueckAnstehend; }
 
+  // --- opening files (the command line, files dropped onto the window) ---
+  // The page that opens files of this kind, and its loading code: the same as behind its open
+  // button, questions about a changed drawing and refusals included.
+  void dateiOeffnerSetzen(TDateiArt art, QWidget* seite, std::function<void(const QString&)> oeffnen);
+  // Opens each file on its page, in order, and leaves the last one's page on show; a file of no
+  // known kind gets a message. Nothing is opened during a run.
+  void dateienOeffnen(const QStringList& dateien);
+
   // --- run control ---
   bool demoAktiv() const override { return demo; }
   void aufWeiterWarten(const bool& abbruch) override;
@@ -136,6 +145,8 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void keyPressEvent(QKeyEvent* event) override;
   // Space toggles autoplay during a run, wherever the keyboard focus is.
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QWidget* neueSeite(const char* name, const QString& caption, int tag);
@@ -152,6 +163,11 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
     std::function<bool()> speichern;
   };
   std::vector<TSchliessenFrage> schliessenFragen;
+  struct TDateiOeffner {
+    QWidget* seite;
+    std::function<void(const QString&)> oeffnen;
+  };
+  std::map<TDateiArt, TDateiOeffner> dateiOeffner;
   std::vector<std::unique_ptr<QObject>> seiten;
   TAboutBox* aboutBox = nullptr;
   // The recorder of the engine's events; attached while the "Suchbaum" window is open.

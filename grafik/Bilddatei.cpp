@@ -1,15 +1,28 @@
 #include "grafik/Bilddatei.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 
 #include "lib/leseDatei.h"
 
+// The data folder as seen from the folder of the installed program; the build sets it from its
+// installation folders.
+#ifndef KNOBELWERK_DATEN_RELATIV
+#define KNOBELWERK_DATEN_RELATIV "../share/knobelwerk"
+#endif
+
 namespace bilddatei {
 
 namespace {
+QString& programmOrdner() {
+  static QString ordner;
+  return ordner;
+}
+
 uint32_t wert(const QByteArray& b, int pos, int laenge) {
   uint32_t w = 0;
   for (int i = laenge - 1; i >= 0; --i) w = w << 8 | static_cast<uint8_t>(b[pos + i]);
@@ -33,6 +46,16 @@ bool vollstaendig(const QByteArray& b) {
   return datenAnfang + zeilenLaenge * static_cast<uint64_t>(std::abs(static_cast<int64_t>(hoehe))) <= dateiLaenge;
 }
 }  // namespace
+
+void programmOrdnerSetzen(const QString& ordner) { programmOrdner() = ordner; }
+
+QString finden(const QString& name) {
+  if (QFileInfo(name).isFile() || programmOrdner().isEmpty()) return name;
+  const QDir ordner(programmOrdner());
+  for (const QString& pfad : {ordner.filePath(QStringLiteral(KNOBELWERK_DATEN_RELATIV "/") + name), ordner.filePath(name)})
+    if (QFileInfo(pfad).isFile()) return QDir::cleanPath(pfad);
+  return name;
+}
 
 bool bmpLaden(const QString& datei, QImage& bild, QSize erwartet) {
   bild = QImage();

@@ -261,6 +261,10 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
   form.seiteZeigenSetzen(seite, [this] { TabSheetGraphReiseShow(); });
   form.vorDemSchliessenFragen(
       seite, [this] { return zeichnungGeaendert(); }, [this] { return speichern(); });
+  form.dateiOeffnerSetzen(TDateiArt::graph, seite, [this](const QString& name) {
+    auswahlInit();
+    if (zeichnungAufgeben()) graphLaden(name);
+  });
   // A double-click is one click: its second press must not act again.
   ImageReise->installEventFilter(this);
 
@@ -384,7 +388,10 @@ void TGraphReiseSeite::SpeedButtonReise2OeffnenClick() {
   auswahlInit();
   if (!zeichnungAufgeben()) return;
   const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogGraphReise);
-  if (name.isEmpty()) return;
+  if (!name.isEmpty()) graphLaden(name);
+}
+
+void TGraphReiseSeite::graphLaden(const QString& name) {
   // The file is read into a graph of its own: the drawing changes only when all of it is valid.
   if (const auto fehler = euklidGraphDatei::lesen(QFile::encodeName(name).toStdString(), *myGraph)) {
     fehlerZeigen(QString::fromStdString(*fehler));

@@ -121,6 +121,8 @@ class TGraphReiseSeite : public QObject {
   // Before the drawing is replaced: asks whether to save a changed drawing first; false when
   // it is to be kept (the user cancelled, or the saving did not happen).
   bool zeichnungAufgeben();
+  // Replaces the drawing by the file's graph, or shows why the file is refused.
+  void graphLaden(const QString& name);
   // The page's part of ending a selection: the graph's, then an empty panel and the crosshair.
   void auswahlInit();
   // The tool buttons show the current mode, and the cursor over the drawing area its kind.

@@ -10,6 +10,11 @@ namespace {
 const std::string nichtGeoeffnet = "Datei kann nicht geöffnet werden";
 }  // namespace
 
+bool istMarke(const unsigned char (&kopf)[4]) {
+  const uint32_t wert = kopf[0] | kopf[1] << 8 | kopf[2] << 16 | static_cast<uint32_t>(kopf[3]) << 24;
+  return static_cast<int32_t>(wert) == marke;
+}
+
 std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const std::string& was,
                                  std::vector<unsigned char>& inhalt) {
   std::ifstream datei;
@@ -19,10 +24,8 @@ std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const
   datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(groesse));
   if (datei.bad()) return nichtGeoeffnet;
   const auto gelesen = static_cast<std::size_t>(datei.gcount());
-  if (gelesen >= 4) {
-    const uint32_t wert = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    if (static_cast<int32_t>(wert) != marke) return "Die Datei wurde nicht mit diesem Programm erstellt";
-  }
+  if (gelesen >= 4 && !istMarke({bytes[0], bytes[1], bytes[2], bytes[3]}))
+    return "Die Datei wurde nicht mit diesem Programm erstellt";
   if (gelesen < groesse) {
     return "Die Datei ist zu kurz (" + std::to_string(gelesen) + " statt " + std::to_string(groesse) +
            " Bytes) und enthält kein vollständiges " + was;

@@ -12,6 +12,8 @@ namespace markenDatei {
 
 constexpr int32_t marke = 31679;
 
+// The first four bytes of a file are the mark.
+bool istMarke(const unsigned char (&kopf)[4]);
 // Reads the mark and the `anzahl` bytes after it into `inhalt`; bytes beyond are ignored.
 // Nothing on success, else the reason; a file too short for its content is named as holding
 // no complete `was` (e.g. "Labyrinth").

@@ -18,8 +18,8 @@ TGraphikDameSpringer::TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, 
   schrift.setStyleHint(QFont::SansSerif);
   schrift.setBold(true);
   schrift.setPixelSize(19);  // 14 points on a 96-dpi screen
-  const QString weiss = QStringLiteral("dameWeiss.bmp");
-  const QString schwarz = QStringLiteral("dameSchwarz.bmp");
+  const QString weiss = bilddatei::finden(QStringLiteral("dameWeiss.bmp"));
+  const QString schwarz = bilddatei::finden(QStringLiteral("dameSchwarz.bmp"));
   // A file that is there but cannot be read, is cut short, has another size or shows nothing
   // but one colour counts as missing: better letters than invisible queens.
   const QSize zelle(40, 40);

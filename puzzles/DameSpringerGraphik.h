@@ -20,8 +20,8 @@ class TGraphikDameSpringer {
  public:
   using TTextFeld = std::function<void(const std::string& text)>;
 
-  // Loads "dameWeiss.bmp" and "dameSchwarz.bmp" from the working directory; when either is
-  // missing it says so once and queens are drawn as letters.
+  // Loads "dameWeiss.bmp" and "dameSchwarz.bmp" (the working directory first, see
+  // bilddatei::finden); when either is missing it says so once and queens are drawn as letters.
   TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, TLaufSteuerung& lauf = TLaufSteuerung::still());
 
   void zelleLoeschen(int32_t c, int32_t r);

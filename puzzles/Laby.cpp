@@ -101,8 +101,8 @@ void TLabyBacktrack::schrittZeigen(TLabyzustand zustand) {
 TGraphikLabyBacktrack::TGraphikLabyBacktrack(TLabyEntwurf& e, TLeinwand& leinwand, TTextAusgabe text, bool pers)
     : TLabyBacktrack(e.labyrinth), entwurf(e), dg(leinwand), ed(std::move(text)), font(labyFont()) {
   if (!pers) return;
-  const QString mannDatei = QStringLiteral("mann.bmp");
-  const QString frauDatei = QStringLiteral("frau.bmp");
+  const QString mannDatei = bilddatei::finden(QStringLiteral("mann.bmp"));
+  const QString frauDatei = bilddatei::finden(QStringLiteral("frau.bmp"));
   // A picture that is there but cannot be read or is cut short counts as missing: the letters
   // stand in.
   if (bilddatei::bmpLaden(mannDatei, mannPic) && bilddatei::bmpLaden(frauDatei, frauPic)) {

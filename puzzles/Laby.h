@@ -85,7 +85,8 @@ class TGraphikLabyBacktrack : public TLabyBacktrack {
   using TTextAusgabe = std::function<void(const std::string&)>;
 
   // Draws on dg, writes into ed, and reads the maze to draw from the page's entwurf. With pers
-  // the pictures "mann.bmp" and "frau.bmp" are loaded from the working directory.
+  // the pictures "mann.bmp" and "frau.bmp" are loaded (the working directory first, see
+  // bilddatei::finden).
   TGraphikLabyBacktrack(TLabyEntwurf& entwurf, TLeinwand& dg, TTextAusgabe ed, bool pers);
 
   void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand) override;

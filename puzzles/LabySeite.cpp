@@ -105,6 +105,9 @@ TLabySeite::TLabySeite(TForm1& f) : form(f) {
   form.seiteZeigenSetzen(seite, [this] { TabSheetLabyrinthShow(); });
   form.vorDemSchliessenFragen(
       seite, [this] { return labyrinthGeaendert(); }, [this] { return labyrinthSpeichern(); });
+  form.dateiOeffnerSetzen(TDateiArt::labyrinth, seite, [this](const QString& name) {
+    if (labyrinthAufgeben()) labyrinthLaden(name);
+  });
 
   labyrinthInitialisieren();
   // The pictures are looked for once, at start-up.
@@ -232,7 +235,10 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
 void TLabySeite::SpeedButtonLabyLadenClick() {
   if (!labyrinthAufgeben()) return;
   const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogLaby);
-  if (name.isEmpty()) return;
+  if (!name.isEmpty()) labyrinthLaden(name);
+}
+
+void TLabySeite::labyrinthLaden(const QString& name) {
   if (auto fehler = labyDatei::labyrinthLesen(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
     form.dialoge().fehler(QString::fromStdString(*fehler));
     return;

@@ -55,6 +55,8 @@ class TLabySeite : public QObject {
   // Writes the maze to a file the user chooses; false when the dialog was cancelled or the
   // writing failed.
   bool labyrinthSpeichern();
+  // Replaces the maze by the file's, or shows why the file is refused.
+  void labyrinthLaden(const QString& name);
   // The maze differs from the one last saved or loaded (an empty maze holds nothing).
   bool labyrinthGeaendert() const;
   // Before the maze is replaced: asks whether to save a changed maze first; false when it is

@@ -228,6 +228,7 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
   form.abbruchZielSetzen(TTabSheetAktiv::sudo,
                          [this] { return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : nullptr; });
+  form.dateiOeffnerSetzen(TDateiArt::sudoku, seite, [this](const QString& name) { sudokuLaden(name); });
 }
 
 TSudokuSeite::~TSudokuSeite() = default;
@@ -256,7 +257,10 @@ void TSudokuSeite::SpeedButtonSudokuNeuClick() {
 
 void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
   const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogSudoku);
-  if (name.isEmpty()) return;
+  if (!name.isEmpty()) sudokuLaden(name);
+}
+
+void TSudokuSeite::sudokuLaden(const QString& name) {
   TSudokuFeld gelesen;
   if (auto fehler = sudokuDatei::sudokuLesen(QFile::encodeName(name).toStdString(), gelesen)) {
     form.dialoge().fehler(QString::fromStdString(*fehler));

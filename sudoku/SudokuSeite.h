@@ -62,6 +62,8 @@ class TSudokuSeite : public QObject {
   void sudokuLauf();
   // The explanation window where it covers none of the page.
   void erlaeuterungPlatzieren();
+  // Shows the file's Sudoku as the new start Sudoku, or why the file is refused.
+  void sudokuLaden(const QString& name);
 
   TForm1& form;
   TSudokuGitter* StringGridSudoku;

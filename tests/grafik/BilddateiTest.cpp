@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -61,6 +63,49 @@ TEST_F(Bilddatei, NurVollstaendigeBilderDerErwartetenGroesse) {
   QImage bild;
   EXPECT_FALSE(bilddatei::bmpLaden(pfad("fehlt.bmp"), bild));
   EXPECT_FALSE(bilddatei::bmpLaden(ordner.path(), bild));
+}
+
+// The working directory, then the data folder of an installation beside the program's folder,
+// then the program's folder itself; without a program folder only the working directory.
+TEST(BildFinden, ArbeitsordnerDannInstallationDannProgrammordner) {
+  QTemporaryDir wurzel;
+  ASSERT_TRUE(wurzel.isValid());
+  const QDir w(QDir(wurzel.path()).canonicalPath());
+  for (const char* o : {"arbeit", "bin", "share/knobelwerk"}) ASSERT_TRUE(w.mkpath(QString::fromLatin1(o)));
+  const QString vorher = QDir::currentPath();
+  const struct {
+    QStringList liegtIn;  // folders below the root that hold mann.bmp
+    bool mitProgrammordner;
+    QString gefunden;  // the folder it is found in below the root; empty: the bare name comes back
+  } faelle[] = {
+      {{"arbeit", "share/knobelwerk", "bin"}, true, "arbeit"},
+      {{"share/knobelwerk", "bin"}, true, "share/knobelwerk"},
+      {{"bin"}, true, "bin"},
+      {{}, true, ""},
+      {{"share/knobelwerk", "bin"}, false, ""},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.liegtIn.join(QLatin1Char(' ')).toStdString());
+    for (const char* o : {"arbeit", "bin", "share/knobelwerk"}) {
+      const QString datei = w.filePath(QString::fromLatin1(o) + QStringLiteral("/mann.bmp"));
+      QFile::remove(datei);
+      if (fall.liegtIn.contains(QString::fromLatin1(o))) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      }
+    }
+    bilddatei::programmOrdnerSetzen(fall.mitProgrammordner ? w.filePath(QStringLiteral("bin")) : QString());
+    ASSERT_TRUE(QDir::setCurrent(w.filePath(QStringLiteral("arbeit"))));
+    const QString pfad = bilddatei::finden(QStringLiteral("mann.bmp"));
+    const QString absolut = QFileInfo(pfad).absoluteFilePath();
+    QDir::setCurrent(vorher);
+    bilddatei::programmOrdnerSetzen(QString());
+    if (fall.gefunden.isEmpty()) {
+      EXPECT_EQ(pfad, "mann.bmp");
+    } else {
+      EXPECT_EQ(absolut, w.filePath(fall.gefunden + QStringLiteral("/mann.bmp")));
+    }
+  }
 }
 
 }  // namespace

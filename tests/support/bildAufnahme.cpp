@@ -33,6 +33,7 @@
 
 #include "app/Sprache.h"
 #include "app/main.h"
+#include "grafik/Bilddatei.h"
 #include "lib/baseClss.h"
 #include "lib/zufall.h"
 #include "support/SkriptDialoge.h"
@@ -81,6 +82,8 @@ int main(int argc, char* argv[]) {
   zufall::startwertSetzen(1);
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
+  // Pictures are found as the program finds them, also when this tool lies in an installed tree.
+  bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());
   // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
   QTemporaryDir einstellungen;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());

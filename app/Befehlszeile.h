@@ -1,0 +1,24 @@
+#pragma once
+// The program's command line: files to open, a short German help text and the version. Read
+// twice: once before the window system is started, so that --help and --version work without a
+// display, and once after Qt has taken out its own options, for the files.
+
+#include <QString>
+#include <QStringList>
+
+namespace befehlszeile {
+
+struct TAufruf {
+  enum class TWas { starten, hilfe, version, fehler };
+  TWas was = TWas::starten;
+  QStringList dateien;
+  QString fehlerText;  // for fehler: what was wrong, in German
+};
+
+// argumente as QCoreApplication::arguments() gives them, the program's name first.
+TAufruf lesen(const QStringList& argumente);
+QString hilfeText();
+// "Knobelwerk" and the version.
+QString versionText();
+
+}  // namespace befehlszeile

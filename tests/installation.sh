@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the installed tree as a desktop uses
+# it: the desktop entry, the metainfo and the file types through their validators, the icons,
+# and the installed program, started from another working directory.
+#
+#   installation.sh BAUORDNER KNOBELWERK_BILD VERSION
+set -euo pipefail
+bau="$1"
+bildWerkzeug="$2"
+version="$3"
+id=io.github.knobelwerk.Knobelwerk
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+DESTDIR="$tmp/ziel" cmake --install "$bau" --prefix /usr > /dev/null
+usr="$tmp/ziel/usr"
+
+desktop-file-validate "$usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
+xmllint --noout "$usr/share/mime/packages/$id.xml"
+# The definitions must make a database with every file type in it.
+XDG_DATA_DIRS="$usr/share" update-mime-database "$usr/share/mime"
+for art in labyrinth sudoku graph; do
+  test -f "$usr/share/mime/application/x-knobelwerk-$art.xml"
+done
+xmllint --noout "$usr/share/icons/hicolor/scalable/apps/$id.svg"
+for groesse in 48 128 256; do
+  # Width and height stand in the PNG header at byte 16, as two big-endian 32-bit numbers.
+  png="$usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+  [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$groesse" "$groesse")" ]
+done
+
+# Started from elsewhere, where no picture lies.
+cd "$tmp"
+[ "$("$usr/bin/knobelwerk" --version)" = "Knobelwerk $version" ]
+"$usr/bin/knobelwerk" --help | grep -q '^Aufruf: knobelwerk'
+
+# The window of the installed program finds its pictures in the installed data folder; the
+# same window started from a folder without them says that they are missing.
+fehlend='Es sind nicht beide Dateien'
+cp "$bildWerkzeug" "$usr/bin/knobelwerk_bild"
+"$usr/bin/knobelwerk_bild" "$tmp/installiert.png" 2> "$tmp/installiert.txt"
+if grep "$fehlend" "$tmp/installiert.txt"; then exit 1; fi
+mkdir "$tmp/ohne"
+cp "$bildWerkzeug" "$tmp/ohne/knobelwerk_bild"
+"$tmp/ohne/knobelwerk_bild" "$tmp/ohne.png" 2> "$tmp/ohne.txt"
+[ "$(grep -c "$fehlend" "$tmp/ohne.txt")" -eq 2 ]
+echo "Installation geprüft"
