@@ -1,7 +1,9 @@
-// Program start: the class registry, the random generator, the main window and its event loop.
+// Program start: the class registry, the random generator, the view size, the main window and its
+// event loop.
 
 #include <QApplication>
 
+#include "app/Ansicht.h"
 #include "app/DateiSpeichern.h"
 #include "app/Sprache.h"
 #include "app/main.h"
@@ -12,6 +14,7 @@ int main(int argc, char* argv[]) {
   dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
+  ansicht::vorDemStart();
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
   TForm1 form;
