@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -87,7 +88,8 @@ void TAnsicht::groesseGewaehlt(int prozent) {
   if (form.dialoge().frage(QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk in der Größe %1 % "
                                           "gezeigt. Jetzt neu starten?")
                                .arg(prozent)))
-    neuStarten();
+    // From the event loop, once the menu that chose the size has closed.
+    QTimer::singleShot(0, this, &TAnsicht::neuStarten);
 }
 
 void TAnsicht::neuStarten() {
