@@ -2,9 +2,16 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <memory>
+
+#include "app/ArbeitsblattDialog.h"
+#include "app/Ordner.h"
 
 namespace dateiDialoge {
 
@@ -74,6 +81,13 @@ std::unique_ptr<QFileDialog> bauen(QWidget* fenster, const TDateiDialogArt& art,
   // Opening takes only existing files; saving asks before it overwrites (Qt's default).
   d->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   d->setDefaultSuffix(endung(art));
+  // A typed name without an ending gets that of the chosen kind (PNG or PDF), not always the first.
+  QFileDialog* dialog = d.get();
+  QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, art](const QString& filter) {
+    const QRegularExpression muster(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch treffer = muster.match(filter);
+    dialog->setDefaultSuffix(treffer.hasMatch() ? treffer.captured(1) : endung(art));
+  });
   d->setSizeGripEnabled(true);
   // Shows each description as written; the patterns appended by qtFilter stay hidden.
   d->setOption(QFileDialog::HideNameFilterDetails);
@@ -84,8 +98,12 @@ std::unique_ptr<QFileDialog> bauen(QWidget* fenster, const TDateiDialogArt& art,
 namespace {
 QString dateiWaehlen(QWidget* fenster, const TDateiDialogArt& art, bool speichern) {
   const auto d = dateiDialoge::bauen(fenster, art, speichern);
+  const QString start = ordner::start(speichern);
+  if (!start.isEmpty()) d->setDirectory(start);
   if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
-  return d->selectedFiles().first();
+  const QString datei = d->selectedFiles().first();
+  ordner::merken(speichern, datei);
+  return datei;
 }
 }  // namespace
 
@@ -95,4 +113,25 @@ QString TQtDialoge::dateiOeffnen(const TDateiDialogArt& art) {
 
 QString TQtDialoge::dateiSpeichern(const TDateiDialogArt& art) {
   return dateiWaehlen(fenster, art, true);
+}
+
+bool TQtDialoge::drucken(const QString& titel, QPageLayout::Orientation lage,
+                         const std::function<void(QPagedPaintDevice&)>& malen) {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setDocName(titel);
+  // The painting lays out the whole sheet with its own margins.
+  drucker.setFullPage(true);
+  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage, QMarginsF()));
+  // The preview's print button opens the system's print dialog.
+  QPrintPreviewDialog vorschau(&drucker, fenster);
+  vorschau.setObjectName(QStringLiteral("DruckVorschau"));
+  vorschau.setWindowTitle(titel);
+  QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau, [&malen](QPrinter* p) { malen(*p); });
+  return vorschau.exec() == QDialog::Accepted;
+}
+
+std::optional<TArbeitsblattWunsch> TQtDialoge::arbeitsblatt() {
+  TArbeitsblattDialog dialog(fenster);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.wunsch();
 }

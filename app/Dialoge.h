@@ -2,11 +2,17 @@
 // Every message box and file dialog of the program goes through this one service, so that
 // tests can script the answers and read every text that was shown.
 
+#include <QPageLayout>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "sudoku/SudokuTypen.h"
 
 class QFileDialog;
+class QPagedPaintDevice;
 class QWidget;
 
 // A file dialog of the window: its name, filter ("description|pattern|…") and default extension.
@@ -29,6 +35,10 @@ inline constexpr TDateiDialogArt OpenDialogSudoku{"OpenDialogSudoku",
                                                   "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
 inline constexpr TDateiDialogArt SaveDialogSudoku{"SaveDialogSudoku",
                                                   "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
+inline constexpr TDateiDialogArt SaveDialogBild{"SaveDialogBild", "PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf",
+                                                "*.png"};
+inline constexpr TDateiDialogArt SaveDialogArbeitsblatt{"SaveDialogArbeitsblatt",
+                                                        "PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*", "*.pdf"};
 
 // The filter in Qt's form: "Description (patterns);;…", with "*.*" meaning every file.
 QString qtFilter(const TDateiDialogArt& art);
@@ -37,6 +47,14 @@ QString endung(const TDateiDialogArt& art);
 // The window's file dialog of this kind, for opening or for saving, ready to be shown.
 std::unique_ptr<QFileDialog> bauen(QWidget* fenster, const TDateiDialogArt& art, bool speichern);
 }  // namespace dateiDialoge
+
+// What the worksheet dialog of the Sudoku page asks for.
+struct TArbeitsblattWunsch {
+  int32_t anzahl = 12;           // 1 to 24
+  std::optional<TStufe> stufe;   // nothing: "beliebig"
+  bool loesungen = true;         // "Lösungen anhängen"
+  bool drucker = false;          // else a PDF file
+};
 
 class TDialoge {
  public:
@@ -54,6 +72,13 @@ class TDialoge {
   virtual QString dateiOeffnen(const TDateiDialogArt& art) = 0;
   // Name to save under (overwriting confirmed), or empty when the user cancelled.
   virtual QString dateiSpeichern(const TDateiDialogArt& art) = 0;
+  // The system's print dialog with a preview of what malen paints on the printer: the whole
+  // A4 sheet in the given orientation (the painting keeps margins of its own). malen may be
+  // called more than once. True when it was printed.
+  virtual bool drucken(const QString& titel, QPageLayout::Orientation lage,
+                       const std::function<void(QPagedPaintDevice&)>& malen) = 0;
+  // The worksheet dialog; nothing when the user cancelled.
+  virtual std::optional<TArbeitsblattWunsch> arbeitsblatt() = 0;
 };
 
 // The real boxes and dialogs, modal to the given window.
@@ -66,6 +91,9 @@ class TQtDialoge : public TDialoge {
   TAntwort frageMitAbbrechen(const QString& text) override;
   QString dateiOeffnen(const TDateiDialogArt& art) override;
   QString dateiSpeichern(const TDateiDialogArt& art) override;
+  bool drucken(const QString& titel, QPageLayout::Orientation lage,
+               const std::function<void(QPagedPaintDevice&)>& malen) override;
+  std::optional<TArbeitsblattWunsch> arbeitsblatt() override;
 
  private:
   QWidget* fenster;

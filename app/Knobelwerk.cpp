@@ -1,9 +1,11 @@
-// Program start: the class registry, the random generator, the main window and its event loop.
+// Program start: the class registry, the random generator, the view size, the main window and its
+// event loop.
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
+#include "app/Ansicht.h"
 #include "app/Befehlszeile.h"
 #include "app/DateiSpeichern.h"
 #include "app/Sprache.h"
@@ -31,6 +33,7 @@ int main(int argc, char* argv[]) {
   dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
+  ansicht::vorDemStart();
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());

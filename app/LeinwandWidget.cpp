@@ -8,12 +8,14 @@ TLeinwandWidget::TLeinwandWidget(int breite, int hoehe, QWidget* parent, QColor 
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   flaeche->beiAenderung = [this] { update(); };
+  // Drawn at the screen's resolution, not enlarged from a picture of screen pixels.
+  flaeche->aufloesungSetzen(devicePixelRatioF());
   anBildAnpassen();
 }
 
 void TLeinwandWidget::anBildAnpassen() {
   const int rand = 2 * frameWidth();
-  setFixedSize(flaeche->bild().width() + rand, flaeche->bild().height() + rand);
+  setFixedSize(flaeche->groesse() + QSize(rand, rand));
 }
 
 void TLeinwandWidget::paintEvent(QPaintEvent* event) {

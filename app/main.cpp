@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/Ansicht.h"
+#include "app/Ausgabe.h"
 #include "app/FormSuchbaum.h"
 #include "app/Schrift.h"
 #include "app/Symbole.h"
@@ -98,15 +100,18 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   SpeedButtonInfo->setIcon(symbole::information());
   SpeedButtonInfo->setIconSize(QSize(20, 20));
   SpeedButtonInfo->setGeometry(2, 2, 25, 25);
+  // Picture, printing and the view size for the classroom, beside the info button.
+  new TAusgabe(*this, toolbar, 29);
+  new TAnsicht(*this, toolbar, 83);
   auto* trenner = new QFrame(toolbar);
   trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  trenner->setGeometry(31, 4, 2, 21);
+  trenner->setGeometry(124, 4, 2, 21);
   SpeedButtonBeenden = new TSpeedButton(toolbar);
   SpeedButtonBeenden->setObjectName(QStringLiteral("SpeedButtonBeenden"));
   SpeedButtonBeenden->setToolTip(QStringLiteral("Beenden"));
   SpeedButtonBeenden->setIcon(symbole::beenden());
   SpeedButtonBeenden->setIconSize(QSize(20, 20));
-  SpeedButtonBeenden->setGeometry(37, 2, 25, 25);
+  SpeedButtonBeenden->setGeometry(130, 2, 25, 25);
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 

@@ -71,4 +71,9 @@ inline std::string zeilenweiseSchreiben(const TSudokuFeld& feld) {
   return s;
 }
 
+// A generated Sudoku as the generating workloads print it: its digits and its level.
+inline std::string mitStufe(const TSudokuFeld& feld, TStufe stufe) {
+  return zeilenweiseSchreiben(feld) + " " + stufenName(stufe);
+}
+
 }  // namespace sudokuZeilen

@@ -36,7 +36,7 @@ int sudokuErzeugen(const TArgumente& argumente) {
     TSudokuGenerator g;
     TStufe stufe = TStufe::keine;
     zeiten.push_back(arbeiten::sekunden([&] { g.erzeuge(stufe); }));
-    std::printf("%s %s\n", sudokuZeilen::zeilenweiseSchreiben(g.f).c_str(), stufenName(stufe));
+    std::printf("%s\n", sudokuZeilen::mitStufe(g.f, stufe).c_str());
     std::fflush(stdout);
   }
   if (!zeiten.empty()) {

@@ -13,13 +13,29 @@ TLeinwand::TLeinwand(int breite, int hoehe, QColor hintergrund)
   image.fill(hintergrundFarbe);
 }
 
+QImage TLeinwand::neuesBild(int breite, int hoehe) const {
+  QImage b(qRound(breite * aufloesung), qRound(hoehe * aufloesung), QImage::Format_RGB32);
+  b.setDevicePixelRatio(aufloesung);
+  return b;
+}
+
+void TLeinwand::aufloesungSetzen(qreal a) {
+  const QSize g = groesse();
+  aufloesung = a > 0 ? a : 1;
+  image = neuesBild(g.width(), g.height());
+  image.fill(hintergrundFarbe);
+  geaendert();
+}
+
+QSize TLeinwand::groesse() const { return image.deviceIndependentSize().toSize(); }
+
 void TLeinwand::gitterSetzen(int spalten, int zeilen, int spaltenBreite, int zeilenHoehe, int linienBreite) {
   spaltenAnzahl = spalten;
   zeilenAnzahl = zeilen;
   breiteW = spaltenBreite;
   hoeheH = zeilenHoehe;
   linieL = linienBreite;
-  image = QImage(spalten * (breiteW + linieL), zeilen * (hoeheH + linieL), QImage::Format_RGB32);
+  image = neuesBild(spalten * (breiteW + linieL), zeilen * (hoeheH + linieL));
   image.fill(linienFarbe);
   QPainter p(&image);
   for (int c = 0; c < spalten; ++c)
@@ -41,7 +57,7 @@ bool TLeinwand::zelleBei(int x, int y, int& c, int& r) const {
 }
 
 void TLeinwand::groesseSetzen(int breite, int hoehe) {
-  image = QImage(breite, hoehe, QImage::Format_RGB32);
+  image = neuesBild(breite, hoehe);
   image.fill(hintergrundFarbe);
   geaendert();
 }

@@ -3,11 +3,15 @@
 // ("paint this cell now"), and the widget that shows it only copies the image. Owner-drawn
 // grids add their geometry here, so the cell rectangle is computed in one place: cell (c, r)
 // of a grid with column width W, row height H and line width L starts at (c·(W+L), r·(H+L)).
+// All coordinates are the screen's pixels; on a screen with more image pixels per screen pixel
+// (a larger view, a high-resolution display) the image has that many more, so that lines and
+// text stay sharp.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -25,6 +29,10 @@ class TLeinwand {
   bool zelleBei(int x, int y, int& c, int& r) const;
 
   void groesseSetzen(int breite, int hoehe);
+  // Image pixels per screen pixel; a new resolution starts a blank image of the same size.
+  void aufloesungSetzen(qreal aufloesung);
+  // The size in screen pixels; bild() has aufloesung times as many pixels.
+  QSize groesse() const;
   QImage& bild() { return image; }
   const QImage& bild() const { return image; }
   QColor hintergrund() const { return hintergrundFarbe; }
@@ -44,7 +52,10 @@ class TLeinwand {
   std::function<void()> beiAenderung;
 
  private:
+  QImage neuesBild(int breite, int hoehe) const;
+
   QImage image;
+  qreal aufloesung = 1;
   QColor hintergrundFarbe;
   int spaltenAnzahl = 0;
   int zeilenAnzahl = 0;

@@ -9,9 +9,9 @@ QString alsQString(const std::u16string& s) { return QString::fromStdU16String(s
 
 TGraphLeinwand::TGraphLeinwand(TLeinwand& leinwand, QFont schrift) : flaeche(leinwand), font(std::move(schrift)) {}
 
-int32_t TGraphLeinwand::breite() const { return flaeche.bild().width(); }
+int32_t TGraphLeinwand::breite() const { return flaeche.groesse().width(); }
 
-int32_t TGraphLeinwand::hoehe() const { return flaeche.bild().height(); }
+int32_t TGraphLeinwand::hoehe() const { return flaeche.groesse().height(); }
 
 QColor TGraphLeinwand::farbe(TFarbe f) const {
   switch (f) {

@@ -1,6 +1,7 @@
 #include "graphs/faerbungsclss.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -215,14 +216,21 @@ void TFaerbung::flaechenFaerben(TListe& l) {
   QImage& bild = image->leinwand().bild();
   if (bild.format() != QImage::Format_RGB32 && bild.format() != QImage::Format_ARGB32)
     bild = bild.convertToFormat(QImage::Format_RGB32);
+  // The fill works on the image's pixels, which a larger view makes more than the screen's.
+  const qreal aufloesung = bild.devicePixelRatio();
   // The outer face: everything inside the black frame. A face the net did not find (a cancelled
   // search) belongs to it as well.
-  for (int y = 1; y < bild.height() - 1; ++y) {
+  const int rahmen = static_cast<int>(std::ceil(aufloesung));
+  for (int y = rahmen; y < bild.height() - rahmen; ++y) {
     auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-    std::fill(zeile + 1, zeile + bild.width() - 1, farben[0]);
+    std::fill(zeile + rahmen, zeile + bild.width() - rahmen, farben[0]);
   }
-  for (const TFlaechenBild& f : flaechenBild)
-    flaechenFuellung::polygonFuellen(bild, f.ecken, farben[static_cast<std::size_t>(f.nummer)]);
+  std::vector<QPoint> ecken;
+  for (const TFlaechenBild& f : flaechenBild) {
+    ecken.clear();
+    for (const QPoint& e : f.ecken) ecken.emplace_back(qRound(e.x() * aufloesung), qRound(e.y() * aufloesung));
+    flaechenFuellung::polygonFuellen(bild, ecken, farben[static_cast<std::size_t>(f.nummer)]);
+  }
   graph.nurKantenZeichnen();
   image->leinwand().geaendert();
 }

@@ -88,12 +88,12 @@ std::vector<TFliese> TRoemVerbundOne::fliesenLage(TListe& l) const {
 }
 
 TGraphikRoemVerbundOne::TGraphikRoemVerbundOne(TLeinwand& leinwand, TSortenMenge menge)
-    : TRoemVerbundOne(leinwand.bild().width(), leinwand.bild().height(), menge), im(leinwand) {
+    : TRoemVerbundOne(leinwand.groesse().width(), leinwand.groesse().height(), menge), im(leinwand) {
   verbundZeichenflaecheClear();
 }
 
 void TGraphikRoemVerbundOne::verbundZeichenflaecheClear() {
-  const QRect flaeche = im.bild().rect();
+  const QRect flaeche(QPoint(0, 0), im.groesse());
   im.rechteckFuellen(flaeche, Qt::black);
   im.rechteckFuellen(flaeche.adjusted(1, 1, -1, -1), Qt::white);
 }

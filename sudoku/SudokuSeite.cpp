@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/Arbeitsblatt.h"
 #include "app/DateiSpeichern.h"
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
@@ -149,6 +150,9 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   EditStufe->setToolTip(QStringLiteral("Schwierigkeitsgrad des erzeugten Sudokus"));
   BitBtnErlaeuterung = seitenbau::bitBtn(seite, "BitBtnErlaeuterung", QStringLiteral("Erläuterung"), 520, 26, 100);
   BitBtnErlaeuterung->setToolTip(QStringLiteral("Erläuterung des Generator-Algorithmus"));
+  BitBtnArbeitsblatt = seitenbau::bitBtn(seite, "BitBtnArbeitsblatt", QStringLiteral("Arbeitsblatt"), 628, 26, 100);
+  BitBtnArbeitsblatt->setToolTip(QStringLiteral("Sudokus für ein Arbeitsblatt erzeugen und drucken"));
+  arbeitsblatt = std::make_unique<TSudokuArbeitsblatt>(form);
 
   BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", QStringLiteral("Eine Lösung"), 296, 68);
   BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", QStringLiteral("Demonstration"), 296, 100);
@@ -226,8 +230,10 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
           &TSudokuSeite::BitBtnSchliessenErlaeuterungClick);
   connect(BitBtnSudokuOne, &QPushButton::clicked, this, &TSudokuSeite::BitBtnSudokuOneClick);
   connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::sudo,
-                         [this] { return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : nullptr; });
+  connect(BitBtnArbeitsblatt, &QPushButton::clicked, this, &TSudokuSeite::BitBtnArbeitsblattClick);
+  form.abbruchZielSetzen(TTabSheetAktiv::sudo, [this] {
+    return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : arbeitsblatt->abbruchZiel();
+  });
   form.dateiOeffnerSetzen(TDateiArt::sudoku, seite, [this](const QString& name) { sudokuLaden(name); });
 }
 
@@ -320,6 +326,8 @@ void TSudokuSeite::erlaeuterungPlatzieren() {
 }
 
 void TSudokuSeite::BitBtnSchliessenErlaeuterungClick() { PanelErlaeuterung->hide(); }
+
+void TSudokuSeite::BitBtnArbeitsblattClick() { arbeitsblatt->ausgeben(); }
 
 void TSudokuSeite::sudokuErzeugen() {
   form.tabSheetAktiv = TTabSheetAktiv::sudo;

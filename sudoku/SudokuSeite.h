@@ -20,6 +20,7 @@ class TForm1;
 class TFormSudoku;
 class TLeinwandWidget;
 class TSpeedButton;
+class TSudokuArbeitsblatt;
 class TSudokuGitter;
 
 class TSudokuSeite : public QObject {
@@ -37,6 +38,7 @@ class TSudokuSeite : public QObject {
   void BitBtnSchliessenErlaeuterungClick();
   void BitBtnSudokuOneClick();
   void BitBtnDemoSudokuClick();
+  void BitBtnArbeitsblattClick();
   // The keys of the grid and of its cell editor (`quelle`); returns whether the key is consumed.
   bool StringGridSudokuKeyDown(QObject* quelle, QKeyEvent* taste);
 
@@ -78,6 +80,7 @@ class TSudokuSeite : public QObject {
   TSpeedButton* SpeedButtonSudokuErzeugen;
   QLineEdit* EditStufe;
   TBitBtn* BitBtnErlaeuterung;
+  TBitBtn* BitBtnArbeitsblatt;
   QFrame* PanelErlaeuterung;
   QPlainTextEdit* MemoErlaeuterung;
   TBitBtn* BitBtnSchliessenErlaeuterung;
@@ -95,4 +98,5 @@ class TSudokuSeite : public QObject {
   QPlainTextEdit* MemoRegeln;
   TFormSudoku* formSudoku;  // the second-solution window, owned by the main window
   std::unique_ptr<TSudokuMitGraphik> sudokuMitGraphik;  // the solver, only while a solve runs
+  std::unique_ptr<TSudokuArbeitsblatt> arbeitsblatt;
 };

@@ -1,0 +1,73 @@
+#include "app/ArbeitsblattDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "sudoku/SudokuBlatt.h"
+
+namespace {
+// The levels in the order of the list; the first means any level.
+constexpr std::optional<TStufe> stufen[] = {std::nullopt, TStufe::leicht, TStufe::mittel, TStufe::schwer};
+}  // namespace
+
+TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("DialogArbeitsblatt"));
+  setWindowTitle(QStringLiteral("Sudoku-Arbeitsblatt"));
+
+  SpinEditArbeitsblattAnzahl = new QSpinBox(this);
+  SpinEditArbeitsblattAnzahl->setObjectName(QStringLiteral("SpinEditArbeitsblattAnzahl"));
+  SpinEditArbeitsblattAnzahl->setRange(1, sudokuBlatt::hoechstens);
+  SpinEditArbeitsblattAnzahl->setValue(TArbeitsblattWunsch{}.anzahl);
+
+  ComboBoxArbeitsblattStufe = new QComboBox(this);
+  ComboBoxArbeitsblattStufe->setObjectName(QStringLiteral("ComboBoxArbeitsblattStufe"));
+  for (const auto& s : stufen)
+    ComboBoxArbeitsblattStufe->addItem(s ? QString::fromLatin1(stufenName(*s)) : QStringLiteral("beliebig"));
+
+  CheckBoxArbeitsblattLoesungen = new QCheckBox(QStringLiteral("Lösungen anhängen"), this);
+  CheckBoxArbeitsblattLoesungen->setObjectName(QStringLiteral("CheckBoxArbeitsblattLoesungen"));
+  CheckBoxArbeitsblattLoesungen->setChecked(true);
+
+  RadioButtonArbeitsblattPdf = new QRadioButton(QStringLiteral("PDF-Datei"), this);
+  RadioButtonArbeitsblattPdf->setObjectName(QStringLiteral("RadioButtonArbeitsblattPdf"));
+  RadioButtonArbeitsblattDrucker = new QRadioButton(QStringLiteral("Drucker"), this);
+  RadioButtonArbeitsblattDrucker->setObjectName(QStringLiteral("RadioButtonArbeitsblattDrucker"));
+  RadioButtonArbeitsblattPdf->setChecked(true);
+  auto* ziel = new QHBoxLayout;
+  ziel->addWidget(RadioButtonArbeitsblattPdf);
+  ziel->addWidget(RadioButtonArbeitsblattDrucker);
+  ziel->addStretch();
+
+  auto* formular = new QFormLayout;
+  formular->addRow(QStringLiteral("Anzahl der Sudokus:"), SpinEditArbeitsblattAnzahl);
+  formular->addRow(QStringLiteral("Schwierigkeitsgrad:"), ComboBoxArbeitsblattStufe);
+  formular->addRow(QString(), CheckBoxArbeitsblattLoesungen);
+  formular->addRow(QStringLiteral("Ausgabe:"), ziel);
+
+  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Erzeugen"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(formular);
+  spalte->addWidget(knoepfe);
+  setFixedSize(sizeHint());
+}
+
+TArbeitsblattWunsch TArbeitsblattDialog::wunsch() const {
+  TArbeitsblattWunsch w;
+  w.anzahl = SpinEditArbeitsblattAnzahl->value();
+  w.stufe = stufen[std::max(0, ComboBoxArbeitsblattStufe->currentIndex())];
+  w.loesungen = CheckBoxArbeitsblattLoesungen->isChecked();
+  w.drucker = RadioButtonArbeitsblattDrucker->isChecked();
+  return w;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The small dialog of the Sudoku page's "Arbeitsblatt": how many Sudokus, which level, whether
+// the solutions are appended, and whether the sheet becomes a PDF file or goes to the printer.
+
+#include <QDialog>
+
+#include "app/Dialoge.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QSpinBox;
+
+class TArbeitsblattDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TArbeitsblattDialog(QWidget* eltern);
+  TArbeitsblattWunsch wunsch() const;
+
+ private:
+  QSpinBox* SpinEditArbeitsblattAnzahl;
+  QComboBox* ComboBoxArbeitsblattStufe;
+  QCheckBox* CheckBoxArbeitsblattLoesungen;
+  QRadioButton* RadioButtonArbeitsblattPdf;
+  QRadioButton* RadioButtonArbeitsblattDrucker;
+};

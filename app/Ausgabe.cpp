@@ -1,0 +1,149 @@
+#include "app/Ausgabe.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "app/DateiSpeichern.h"
+#include "app/Seitenbild.h"
+#include "app/Steuerelemente.h"
+#include "app/Symbole.h"
+#include "app/main.h"
+
+namespace {
+// Paper wants more pixels than the screen: three times the screen's keeps text and lines sharp
+// at 300 dpi on A4.
+constexpr qreal papierFaktor = 3;
+
+// A framed landscape with a sun: a picture.
+QIcon bildSymbol() {
+  return symbole::gemalt([](QPainter& p) {
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.2));
+    p.setBrush(QColor(0xDD, 0xEE, 0xFF));
+    p.drawRect(QRectF(2.5, 4.5, 19, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF0, 0xB0, 0x10));
+    p.drawEllipse(QPointF(16.5, 8.5), 2.2, 2.2);
+    p.setBrush(QColor(0x30, 0x90, 0x40));
+    p.drawPolygon(QPolygonF({QPointF(3, 19), QPointF(9, 11), QPointF(13, 16), QPointF(15.5, 13.5), QPointF(21, 19)}));
+  });
+}
+
+// A printer with a sheet coming out.
+QIcon druckerSymbol() {
+  return symbole::gemalt([](QPainter& p) {
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 2.5, 11, 7));
+    p.setBrush(QColor(0xA0, 0xA8, 0xB0));
+    QPainterPath koerper;
+    koerper.addRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);
+    p.drawPath(koerper);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6.5, 14.5, 11, 7));
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+    p.drawLine(QPointF(8.5, 19.5), QPointF(13.5, 19.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0xB0, 0x30));
+    p.drawEllipse(QPointF(18.5, 11), 1, 1);
+  });
+}
+
+QByteArray pngBytes(const QImage& bild) {
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  bild.save(&puffer, "PNG");
+  return bytes;
+}
+}  // namespace
+
+namespace papier {
+
+QPageLayout::Orientation lage(const QImage& bild) {
+  return bild.width() > bild.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+void malen(QPagedPaintDevice& geraet, const QString& titel, const QImage& bild) {
+  QPainter p(&geraet);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRectF seite(0, 0, geraet.width(), geraet.height());
+  // 15 mm margins on A4, whatever the device's resolution.
+  const qreal mm = std::min(seite.width(), seite.height()) / 210.0;
+  const QRectF innen = seite.adjusted(15 * mm, 15 * mm, -15 * mm, -15 * mm);
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                 QStringLiteral("DejaVu Sans")});
+  f.setBold(true);
+  f.setPixelSize(static_cast<int>(6 * mm));
+  p.setFont(f);
+  const QRectF kopf(innen.left(), innen.top(), innen.width(), 9 * mm);
+  p.drawText(kopf, Qt::AlignLeft | Qt::AlignTop, titel);
+  const QRectF platz(innen.left(), kopf.bottom() + 4 * mm, innen.width(), innen.bottom() - kopf.bottom() - 4 * mm);
+  if (bild.isNull() || platz.isEmpty()) return;
+  const QSizeF groesse = QSizeF(bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
+  p.drawImage(QRectF(platz.topLeft() + QPointF((platz.width() - groesse.width()) / 2, 0), groesse), bild);
+}
+
+QByteArray pdf(const QString& titel, const QImage& bild) {
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter schreiber(&puffer);
+    schreiber.setTitle(titel);
+    schreiber.setCreator(QStringLiteral("Knobelwerk"));
+    schreiber.setResolution(300);
+    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage(bild), QMarginsF()));
+    malen(schreiber, titel, bild);
+  }
+  return bytes;
+}
+
+}  // namespace papier
+
+TAusgabe::TAusgabe(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
+  auto knopf = [&](const char* name, const QString& hinweis, const QIcon& symbol, int links) {
+    auto* b = new TSpeedButton(werkzeugleiste);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hinweis);
+    b->setIcon(symbol);
+    b->setIconSize(QSize(20, 20));
+    b->setGeometry(links, 2, 25, 25);
+    return b;
+  };
+  SpeedButtonBildSpeichern = knopf("SpeedButtonBildSpeichern", QStringLiteral("Bild der Seite speichern"), bildSymbol(), x);
+  SpeedButtonDrucken = knopf("SpeedButtonDrucken", QStringLiteral("Seite drucken"), druckerSymbol(), x + 27);
+  connect(SpeedButtonBildSpeichern, &QToolButton::clicked, this, &TAusgabe::SpeedButtonBildSpeichernClick);
+  connect(SpeedButtonDrucken, &QToolButton::clicked, this, &TAusgabe::SpeedButtonDruckenClick);
+}
+
+QWidget* TAusgabe::seite() const { return form.PageControl->currentWidget(); }
+
+QString TAusgabe::titel() const {
+  return form.PageControl->tabText(form.PageControl->currentIndex()).trimmed();
+}
+
+void TAusgabe::SpeedButtonBildSpeichernClick() {
+  if (form.laufAktiv()) return;
+  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogBild);
+  if (name.isEmpty()) return;
+  const bool alsPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+  // A PNG has the page's pixels as the screen shows them; a PDF is for paper.
+  const QImage bild = seitenbild::bild(seite(), alsPdf ? papierFaktor : form.devicePixelRatioF());
+  const QByteArray bytes = alsPdf ? papier::pdf(titel(), bild) : pngBytes(bild);
+  if (auto grund = dateiSpeichern::schreiben(name, bytes)) form.dialoge().fehler(*grund);
+}
+
+void TAusgabe::SpeedButtonDruckenClick() {
+  if (form.laufAktiv()) return;
+  const QImage bild = seitenbild::bild(seite(), papierFaktor);
+  const QString t = titel();
+  form.dialoge().drucken(t, papier::lage(bild), [&](QPagedPaintDevice& geraet) { papier::malen(geraet, t, bild); });
+}

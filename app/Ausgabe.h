@@ -1,0 +1,42 @@
+#pragma once
+// "Bild speichern" and "Drucken" in the main tool bar: the picture of the page on show
+// (seitenbild) as a PNG or PDF file, or on the printer with the page's name as the title line.
+// Both are speed buttons, so the run switch disables them while a run is on.
+
+#include <QImage>
+#include <QObject>
+#include <QPageLayout>
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+class TForm1;
+class TSpeedButton;
+
+namespace papier {
+// Portrait for a tall picture, landscape for a wide one.
+QPageLayout::Orientation lage(const QImage& bild);
+// The title line at the top of the sheet and the picture below it, scaled to fit the rest.
+void malen(QPagedPaintDevice& geraet, const QString& titel, const QImage& bild);
+// The same as a one-page PDF on A4.
+QByteArray pdf(const QString& titel, const QImage& bild);
+}  // namespace papier
+
+class TAusgabe : public QObject {
+  Q_OBJECT
+ public:
+  // The two buttons go into the tool bar side by side from x.
+  TAusgabe(TForm1& form, QWidget* werkzeugleiste, int x);
+
+  void SpeedButtonBildSpeichernClick();
+  void SpeedButtonDruckenClick();
+
+  TSpeedButton* SpeedButtonBildSpeichern;
+  TSpeedButton* SpeedButtonDrucken;
+
+ private:
+  QWidget* seite() const;
+  QString titel() const;
+
+  TForm1& form;
+};

@@ -1,0 +1,204 @@
+#include "sudoku/SudokuBlatt.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "sudoku/Sudgenerator.h"
+#include "sudoku/sudokuMethoden.h"
+
+namespace sudokuBlatt {
+
+namespace {
+constexpr double seitenRand = 15.0;
+constexpr double kopfHoehe = 8.0;
+constexpr double inhaltOben = seitenRand + kopfHoehe + 5.0;
+constexpr double inhaltBreite = blattBreite - 2 * seitenRand;
+constexpr double inhaltHoehe = blattHoehe - seitenRand - inhaltOben;
+
+// A kind of page: its grid of fields and the size of a Sudoku in a field.
+struct TRaster {
+  int32_t spalten;
+  int32_t zeilen;
+  double gitter;     // side of the grid
+  double schrift;    // height of the line under it
+};
+// Four large Sudokus to a page, for writing in; the solutions smaller, twelve to a page.
+constexpr TRaster aufgabenRaster{2, 2, 81.0, 6.0};
+constexpr TRaster loesungsRaster{3, 4, 48.0, 4.5};
+static_assert(aufgabenRaster.spalten * aufgabenRaster.zeilen == aufgabenJeSeite);
+static_assert(loesungsRaster.spalten * loesungsRaster.zeilen == loesungenJeSeite);
+
+int32_t seitenFuer(int32_t anzahl, int32_t jeSeite) { return (anzahl + jeSeite - 1) / jeSeite; }
+
+// The grid and its line for the k-th Sudoku (from 0) of a page, centred in its field.
+void platzSetzen(TPlatz& platz, const TRaster& raster, int32_t k) {
+  const double feldBreite = inhaltBreite / raster.spalten;
+  const double feldHoehe = inhaltHoehe / raster.zeilen;
+  const double abstand = raster.schrift * 0.5;
+  const double hoehe = raster.gitter + abstand + raster.schrift;
+  const double x = seitenRand + (k % raster.spalten) * feldBreite + (feldBreite - raster.gitter) / 2;
+  const double y = inhaltOben + (k / raster.spalten) * feldHoehe + (feldHoehe - hoehe) / 2;
+  platz.gitter = QRectF(x, y, raster.gitter, raster.gitter);
+  platz.beschriftung = QRectF(x, y + raster.gitter + abstand, raster.gitter, raster.schrift);
+}
+
+QFont schrift(double pixel, bool fett) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                 QStringLiteral("DejaVu Sans")});
+  f.setPixelSize(std::max(1, static_cast<int>(pixel + 0.5)));
+  f.setBold(fett);
+  return f;
+}
+
+QString beschriftung(const TPlatz& platz, TStufe stufe) {
+  QString text = QStringLiteral("Nr. %1").arg(platz.nummer);
+  if (stufe != TStufe::keine) text += QStringLiteral(" – ") + QString::fromLatin1(stufenName(stufe));
+  return text;
+}
+
+// One grid: thin cell lines, bold block lines and the frame, the digits centred.
+void gitterMalen(QPainter& p, const QRectF& gitter, const TSudokuFeld& feld, double dick, double duenn) {
+  const double zelle = gitter.width() / 9;
+  p.setBrush(Qt::NoBrush);
+  for (int32_t k = 0; k <= 9; ++k) {
+    p.setPen(QPen(Qt::black, k % 3 == 0 ? dick : duenn, Qt::SolidLine, Qt::SquareCap));
+    const double x = gitter.left() + k * zelle;
+    const double y = gitter.top() + k * zelle;
+    p.drawLine(QPointF(x, gitter.top()), QPointF(x, gitter.bottom()));
+    p.drawLine(QPointF(gitter.left(), y), QPointF(gitter.right(), y));
+  }
+  p.setFont(schrift(zelle * 0.68, false));
+  p.setPen(Qt::black);
+  for (int32_t r = 1; r <= 9; ++r) {
+    for (int32_t c = 1; c <= 9; ++c) {
+      if (feld(c, r) == 0) continue;
+      const QRectF z(gitter.left() + (c - 1) * zelle, gitter.top() + (r - 1) * zelle, zelle, zelle);
+      p.drawText(z, Qt::AlignCenter, QString::number(feld(c, r)));
+    }
+  }
+}
+}  // namespace
+
+int32_t seitenAnzahl(int32_t anzahl, bool mitLoesungen) {
+  anzahl = std::max(anzahl, 0);
+  return seitenFuer(anzahl, aufgabenJeSeite) + (mitLoesungen ? seitenFuer(anzahl, loesungenJeSeite) : 0);
+}
+
+std::vector<TPlatz> plaetze(int32_t anzahl, bool mitLoesungen) {
+  std::vector<TPlatz> p;
+  const int32_t aufgabenSeiten = seitenFuer(std::max(anzahl, 0), aufgabenJeSeite);
+  for (int32_t i = 0; i < anzahl; ++i) {
+    TPlatz platz;
+    platz.seite = i / aufgabenJeSeite;
+    platz.nummer = i + 1;
+    platzSetzen(platz, aufgabenRaster, i % aufgabenJeSeite);
+    p.push_back(platz);
+  }
+  for (int32_t i = 0; mitLoesungen && i < anzahl; ++i) {
+    TPlatz platz;
+    platz.seite = aufgabenSeiten + i / loesungenJeSeite;
+    platz.nummer = i + 1;
+    platz.loesung = true;
+    platzSetzen(platz, loesungsRaster, i % loesungenJeSeite);
+    p.push_back(platz);
+  }
+  return p;
+}
+
+void seiteMalen(QPainter& p, const QRectF& blatt, const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen,
+                int32_t seite) {
+  const auto anzahl = static_cast<int32_t>(sudokus.size());
+  const double mm = std::min(blatt.width() / blattBreite, blatt.height() / blattHoehe);
+  const auto geraet = [&](const QRectF& r) {
+    return QRectF(blatt.left() + r.left() * mm, blatt.top() + r.top() * mm, r.width() * mm, r.height() * mm);
+  };
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  bool loesungsSeite = false;
+  for (const TPlatz& platz : plaetze(anzahl, mitLoesungen)) {
+    if (platz.seite != seite) continue;
+    loesungsSeite = platz.loesung;
+    const TBlattSudoku& s = sudokus[static_cast<std::size_t>(platz.nummer - 1)];
+    const double dick = (platz.loesung ? 0.5 : 0.7) * mm;
+    gitterMalen(p, geraet(platz.gitter), platz.loesung ? s.loesung : s.aufgabe, dick, 0.2 * mm);
+    p.setFont(schrift(platz.beschriftung.height() * 0.8 * mm, false));
+    p.setPen(Qt::black);
+    p.drawText(geraet(platz.beschriftung), Qt::AlignHCenter | Qt::AlignTop, beschriftung(platz, s.stufe));
+  }
+  // The head line: what the page holds and where it stands.
+  const QRectF kopf = geraet(QRectF(seitenRand, seitenRand, inhaltBreite, kopfHoehe));
+  p.setFont(schrift(kopfHoehe * 0.7 * mm, true));
+  p.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter,
+             loesungsSeite ? QStringLiteral("Sudoku – Lösungen") : QStringLiteral("Sudoku"));
+  p.setFont(schrift(kopfHoehe * 0.5 * mm, false));
+  p.drawText(kopf, Qt::AlignRight | Qt::AlignVCenter,
+             QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seitenAnzahl(anzahl, mitLoesungen)));
+  p.setPen(QPen(Qt::black, 0.3 * mm));
+  p.drawLine(kopf.bottomLeft(), kopf.bottomRight());
+  p.restore();
+}
+
+void malen(QPagedPaintDevice& geraet, const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen) {
+  QPainter p(&geraet);
+  const QRect flaeche(0, 0, geraet.width(), geraet.height());
+  // The sheet centred on what the page offers: on A4 without margins exactly the page.
+  const double mm = std::min(flaeche.width() / blattBreite, flaeche.height() / blattHoehe);
+  const QRectF blatt((flaeche.width() - blattBreite * mm) / 2, (flaeche.height() - blattHoehe * mm) / 2,
+                     blattBreite * mm, blattHoehe * mm);
+  const int32_t seiten = seitenAnzahl(static_cast<int32_t>(sudokus.size()), mitLoesungen);
+  for (int32_t s = 0; s < seiten; ++s) {
+    if (s > 0) geraet.newPage();
+    seiteMalen(p, blatt, sudokus, mitLoesungen, s);
+  }
+}
+
+QByteArray pdf(const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen) {
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter schreiber(&puffer);
+    schreiber.setTitle(QStringLiteral("Sudoku-Arbeitsblatt"));
+    schreiber.setCreator(QStringLiteral("Knobelwerk"));
+    schreiber.setResolution(300);
+    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    malen(schreiber, sudokus, mitLoesungen);
+  }
+  return bytes;
+}
+
+std::vector<TBlattSudoku> erzeugen(int32_t anzahl, std::optional<TStufe> stufe, const bool& abbruch,
+                                   TLaufSteuerung& lauf, const std::function<void(int32_t)>& fortschritt) {
+  std::vector<TBlattSudoku> ergebnis;
+  while (static_cast<int32_t>(ergebnis.size()) < anzahl && !abbruch) {
+    TSudokuGenerator generator(lauf);
+    TStufe st = TStufe::keine;
+    generator.erzeuge(st);
+    if (stufe && st != *stufe) continue;
+    // The solution as the page's solver finds it; solving draws no random numbers, so the
+    // next Sudoku is the one the generator would make next anyway.
+    TSudoku loeser(generator.f, TSudokuReihenfolge::spaltenweise);
+    loeser.beobachtbar = false;
+    bool erfolgreich = false;
+    loeser.loesen(true, erfolgreich);
+    ergebnis.push_back({generator.f, loeser.geloest() ? loeser.sudokuFeld : loeser.loesungsFeld(0), st});
+    if (fortschritt) fortschritt(static_cast<int32_t>(ergebnis.size()));
+  }
+  return ergebnis;
+}
+
+std::optional<TStufe> stufeLesen(const std::string& text) {
+  for (TStufe s : {TStufe::leicht, TStufe::mittel, TStufe::schwer})
+    if (text == stufenName(s)) return s;
+  return std::nullopt;
+}
+
+}  // namespace sudokuBlatt
