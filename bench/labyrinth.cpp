@@ -35,10 +35,9 @@ class TZaehlendesLabyrinth : public TLabyBacktrack {
  public:
   using TLabyBacktrack::TLabyBacktrack;
   long wege = 0;
-  void ziehen(int32_t z, int32_t v) override {
-    TLabyBacktrack::ziehen(z, v);
-    if (gefunden) ++wege;
-  }
+
+ protected:
+  void wegErreicht(int32_t) override { ++wege; }
 };
 
 TErgebnis mitEngine(const TLabyfeld& f, TArt art) {

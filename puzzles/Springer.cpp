@@ -11,7 +11,7 @@ bool frei(const TSbrett& b, int32_t n, TBrettKoordinaten p) {
 }  // namespace
 
 TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsdorff)
-    : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), graphik(graphik) {
+    : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), felderAnzahl(g * g), graphik(graphik) {
   feld(aktPos) = 1;
   folge.fill(tabellenFolge);
   if (graphik) graphik->springerZeichnen(0, 0, 1);

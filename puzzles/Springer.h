@@ -35,9 +35,10 @@ class TSpringerAll final : public TBackAll {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   // Moves the knight to the tested cell already when the move is possible.
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
-  bool zielErreicht(int32_t) override { return gesetzteSpringer == brettGroesse * brettGroesse; }
+  bool zielErreicht(int32_t) override { return gesetzteSpringer == felderAnzahl; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == 7; }
-  int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // The number of jumps; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Springer nach C3" in chess notation (files A… from the left, ranks 1… from the bottom);
   // a jump off the board by its steps.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
@@ -78,9 +79,10 @@ class TSpringerAll final : public TBackAll {
   // (column change, row change) of the candidates 0…7.
   static constexpr TBrettKoordinaten spruenge[8] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2},
                                                     {1, -2},  {1, 2},  {2, -1},  {2, 1}};
-  // The event pump throttles itself; asking it only every few tests keeps even the call out
+  // The event pump throttles itself; asking it only every few moves keeps even the call out
   // of the hot path.
   static constexpr uint32_t pumpTeiler = 64;  // a power of two
+  int32_t felderAnzahl;  // n²: the step number that completes the tour
 
   int32_t& feld(TBrettKoordinaten p) { return brett[static_cast<std::size_t>(p.x * 8 + p.y)]; }
   // Entering depth versuchNr (at the start, or right after the move above it): with the rule,
@@ -102,12 +104,10 @@ class TSpringerAll final : public TBackAll {
 };
 
 inline bool TSpringerAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
-  // A long plain search: let the window repaint and the cancel button act.
-  if ((++pumpZaehler & (pumpTeiler - 1)) == 0) laufSteuerung().ereignisseVerarbeiten();
   const TBrettKoordinaten p = neuePosition(sprung(zaehler, versuchNr), aktPos);
   // One unsigned comparison per coordinate covers both ends of 0…n−1.
   const auto n = static_cast<uint32_t>(brettGroesse);
-  if (static_cast<uint32_t>(p.x) >= n || static_cast<uint32_t>(p.y) >= n || feld(p) != 0 || abbruch) return false;
+  if (static_cast<uint32_t>(p.x) >= n || static_cast<uint32_t>(p.y) >= n || feld(p) != 0) return false;
   aktPos = p;
   return true;
 }
@@ -117,7 +117,12 @@ inline void TSpringerAll::ziehen(int32_t, int32_t versuchNr) {
   feld(aktPos) = gesetzteSpringer;
   // The search goes on at the next depth from this board (unless the tour is complete).
   tiefeBetreten(versuchNr + 1);
-  if (laufSteuerung().demoAktiv()) gesetztZeigen();
+  if (laufSteuerung().demoAktiv()) {
+    gesetztZeigen();
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    // A long plain search: let the window repaint and the cancel button act.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
 }
 
 inline void TSpringerAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
