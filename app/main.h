@@ -42,7 +42,7 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   // --- run state ---
   TTabSheetAktiv tabSheetAktiv = TTabSheetAktiv::keins;
   TButtonSorte buttonSorte = TButtonSorte::keinButton;
-  bool demo = false;
+  // demo (a demonstration runs) is the run control's flag.
   bool weiter = false;
   bool laufAktiv() const { return tabSheetAktiv != TTabSheetAktiv::keins; }
 
@@ -93,7 +93,6 @@ class TForm1 : public QMainWindow, public TLaufSteuerung {
   void dateienOeffnen(const QStringList& dateien);
 
   // --- run control ---
-  bool demoAktiv() const override { return demo; }
   void aufWeiterWarten(const bool& abbruch) override;
   void ereignisseVerarbeiten() override;
   void ereignisseSofortVerarbeiten() override;

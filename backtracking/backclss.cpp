@@ -10,6 +10,11 @@ std::string TBackOne::zugText(int32_t zaehler, int32_t versuchNr) const {
   return "Kandidat " + std::to_string(zaehler + 1) + " in Tiefe " + std::to_string(versuchNr);
 }
 
+std::unique_ptr<TListe> TBackOne::loesungKopie() {
+  if (zugWeg.aktiv()) return zugWeg.kopie();
+  return aktuelleLoesung->copyListe();
+}
+
 void TBackOne::sucheEineLoesung(bool& erfolgreich) {
   beobachtet([this] { starteSucheOne(); });
   erfolgreich = !aktuelleLoesung->empty();
@@ -33,12 +38,12 @@ void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
 
 void TBackAll::besteUebernehmen() {
   aktuellBesterWert = bewerteLoesung(*aktuelleLoesung);
-  besteLoesung = aktuelleLoesung->copyListe();
+  besteLoesung = loesungKopie();
 }
 
 void TBackAll::merkeLoesung() {
   if (loesungen->count() < TListe::maxAnzahl) {
-    loesungen->insertLast(aktuelleLoesung->copy());
+    loesungen->insertLast(loesungKopie());
   } else if (!listeVollGemeldet) {
     // A search with more solutions than a list holds reports that once, not for every
     // further solution; the copy is dropped, rating and best solution carry on.

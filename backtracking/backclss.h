@@ -6,34 +6,16 @@
 //   TBackBest.sucheBesteLoesung   branch and bound on the rating
 //
 // A move is (zaehler, versuchNr): candidate number and depth. The engine records the moves of
-// the current path in aktuelleLoesung; the puzzle changes its own state in ziehen/zugZurueck.
+// the current path in aktuelleLoesung (through zugWeg, see zugWeg.h); the puzzle changes its
+// own state in ziehen/zugZurueck.
 
 #include <cstdint>
 #include <memory>
 
 #include "backtracking/laufSteuerung.h"
 #include "backtracking/suchBeobachter.h"
-#include "lib/freiListe.h"
+#include "backtracking/zugWeg.h"
 #include "lib/listClss.h"
-
-struct TZiehen {
-  int32_t zaehler;
-  int32_t versuchNr;
-};
-
-class TZug : public TBase {
- public:
-  TZug(int32_t z, int32_t v) : ziehen{z, v} {}
-  std::string className() const override { return "TZug"; }
-  TZiehen getValue() const { return ziehen; }
-  std::unique_ptr<TBase> copy() override { return std::make_unique<TZug>(ziehen.zaehler, ziehen.versuchNr); }
-
-  // Every move of every search allocates one; a free list keeps that cheap.
-  static void* operator new(std::size_t groesse) { return TFreiListe<TZug>::holen(groesse); }
-  static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TZug>::zurueck(p, groesse); }
-
-  TZiehen ziehen;
-};
 
 class TBackOne {
  public:
@@ -87,6 +69,22 @@ class TBackOne {
   friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
   bool wirdBeobachtet() const { return beob != nullptr; }
 
+  // A move of the three searches: reported, recorded in the current path and counted for the
+  // window, then made; taking it back undoes the same things.
+  template <bool B, class S>
+  static void zugAusfuehren(S& s, int32_t z, int32_t versuchNr);
+  template <bool B, class S>
+  static void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr);
+
+  // The number of elements aktuelleLoesung holds during a search, known without bringing the
+  // list up to date (for a puzzle that asks it after every move).
+  int32_t zugAnzahl() const { return zugWeg.aktiv() ? zugWeg.anzahl() : aktuelleLoesung->count(); }
+  // A copy of aktuelleLoesung, as its copy() would make it.
+  std::unique_ptr<TListe> loesungKopie();
+
+  // The current path of the running search.
+  TZugWeg zugWeg;
+
  private:
   TLaufSteuerung* lauf;
   // The observer of the running search, taken from the run control when it started.
@@ -96,8 +94,10 @@ class TBackOne {
 template <class F>
 void TBackOne::beobachtet(F&& start) {
   beob = beobachtbar ? lauf->beobachter : nullptr;
+  zugWeg.beginnen(*aktuelleLoesung);
   if (beob) beob->sucheBeginnt(*this);
   start();
+  zugWeg.beenden();
   if (beob) beob->sucheEndet();
   beob = nullptr;
 }
@@ -165,20 +165,18 @@ class TBacktrack : public TBackBest {
   explicit TBacktrack(bool m) : TBackBest(m) {}
 };
 
-// A move of the three searches: recorded in the current solution and counted for the window,
-// then made; taking it back undoes the same three things.
 template <bool B, class S>
-inline void zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
+inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zug, z, versuchNr);
-  s.aktuelleLoesung->insertLast(std::make_unique<TZug>(z, versuchNr));
+  s.zugWeg.ziehen({z, versuchNr});
   ++s.laufSteuerung().zugZaehler.gemacht;
   s.ziehen(z, versuchNr);
 }
 
 template <bool B, class S>
-inline void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
+inline void TBackOne::zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zurueck, z, versuchNr);
-  s.aktuelleLoesung->deleteLast();
+  s.zugWeg.zurueck();
   ++s.laufSteuerung().zugZaehler.zurueckgenommen;
   s.zugZurueck(z, versuchNr);
 }

@@ -5,7 +5,6 @@
 namespace {
 class TStilleSteuerung final : public TLaufSteuerung {
  public:
-  bool demoAktiv() const override { return false; }
   void aufWeiterWarten(const bool&) override {}
   void ereignisseVerarbeiten() override {}
   void ereignisseSofortVerarbeiten() override {}

@@ -26,8 +26,10 @@ class TLaufSteuerung {
   // looks once, when it starts.
   TSuchBeobachter* beobachter = nullptr;
 
-  // A demonstration is running: steps are drawn and paused after.
-  virtual bool demoAktiv() const = 0;
+  // A demonstration is running: steps are drawn and paused after. The window sets it; a search
+  // asks it after every move, so it is a plain flag.
+  bool demo = false;
+  bool demoAktiv() const { return demo; }
   // The demonstration pause: processes events at least once, then waits until "Weiter" was
   // pressed (and consumes it) or the given stop flag is set.
   virtual void aufWeiterWarten(const bool& abbruch) = 0;

@@ -128,7 +128,7 @@ int chinakisten(const TArgumente& argumente) {
       std::fprintf(stderr, "Abweichung: die schlichte Rekursion findet eine andere Lösung\n");
       return 1;
     }
-    arbeiten::zeitVergleich("chinakisten", 50, [&] { mitEngine(*k); }, [&] { schlicht.suchen(*k); });
+    arbeiten::zeitVergleich("chinakisten", [&] { mitEngine(*k); }, [&] { schlicht.suchen(*k); });
   }
   return 0;
 }

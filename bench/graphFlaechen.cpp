@@ -54,8 +54,8 @@ int flaechen(const TArgumente& argumente) {
           gleich = flaeche.getElem()->compare(*n.knoten[static_cast<std::size_t>(schlicht[i][flaeche.currentPos()])]) == 0;
       }
     }
-    std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, Verhältnis %.3f%s\n", zeit * 1e3, zeitSchlicht * 1e3,
-                 zeitSchlicht > 0 ? zeit / zeitSchlicht : 0.0, gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
+    std::fprintf(stderr, "flaechen: %.3f ms, schlicht %.3f ms, %s%s\n", zeit * 1e3, zeitSchlicht * 1e3,
+                 arbeiten::verhaeltnisText(zeit, zeitSchlicht).c_str(), gleich ? "" : "; ERGEBNISSE VERSCHIEDEN");
     if (!gleich) status = 1;
   }
   return status;

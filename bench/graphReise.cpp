@@ -164,7 +164,7 @@ class TSchlicht {
   int32_t ecken = 0;
 };
 
-// With --vergleich: the twin must agree, then both are timed (about half a second each).
+// With --vergleich: the twin must agree, then both are timed.
 int vergleichen(const char* name, const TKantenTafel& t, bool mitLaenge, const TErgebnis& engine,
                 const std::function<TErgebnis()>& motor, const std::function<TErgebnis(TSchlicht&)>& schlicht) {
   if (!arbeiten::vergleich()) return 0;
@@ -178,9 +178,7 @@ int vergleichen(const char* name, const TKantenTafel& t, bool mitLaenge, const T
     std::fprintf(stderr, "Abweichung: die schlichte Rekursion ergibt %s\n", ausgabe(t, e, mitLaenge).c_str());
     return 1;
   }
-  const double einmal = arbeiten::sekunden([&] { motor(); });
-  const int runden = einmal > 0.05 ? 1 : einmal > 0.005 ? 10 : 100;
-  arbeiten::zeitVergleich(name, runden, [&] { motor(); }, [&] { schlicht(twin); });
+  arbeiten::zeitVergleich(name, [&] { motor(); }, [&] { schlicht(twin); });
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/Arbeit.h"
+#include "bench/Vergleich.h"
 #include "puzzles/Laby.h"
 #include "puzzles/LabyDatei.h"
 
@@ -34,10 +35,9 @@ class TZaehlendesLabyrinth : public TLabyBacktrack {
  public:
   using TLabyBacktrack::TLabyBacktrack;
   long wege = 0;
-  void ziehen(int32_t z, int32_t v) override {
-    TLabyBacktrack::ziehen(z, v);
-    if (gefunden) ++wege;
-  }
+
+ protected:
+  void wegErreicht(int32_t) override { ++wege; }
 };
 
 TErgebnis mitEngine(const TLabyfeld& f, TArt art) {
@@ -150,19 +150,17 @@ int labyrinth(const TArgumente& argumente) {
     return 1;
   }
 
-  TErgebnis engine;
-  const double tEngine = arbeiten::sekunden([&] { engine = mitEngine(f, art); });
+  const TErgebnis engine = mitEngine(f, art);
   std::printf("%s\n", ausgabe(engine, art).c_str());
   if (!arbeiten::vergleich()) return 0;
 
-  TErgebnis schlicht;
-  const double tSchlicht = arbeiten::sekunden([&] { schlicht = TSchlicht(f, art).suchen(); });
-  std::fprintf(stderr, "Engine %.6f s, schlichte Rekursion %.6f s, Verhältnis %.2f\n", tEngine, tSchlicht,
-               tSchlicht > 0 ? tEngine / tSchlicht : 0.0);
+  const TErgebnis schlicht = TSchlicht(f, art).suchen();
   if (!(engine == schlicht)) {
     std::fprintf(stderr, "Abweichung: schlichte Rekursion ergibt %s\n", ausgabe(schlicht, art).c_str());
     return 1;
   }
+  const std::string name = "labyrinth " + argumente[0];
+  arbeiten::zeitVergleich(name.c_str(), [&] { mitEngine(f, art); }, [&] { TSchlicht(f, art).suchen(); });
   return 0;
 }
 

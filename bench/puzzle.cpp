@@ -103,7 +103,7 @@ int puzzle(const TArgumente& argumente) {
       std::fprintf(stderr, "Abweichung: die schlichte Rekursion findet eine andere Lösung\n");
       return 1;
     }
-    arbeiten::zeitVergleich("puzzle", 50, [&] { mitEngine(zustand); }, [&] { schlicht.suchen(zustand); });
+    arbeiten::zeitVergleich("puzzle", [&] { mitEngine(zustand); }, [&] { schlicht.suchen(zustand); });
   }
   return 0;
 }

@@ -62,7 +62,7 @@ int pythagoras(const TArgumente& a) {
     return 1;
   }
   arbeiten::zeitVergleich(
-      "pythagoras", 20000,
+      "pythagoras",
       [&] {
         TPythBacktrack x(gegeben, static_cast<char16_t>(gesucht));
         bool ok = false;

@@ -153,7 +153,7 @@ int reise(const TArgumente& argumente) {
       std::fprintf(stderr, "Abweichung: die schlichte Rekursion ergibt %s\n", ausgabe(schlicht.suchen()).c_str());
       return 1;
     }
-    arbeiten::zeitVergleich("reise", 10, [&] { mitEngine(a); }, [&] { schlicht.suchen(); });
+    arbeiten::zeitVergleich(rund ? "reise rund" : "reise beste", [&] { mitEngine(a); }, [&] { schlicht.suchen(); });
   }
   return 0;
 }

@@ -84,7 +84,7 @@ int rucksack(const TArgumente& a) {
     return 1;
   }
   arbeiten::zeitVergleich(
-      "rucksack", 2000,
+      "rucksack",
       [&] {
         TRucksackAll x(e.maxGewicht, e.geschenke);
         bool ok = false;

@@ -72,7 +72,7 @@ int schlechtgut(const TArgumente& argumente) {
       std::fprintf(stderr, "Abweichung: die schlichte Rekursion findet eine andere Lösung\n");
       return 1;
     }
-    arbeiten::zeitVergleich("schlechtgut", 2000, [] { mitEngine(); }, [&] { schlicht.suchen(); });
+    arbeiten::zeitVergleich("schlechtgut", [] { mitEngine(); }, [&] { schlicht.suchen(); });
   }
   return 0;
 }

@@ -17,12 +17,13 @@ namespace {
 class TBegrenzteSuche : public TLabyBacktrack {
  public:
   TBegrenzteSuche(const TLabyfeld& f, long grenze) : TLabyBacktrack(f), grenze(grenze) {}
-  void ziehen(int32_t z, int32_t v) override {
-    TLabyBacktrack::ziehen(z, v);
-    if (gefunden && ++wege >= grenze) abbruch = true;
-  }
   long wege = 0;
   uint64_t spitze = 0;
+
+ protected:
+  void wegErreicht(int32_t) override {
+    if (++wege >= grenze) abbruch = true;
+  }
 
  private:
   long grenze;

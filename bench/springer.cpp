@@ -4,29 +4,16 @@
 // recursive search with the same move order, run in the same process, and their ratio; the two
 // must find the same tour (or count the same tours).
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "bench/Arbeit.h"
 #include "bench/SpringerSchlicht.h"
+#include "bench/Vergleich.h"
 #include "puzzles/Springer.h"
 
 namespace {
-
-// Each search runs twice from a fresh start; the faster run counts, so that a busy machine
-// disturbs the ratio less.
-template <typename F>
-double schnellsteZeit(F&& f) {
-  double t = arbeiten::sekunden(f);
-  return std::min(t, arbeiten::sekunden(f));
-}
-
-void zeitenMelden(double maschine, double schlicht, long zuege) {
-  std::fprintf(stderr, "Engine: %.3f s  schlichte Rekursion: %.3f s  Verhältnis: %.2f  Züge: %ld\n", maschine,
-               schlicht, schlicht > 0 ? maschine / schlicht : 0.0, zuege);
-}
 
 void brettDrucken(const TSpringerAll& s, int n) {
   for (int r = 0; r < n; ++r) {
@@ -72,16 +59,20 @@ int springer(const TArgumente& argumente) {
   if (!arbeiten::vergleich()) {
     suchen();
   } else {
-    const double tMaschine = schnellsteZeit(suchen);
     std::unique_ptr<springerSchlicht::TSchlichteReise> schlicht;
     long anzahl = 0;
-    const double tSchlicht = schnellsteZeit([&] {
+    const auto schlichtSuchen = [&] {
       schlicht = std::make_unique<springerSchlicht::TSchlichteReise>(n, eine, warnsdorff);
       anzahl = schlicht->suchen(0, 0, 1);
-    });
-    zeitenMelden(tMaschine, tSchlicht, schlicht->zuege);
+    };
+    suchen();
+    schlichtSuchen();
     abweichung = !gleich(*springerAll, erfolgreich, *schlicht, anzahl, eine, n);
-    if (abweichung) std::fprintf(stderr, "Die schlichte Suche fand etwas anderes als die Engine (%ld Reisen)\n", anzahl);
+    if (abweichung) {
+      std::fprintf(stderr, "Die schlichte Suche fand etwas anderes als die Engine (%ld Reisen)\n", anzahl);
+    } else {
+      arbeiten::zeitVergleich("springer", suchen, schlichtSuchen);
+    }
   }
 
   if (!eine) {

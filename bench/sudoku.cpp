@@ -15,6 +15,7 @@
 #include "bench/Arbeit.h"
 #include "bench/SudokuSchlicht.h"
 #include "bench/SudokuZeilen.h"
+#include "bench/Vergleich.h"
 #include "sudoku/Sudoku.h"
 
 namespace {
@@ -76,12 +77,12 @@ int sudokuLoesen(const TArgumente& argumente) {
   std::vector<TErgebnis> knapp(sudokus.size());
   double zeitModell = 1e300, zeitSchlicht = 1e300, zeitKnapp = 1e300;
   for (int runde = 0; runde < 3; ++runde) {
-    zeitModell = std::min(zeitModell, arbeiten::sekunden(modellLoesen));
-    zeitSchlicht = std::min(zeitSchlicht, arbeiten::sekunden([&] {
+    zeitModell = std::min(zeitModell, arbeiten::prozessorSekunden(modellLoesen));
+    zeitSchlicht = std::min(zeitSchlicht, arbeiten::prozessorSekunden([&] {
       for (size_t k = 0; k < sudokus.size(); ++k)
         schlicht[k] = schlichtLoesen(sudokus[k], reihe, wenigste, TPruefung::alleSpaeteren);
     }));
-    zeitKnapp = std::min(zeitKnapp, arbeiten::sekunden([&] {
+    zeitKnapp = std::min(zeitKnapp, arbeiten::prozessorSekunden([&] {
       for (size_t k = 0; k < sudokus.size(); ++k)
         knapp[k] = schlichtLoesen(sudokus[k], reihe, wenigste, TPruefung::spaetereNachbarn);
     }));
@@ -103,12 +104,12 @@ int sudokuLoesen(const TArgumente& argumente) {
     }
     versucheGesamt += e.versuche;
   }
-  const auto verhaeltnis = [&](double t) { return t > 0 ? zeitModell / t : 0.0; };
   std::fprintf(stderr,
-               "sudoku %s: %zu Sudokus, %lld Versuchszüge; Solver %.3f s; schlicht %.3f s, Verhältnis %.2f; "
-               "schlicht mit Prüfung nur der späteren Nachbarn %.3f s, Verhältnis %.2f\n",
+               "sudoku %s: %zu Sudokus, %lld Versuchszüge; Solver %.3f s; schlicht %.3f s, %s; "
+               "schlicht mit Prüfung nur der späteren Nachbarn %.3f s, %s\n",
                argumente[0].c_str(), sudokus.size(), static_cast<long long>(versucheGesamt), zeitModell,
-               zeitSchlicht, verhaeltnis(zeitSchlicht), zeitKnapp, verhaeltnis(zeitKnapp));
+               zeitSchlicht, arbeiten::verhaeltnisText(zeitModell, zeitSchlicht).c_str(), zeitKnapp,
+               arbeiten::verhaeltnisText(zeitModell, zeitKnapp).c_str());
   return rueckgabe;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bench/Arbeit.h"
 #include "bench/SudokuSchlicht.h"
 #include "bench/SudokuZeilen.h"
+#include "bench/Vergleich.h"
 #include "sudoku/sudokuMethoden.h"
 
 namespace {
@@ -88,9 +89,9 @@ int sudokuLogik(const TArgumente& argumente) {
     });
     const double n = static_cast<double>(sudokus.size());
     std::fprintf(stderr, "sudoku-logik %s %s: %zu Sudokus, %.1f us je Sudoku; schlichtes Backtracking allein %.1f us, "
-                 "Verhältnis %.2f\n",
+                 "%s\n",
                  rest[0].c_str(), rest[1].c_str(), sudokus.size(), zeit / n * 1e6, schlicht / n * 1e6,
-                 schlicht > 0 ? zeit / schlicht : 0.0);
+                 arbeiten::verhaeltnisText(zeit, schlicht).c_str());
   }
   return 0;
 }

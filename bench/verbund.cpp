@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/Arbeit.h"
+#include "bench/Vergleich.h"
 #include "puzzles/Roemisch.h"
 
 namespace {
@@ -134,17 +134,6 @@ class TSchlichterVerbund {
   std::vector<TFliese> weg;
 };
 
-// Processor time of this process taken by f().
-template <typename F>
-double prozessorSekunden(F&& f) {
-  timespec a{};
-  timespec b{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
-  f();
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
-  return static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) * 1e-9;
-}
-
 std::vector<TFliese> mitEngine(int32_t breite, int32_t hoehe, TSortenMenge menge) {
   TRoemVerbundOne verbund(breite, hoehe, menge);
   bool erfolgreich = false;
@@ -169,34 +158,18 @@ int verbund(const TArgumente& argumente) {
       breite < 20 || breite > 400 || hoehe < 20 || hoehe > 180 || !sortenLesen(argumente[2], menge))
     return arbeiten::aufrufFehlerMelden();
 
-  std::vector<TFliese> fliesen;
-  double zeitEngine = prozessorSekunden([&] { fliesen = mitEngine(breite, hoehe, menge); });
+  const std::vector<TFliese> fliesen = mitEngine(breite, hoehe, menge);
   std::printf("%s\n", ausgabe(fliesen).c_str());
   if (!arbeiten::vergleich()) return 0;
 
-  // The machine is shared: processor time rather than the clock, the best of several rounds
-  // taken in turns, and short searches repeated until the times mean something.
   TSchlichterVerbund schlicht(breite, hoehe, menge);
-  std::vector<TFliese> schlichtFliesen;
-  double zeitSchlicht = 1e300;
-  double summe = zeitEngine;
-  for (int runde = 0; runde < 1000 && (runde < 3 || summe < 0.5) && !(runde >= 1 && zeitEngine > 2.0); ++runde) {
-    const double t = prozessorSekunden([&] { schlichtFliesen = schlicht.suchen(); });
-    zeitSchlicht = std::min(zeitSchlicht, t);
-    summe += t;
-    if (runde > 0) {
-      const double e = prozessorSekunden([&] { mitEngine(breite, hoehe, menge); });
-      zeitEngine = std::min(zeitEngine, e);
-      summe += e;
-    }
-  }
-  std::fprintf(stderr, "verbund %d %d %s: Engine %.6f s, schlicht %.6f s (Prozessorzeit), Verhältnis %.2f\n", breite,
-               hoehe, argumente[2].c_str(), zeitEngine, zeitSchlicht,
-               zeitSchlicht > 0 ? zeitEngine / zeitSchlicht : 0.0);
+  const std::vector<TFliese> schlichtFliesen = schlicht.suchen();
   if (schlichtFliesen != fliesen) {
     std::fprintf(stderr, "Die schlichte Suche fand eine andere Verlegung: %s\n", ausgabe(schlichtFliesen).c_str());
     return 1;
   }
+  const std::string name = "verbund " + argumente[0] + " " + argumente[1] + " " + argumente[2];
+  arbeiten::zeitVergleich(name.c_str(), [&] { mitEngine(breite, hoehe, menge); }, [&] { schlicht.suchen(); });
   return 0;
 }
 }  // namespace

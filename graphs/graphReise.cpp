@@ -134,33 +134,10 @@ TReise2Backtrack::TReise2Backtrack(TMyGraph& g, int32_t s, int32_t z)
   besucht.reserve(static_cast<std::size_t>(knotenAnz) + 1);
   besucht.push_back(s);
   aufWeg[static_cast<std::size_t>(s)] = 1;
+  aktZeile = kanten.zeile(aktPos);
 }
 
 int32_t TReise2Backtrack::bewertung(double laenge) { return ganzzahlBegrenzt(std::llrint(laenge * 1000.0)); }
-
-void TReise2Backtrack::ziehen(int32_t zaehler, int32_t) {
-  const int32_t von = aktPos;
-  besucht.push_back(zaehler);
-  ++aufWeg[static_cast<std::size_t>(zaehler)];
-  aktWegLaenge += kanten.laenge(von, zaehler);
-  aktPos = zaehler;
-  if (laufSteuerung().demoAktiv() && !abbruch) {
-    gezogenZeigen(von);
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
-    // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
-    laufSteuerung().ereignisseVerarbeiten();
-  }
-}
-
-void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
-  const int32_t von = aktPos;
-  --aufWeg[static_cast<std::size_t>(besucht.back())];
-  besucht.pop_back();
-  const int32_t p = besucht.back();
-  aktWegLaenge -= kanten.laenge(von, p);
-  aktPos = p;
-  if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen(von);
-}
 
 std::string TReise2Backtrack::zugText(int32_t zaehler, int32_t versuchNr) const {
   if (zaehler < 0 || zaehler >= knotenAnz) return TBackOne::zugText(zaehler, versuchNr);

@@ -42,6 +42,8 @@ class TKantenTafel {
   // itself; as the graph was when the table was made.
   const std::vector<int32_t>& nachbarn(int32_t a) const { return nachbarListen[static_cast<std::size_t>(a)]; }
   const TKnotenDaten& knoten(int32_t a) const { return positionen[static_cast<std::size_t>(a)]; }
+  // The edge flags of a, one per position, when the table holds every pair; else none.
+  const uint8_t* zeile(int32_t a) const { return dicht ? kante.data() + index(a, 0) : nullptr; }
   // The node value at position a of the graph (lent).
   TBase& knotenWert(int32_t a) const { return *knotenWerte[static_cast<std::size_t>(a)]; }
   int32_t anzahl() const { return n; }
@@ -97,7 +99,7 @@ class TReise2Backtrack : public TBacktrack {
   void ziehen(int32_t zaehler, int32_t versuchNr) override;
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t) override {
-    return aufWeg[static_cast<std::size_t>(zaehler)] == 0 && kanten.vorhanden(aktPos, zaehler);
+    return aufWeg[static_cast<std::size_t>(zaehler)] == 0 && kanteVonHier(zaehler);
   }
   bool zielErreicht(int32_t) override { return aufWeg[static_cast<std::size_t>(zielPos)] != 0; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == knotenAnz - 1; }
@@ -137,6 +139,11 @@ class TReise2Backtrack : public TBacktrack {
   TKantenTafel kanten;
   // How often each position is on the way (the start twice once a closed line is complete).
   std::vector<uint8_t> aufWeg;
+  // An edge from aktPos to b. Every candidate asks it: the row of aktPos is kept at hand.
+  bool kanteVonHier(int32_t b) const {
+    return aktZeile ? aktZeile[static_cast<std::size_t>(b)] != 0 : kanten.vorhanden(aktPos, b);
+  }
+  const uint8_t* aktZeile = nullptr;  // kanten.zeile(aktPos)
 
  private:
   // The demonstration's drawing and pauses, out of the hot path.
@@ -149,6 +156,34 @@ class TReise2Backtrack : public TBacktrack {
   uint32_t pumpZaehler = 0;
 };
 
+// The moves are defined here, so that the Hamilton line's loop (run on its final class) calls
+// them inlined.
+inline void TReise2Backtrack::ziehen(int32_t zaehler, int32_t) {
+  const int32_t von = aktPos;
+  besucht.push_back(zaehler);
+  ++aufWeg[static_cast<std::size_t>(zaehler)];
+  aktWegLaenge += kanten.laenge(von, zaehler);
+  aktPos = zaehler;
+  aktZeile = kanten.zeile(aktPos);
+  if (laufSteuerung().demoAktiv() && !abbruch) {
+    gezogenZeigen(von);
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
+}
+
+inline void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
+  const int32_t von = aktPos;
+  --aufWeg[static_cast<std::size_t>(besucht.back())];
+  besucht.pop_back();
+  const int32_t p = besucht.back();
+  aktWegLaenge -= kanten.laenge(von, p);
+  aktPos = p;
+  aktZeile = kanten.zeile(aktPos);
+  if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen(von);
+}
+
 // The shortest closed line that visits every node once and returns to the start.
 class THamiltonBack final : public TReise2Backtrack {
  public:
@@ -156,7 +191,7 @@ class THamiltonBack final : public TReise2Backtrack {
 
   // A node not on the way yet, or the start again as the closing move once all are on it.
   bool zugMoeglich(int32_t zaehler, int32_t) override {
-    if (!kanten.vorhanden(aktPos, zaehler)) return false;
+    if (!kanteVonHier(zaehler)) return false;
     if (aufWeg[static_cast<std::size_t>(zaehler)] == 0) return true;
     return zaehler == startPos && besucht.size() == static_cast<std::size_t>(knotenAnz);
   }

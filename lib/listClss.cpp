@@ -8,7 +8,17 @@
 
 TListe::TListe() = default;
 
-TListe::~TListe() { clear(); }
+TListe::~TListe() {
+  nachtrag = nullptr;  // changes to a list that goes need not be made
+  clear();
+}
+
+void TListe::nachtragHolen() const {
+  TListenNachtrag* n = nachtrag;
+  nachtrag = nullptr;
+  // The held changes are the list's content: making them changes what it shows, not its value.
+  n->nachtragen(const_cast<TListe&>(*this));
+}
 
 TBase* TListe::getElemN(int32_t n) {
   gotoN(n);
@@ -20,7 +30,7 @@ TBase* TListe::getElemFirst() {
   return getElem();
 }
 
-TBase* TListe::getElemLast() { return getElemN(static_cast<int32_t>(number) - 1); }
+TBase* TListe::getElemLast() { return getElemN(static_cast<int32_t>(count()) - 1); }
 
 bool TListe::vollMelden() {
   meldung::info("Die Liste ist voll - maximal 65535 Elemente");
@@ -33,6 +43,7 @@ bool TListe::insertFirst(std::unique_ptr<TBase>&& tb) {
 }
 
 bool TListe::update(std::unique_ptr<TBase>&& tb) {
+  bereit();
   if (!current->next) return false;
   current->next->value = std::move(tb);
   ++aenderungen;
@@ -40,6 +51,7 @@ bool TListe::update(std::unique_ptr<TBase>&& tb) {
 }
 
 void TListe::gotoN(int32_t n) {
+  bereit();
   if (n < 0) n = 0;
   if (n > number) n = number;
   // Same place as "reset, then n times advance", reached from the nearest known node.
@@ -75,6 +87,7 @@ int32_t TListe::compare(TBase& tb) {
 void TListe::concat(std::unique_ptr<TListe>& l) {
   if (!l) return;
   gotoEnd();
+  l->bereit();
   if (l->number > 0) {
     TListNode* erster = l->dummy.next;
     tail->next = erster;
@@ -91,7 +104,7 @@ void TListe::concat(std::unique_ptr<TListe>& l) {
 }
 
 void TListe::copyNodes(TListe& l) {
-  const uint16_t alt = position;
+  const uint16_t alt = currentPos();
   reset();
   while (!endpos()) {
     l.insert(getElem()->copy());
@@ -124,7 +137,7 @@ TBase* TListe::findElem(TBase& tb) {
 }
 
 TBase* TListe::lookUp(TBase& tb) {
-  const uint16_t alt = position;
+  const uint16_t alt = currentPos();
   TBase* gefunden = findElem(tb);
   gotoN(alt);
   return gefunden;
@@ -151,7 +164,7 @@ bool TListe::onlyEqualElements(TListe& l) {
 }
 
 void TListe::saveNodes(TWriter& w) {
-  const uint16_t alt = position;
+  const uint16_t alt = currentPos();
   try {
     w.WriteInteger(number);
     for (reset(); !endpos(); advance()) elementSchreiben(w, *getElem());

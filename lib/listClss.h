@@ -27,6 +27,21 @@ class TListNode final : public TBase {
   static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TListNode>::zurueck(p, groesse); }
 };
 
+class TListe;
+
+// Holds changes to a list for a while in a form of its own and writes them into the list when
+// the list is next used: the engine's current path changes millions of times and is read now
+// and then. What the list shows is always as if every change had been made at once.
+class TListenNachtrag {
+ public:
+  // Makes the held changes in l, through l's own operations (the cursor then stands where they
+  // leave it).
+  virtual void nachtragen(TListe& l) = 0;
+
+ protected:
+  ~TListenNachtrag() = default;
+};
+
 class TListe : public TBase {
  public:
   static constexpr uint16_t maxAnzahl = 65535;
@@ -38,19 +53,33 @@ class TListe : public TBase {
 
   std::string className() const override { return "TListe"; }
 
-  bool empty() const { return number == 0; }
-  bool endpos() const { return current->next == nullptr; }
+  bool empty() const {
+    bereit();
+    return number == 0;
+  }
+  bool endpos() const {
+    bereit();
+    return current->next == nullptr;
+  }
   void reset() {
+    bereit();
     current = &dummy;
     position = 0;
   }
   // Lent elements: owned by the list, valid until removed.
-  TBase* getElem() const { return current->next ? current->next->value.get() : nullptr; }
+  TBase* getElem() const {
+    bereit();
+    return current->next ? current->next->value.get() : nullptr;
+  }
   TBase* getElemN(int32_t n);
   TBase* getElemFirst();
   TBase* getElemLast();
-  uint16_t count() const { return number; }
+  uint16_t count() const {
+    bereit();
+    return number;
+  }
   void advance() {
+    bereit();
     if (current->next) {
       current = current->next;
       ++position;
@@ -62,6 +91,7 @@ class TListe : public TBase {
   // Takes the element over and returns true; on a full list shows the "full" message and
   // returns false, and the element stays with the caller.
   bool insert(std::unique_ptr<TBase>&& tb) {
+    bereit();
     if (number == maxAnzahl) return vollMelden();
     auto* knoten = new TListNode;
     knoten->value = std::move(tb);
@@ -84,6 +114,7 @@ class TListe : public TBase {
   }
   // `delete` of the list: removes and frees the element under the cursor.
   void deleteElem() {
+    bereit();
     TListNode* weg = current->next;
     if (!weg) return;
     current->next = weg->next;
@@ -97,6 +128,7 @@ class TListe : public TBase {
     delete weg;
   }
   void deleteLast() {
+    bereit();
     if (number == 0) return;
     current = tail->prev;  // gotoN(number - 1)
     position = static_cast<uint16_t>(number - 1);
@@ -105,11 +137,15 @@ class TListe : public TBase {
   // Replaces the element under the cursor; at the end nothing happens and tb stays with the caller.
   bool update(std::unique_ptr<TBase>&& tb);
   void gotoEnd() {
+    bereit();
     current = tail;
     position = number;
   }
   void gotoN(int32_t n);
-  uint16_t currentPos() const { return position; }
+  uint16_t currentPos() const {
+    bereit();
+    return position;
+  }
   void clear();
 
   using TBase::compare;
@@ -141,18 +177,36 @@ class TListe : public TBase {
 
   // Grows with every insertion, removal or replacement of an element, so that an index kept
   // beside the list can tell that it is out of date.
-  uint64_t aenderungsStand() const { return aenderungen; }
+  uint64_t aenderungsStand() const {
+    bereit();
+    return aenderungen;
+  }
+
+  // Until the list is next used, n holds changes to it (see TListenNachtrag); every operation
+  // first lets n make them. A list holds at most one such keeper at a time.
+  void nachtragVormerken(TListenNachtrag& n) { nachtrag = &n; }
+  bool nachtragVorgemerkt() const { return nachtrag != nullptr; }
 
  protected:
   // For subclasses that find their elements through an index of their own: the node of the
   // element under the cursor, and putting the cursor straight on a known element.
-  TListNode* knotenUnterCursor() const { return current->next; }
+  TListNode* knotenUnterCursor() const {
+    bereit();
+    return current->next;
+  }
   void cursorSetzen(TListNode* knoten, uint16_t pos) {
+    bereit();
     current = knoten->prev;
     position = pos;
   }
 
  private:
+  // Held changes are made before any operation; a list without a keeper pays one test.
+  void bereit() const {
+    if (nachtrag) [[unlikely]]
+      nachtragHolen();
+  }
+  void nachtragHolen() const;
   static bool vollMelden();  // the message of a full list; returns false
   TListNode dummy;
   TListNode* current = &dummy;
@@ -160,4 +214,5 @@ class TListe : public TBase {
   uint16_t number = 0;
   uint16_t position = 0;
   uint64_t aenderungen = 0;
+  mutable TListenNachtrag* nachtrag = nullptr;
 };

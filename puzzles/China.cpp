@@ -17,7 +17,9 @@ TChinaKiste::TChinaKiste(const TKistenFeld& k)
       anfFreiStelle(ersteFreieKiste(k)),
       freiStelle(anfFreiStelle),
       inListe(zustaende, false),
-      aktNummer(nummer(k)) {}
+      aktNummer(nummer(k)) {
+  kistenStapel.beginnen(*kistenListe);
+}
 
 TChinaKiste::~TChinaKiste() { kistenListe.reset(); }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "backtracking/backclss.h"
+#include "lib/listenStapel.h"
 
 enum class TInhalt : uint8_t { frei, A, B };
 
@@ -28,10 +29,19 @@ inline int32_t ersteFreieKiste(const TKistenFeld& k) {
   return kistenAnzahl;
 }
 
+// A state of the row on the way of a search, with what the search knows of it: its number in
+// base 3 and its first empty box.
+struct TKistenStand {
+  TKistenFeld feld;
+  uint32_t nummer;
+  int32_t freiStelle;
+};
+
 // One state of the row, as kept in the list of the states on the way.
 class TKisten : public TBase {
  public:
   explicit TKisten(const TKistenFeld& k) : kistenFeld(k) {}
+  explicit TKisten(const TKistenStand& s) : kistenFeld(s.feld) {}
   std::string className() const override { return "TKisten"; }
   TKistenFeld getValue() const { return kistenFeld; }
   using TBase::compare;
@@ -57,7 +67,8 @@ class TChinaKiste final : public TBacktrack {
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override { return zaehler == 8; }
-  int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // The number of moves; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
@@ -95,6 +106,9 @@ class TChinaKiste final : public TBacktrack {
   }
   void demoSchritt();
 
+  // kistenListe changes with every move: through this stack, read when anyone reads the list.
+  TListenStapel<TKistenStand, TKisten> kistenStapel;
+
   // The index beside kistenListe: which states are in it, by their number in base 3 (box 0 the
   // highest digit). The number of the current state is kept up to date move by move.
   static uint32_t nummer(const TKistenFeld& k) {
@@ -128,7 +142,10 @@ inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
 }
 
 inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
-  kistenListe->insertLast(std::make_unique<TKisten>(kistenFeld));
+  TKistenStand& vorher = kistenStapel.neuerPlatz();
+  vorher.feld = kistenFeld;
+  vorher.nummer = aktNummer;
+  vorher.freiStelle = freiStelle;
   inListe[aktNummer] = true;
   aktNummer = nummerNach(zaehler);
   kistenVerschieben(kistenFeld, freiStelle, zaehler);
@@ -137,11 +154,12 @@ inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
 }
 
 inline void TChinaKiste::zugZurueck(int32_t, int32_t) {
-  kistenFeld = static_cast<TKisten*>(kistenListe->getElemLast())->kistenFeld;
-  kistenListe->deleteLast();
-  aktNummer = nummer(kistenFeld);
+  const TKistenStand& vorher = kistenStapel.letzter();
+  kistenFeld = vorher.feld;
+  aktNummer = vorher.nummer;
+  freiStelle = vorher.freiStelle;
+  kistenStapel.nehmen();
   inListe[aktNummer] = false;
-  freiStelle = ersteFreieKiste(kistenFeld);
   if (laufSteuerung().demoAktiv()) demoSchritt();
 }
 

@@ -13,7 +13,9 @@ class TGraphikDameSpringer;
 // Column × 8 + row; only the top-left n×n part is used.
 using TDbrett = std::array<bool, 64>;
 
-class TDameAll : public TBackAll {
+// "Alle Lösungen" is what a pupil waits for: the engine's loops run on this (final) class, and
+// the operations are defined here, so that they are called directly and inlined.
+class TDameAll final : public TBackAll {
  public:
   // Without a drawing object a demonstration still pauses, but draws nothing.
   explicit TDameAll(int32_t g, TGraphikDameSpringer* graphik = nullptr);
@@ -21,9 +23,11 @@ class TDameAll : public TBackAll {
   void ziehen(int32_t zaehler, int32_t versuchNr) override;
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
-  bool zielErreicht(int32_t zaehler) override;
-  bool allesVersucht(int32_t zaehler) override;
-  int32_t bewerteLoesung(TListe& l) override;
+  // Every row holds a queen.
+  bool zielErreicht(int32_t) override { return zugAnzahl() == brettGroesse; }
+  bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == brettGroesse; }
+  // The number of queens; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
@@ -32,6 +36,36 @@ class TDameAll : public TBackAll {
   TDbrett brett{};
   int32_t brettGroesse;
 
+ protected:
+  void starteSucheOne() override { versucheZugOne(*this, 0); }
+  void starteSucheAll() override { versucheZugAll(*this, 0); }
+
  private:
+  // The demonstration's drawing and pause, out of the hot path.
+  void gesetztZeigen(int32_t zaehler, int32_t versuchNr);
+  void entferntZeigen(int32_t zaehler, int32_t versuchNr);
+
   TGraphikDameSpringer* graphik;
 };
+
+inline bool TDameAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
+  const int32_t c = zaehler;
+  const int32_t r = versuchNr;
+  // Only the rows above hold queens: look up the column and both diagonals, nearest row first.
+  for (int32_t i = 1; i <= r; ++i) {
+    if (dameAuf(c, r - i)) return false;
+    if (c - i >= 0 && dameAuf(c - i, r - i)) return false;
+    if (c + i <= brettGroesse - 1 && dameAuf(c + i, r - i)) return false;
+  }
+  return true;
+}
+
+inline void TDameAll::ziehen(int32_t zaehler, int32_t versuchNr) {
+  brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = true;
+  if (laufSteuerung().demoAktiv()) gesetztZeigen(zaehler, versuchNr);
+}
+
+inline void TDameAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
+  brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = false;
+  if (laufSteuerung().demoAktiv()) entferntZeigen(zaehler, versuchNr);
+}

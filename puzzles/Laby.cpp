@@ -24,16 +24,7 @@ TLabyBacktrack::TLabyBacktrack(const TLabyfeld& f) : TBacktrack(true), feld(f) {
   for (int32_t c = 0; c < labySeite; ++c)
     for (int32_t r = 0; r < labySeite; ++r)
       if (feld[labyIndex(c, r)] == TLabyzustand::mann) mannPos = aktPos = {c, r};
-}
-
-bool TLabyBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
-  const TLabyKoordinaten d = labyRichtung(zaehler);
-  const int32_t x = aktPos.x + d.x;
-  const int32_t y = aktPos.y + d.y;
-  if (!imLabyrinth(x, y)) return false;
-  // Anything but the woman and a corridor blocks, unknown bytes from a foreign file included.
-  const TLabyzustand z = feld[labyIndex(x, y)];
-  return z == TLabyzustand::frau || z == TLabyzustand::gang;
+  aktIndex = labyIndex(aktPos.x, aktPos.y);
 }
 
 std::string TLabyBacktrack::zugText(int32_t zaehler, int32_t) const {
@@ -53,45 +44,9 @@ std::string TLabyBacktrack::zugText(int32_t zaehler, int32_t) const {
   return text + " (Wand)";
 }
 
-void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
-  const TLabyKoordinaten d = labyRichtung(zaehler);
-  aktPos = {aktPos.x + d.x, aktPos.y + d.y};
-  TLabyzustand& zelle = feld[labyIndex(aktPos.x, aktPos.y)];
-  if (zelle == TLabyzustand::frau) {
-    gefunden = true;
-    textZeigen("Länge des (bisher) kürzesten Weges: " + std::to_string(aktuelleLoesung->count()));
-  } else {
-    zelle = TLabyzustand::besucht;
-  }
-  if (laufSteuerung().demoAktiv()) {
-    // A step onto the woman pauses without drawing.
-    schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht);
-  } else {
-    // An open maze keeps the plain searches busy for hours: the window must stay usable.
-    laufSteuerung().ereignisseVerarbeiten();
-  }
-}
-
-void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
-  if (gefunden) {
-    gefunden = false;
-  } else {
-    feld[labyIndex(aktPos.x, aktPos.y)] = TLabyzustand::gang;
-    if (laufSteuerung().demoAktiv()) schrittZeigen(TLabyzustand::gang);
-  }
-  const TLabyKoordinaten d = labyRichtung(zaehler);
-  aktPos = {aktPos.x - d.x, aktPos.y - d.y};
-}
-
-bool TLabyBacktrack::zielErreicht(int32_t) { return gefunden; }
-
-bool TLabyBacktrack::allesVersucht(int32_t zaehler) { return zaehler == 3; }
-
-int32_t TLabyBacktrack::bewerteLoesung(TListe& l) { return l.count(); }
-
 void TLabyBacktrack::labyZelleZeichnen(int32_t, int32_t, TLabyzustand) {}
 
-void TLabyBacktrack::textZeigen(const std::string&) {}
+void TLabyBacktrack::wegErreicht(int32_t) {}
 
 void TLabyBacktrack::schrittZeigen(TLabyzustand zustand) {
   if (zustand != TLabyzustand::frau) labyZelleZeichnen(aktPos.x, aktPos.y, zustand);
@@ -182,6 +137,10 @@ void TGraphikLabyBacktrack::zeigeBesteLabyLoesung() {
 }
 
 void TGraphikLabyBacktrack::zeigeAlleLabyLoesungen() { labyLoesungenZeigen(*loesungen, abbruch); }
+
+void TGraphikLabyBacktrack::wegErreicht(int32_t laenge) {
+  textZeigen("Länge des (bisher) kürzesten Weges: " + std::to_string(laenge));
+}
 
 void TGraphikLabyBacktrack::textZeigen(const std::string& text) {
   if (ed) ed(text);

@@ -49,13 +49,16 @@ class TLabyBacktrack : public TBacktrack {
   // Copies the maze; the man found last in array order is the start.
   explicit TLabyBacktrack(const TLabyfeld& f);
 
-  // zaehler 0..3: left, up, right, down.
-  void ziehen(int32_t zaehler, int32_t versuchNr) override;
-  void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
-  bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
-  bool zielErreicht(int32_t zaehler) override;
-  bool allesVersucht(int32_t zaehler) override;
-  int32_t bewerteLoesung(TListe& l) override;
+  // zaehler 0..3: left, up, right, down. An open maze makes millions of moves: the operations
+  // are final and defined below, and the engine's loops run on this class, so that they are
+  // called directly and inlined.
+  void ziehen(int32_t zaehler, int32_t versuchNr) final;
+  void zugZurueck(int32_t zaehler, int32_t versuchNr) final;
+  bool zugMoeglich(int32_t zaehler, int32_t versuchNr) final;
+  bool zielErreicht(int32_t) final { return gefunden; }
+  bool allesVersucht(int32_t zaehler) final { return zaehler == 3; }
+  // The number of moves; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) final { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "nach rechts", with what blocks the step: the border, a wall, the way itself.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
@@ -68,16 +71,80 @@ class TLabyBacktrack : public TBacktrack {
   TLabyKoordinaten aktPos{0, 0};
 
  protected:
-  // Writes the one-line text field of the page; the plain solver has none.
-  virtual void textZeigen(const std::string& text);
+  // labyIndex(aktPos): every candidate looks at a neighbour of this cell.
+  int32_t aktIndex = 0;
+  // The man has just reached the woman on a way of `laenge` moves; the page shows the length,
+  // the plain solver nothing.
+  virtual void wegErreicht(int32_t laenge);
   // The demonstration pause after a drawn step.
   void schrittZeigen(TLabyzustand zustand);
+  // The event pump throttles itself; asking it only every few moves keeps even the call out
+  // of the hot path.
+  static constexpr uint32_t pumpTeiler = 64;  // a power of two
+  uint32_t pumpZaehler = 0;
+  void starteSucheOne() override { versucheZugOne(*this, 0); }
+  void starteSucheAll() override { versucheZugAll(*this, 0); }
+  void starteSucheBest() override { versucheZugBest(*this, 0); }
 };
 
 // The direction of move counter zaehler as a step (dx, dy): left, up, right, down.
 inline TLabyKoordinaten labyRichtung(int32_t zaehler) {
   static constexpr TLabyKoordinaten schritte[4] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
   return schritte[zaehler];
+}
+
+// The same step as a change of the cell index.
+inline constexpr std::array<int32_t, 4> labyIndexSchritt = {-labySeite, -1, labySeite, 1};
+
+// For every cell and direction: the step stays inside the maze.
+inline constexpr std::array<std::array<bool, 4>, labyZellen> labySchrittImFeld = [] {
+  std::array<std::array<bool, 4>, labyZellen> t{};
+  for (int32_t c = 0; c < labySeite; ++c)
+    for (int32_t r = 0; r < labySeite; ++r) {
+      auto& z = t[static_cast<std::size_t>(labyIndex(c, r))];
+      z = {c > 0, r > 0, c < labySeite - 1, r < labySeite - 1};
+    }
+  return t;
+}();
+
+inline bool TLabyBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
+  const auto r = static_cast<std::size_t>(zaehler);
+  if (!labySchrittImFeld[static_cast<std::size_t>(aktIndex)][r]) return false;
+  // Anything but the woman and a corridor blocks, unknown bytes from a foreign file included.
+  const TLabyzustand z = feld[static_cast<std::size_t>(aktIndex + labyIndexSchritt[r])];
+  return z == TLabyzustand::frau || z == TLabyzustand::gang;
+}
+
+inline void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  aktPos = {aktPos.x + d.x, aktPos.y + d.y};
+  aktIndex += labyIndexSchritt[static_cast<std::size_t>(zaehler)];
+  TLabyzustand& zelle = feld[static_cast<std::size_t>(aktIndex)];
+  if (zelle == TLabyzustand::frau) {
+    gefunden = true;
+    wegErreicht(zugAnzahl());
+  } else {
+    zelle = TLabyzustand::besucht;
+  }
+  if (laufSteuerung().demoAktiv()) {
+    // A step onto the woman pauses without drawing.
+    schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht);
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    // An open maze keeps the plain searches busy for hours: the window must stay usable.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
+}
+
+inline void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
+  if (gefunden) {
+    gefunden = false;
+  } else {
+    feld[static_cast<std::size_t>(aktIndex)] = TLabyzustand::gang;
+    if (laufSteuerung().demoAktiv()) schrittZeigen(TLabyzustand::gang);
+  }
+  const TLabyKoordinaten d = labyRichtung(zaehler);
+  aktPos = {aktPos.x - d.x, aktPos.y - d.y};
+  aktIndex -= labyIndexSchritt[static_cast<std::size_t>(zaehler)];
 }
 
 class TGraphikLabyBacktrack : public TLabyBacktrack {
@@ -106,9 +173,11 @@ class TGraphikLabyBacktrack : public TLabyBacktrack {
   std::chrono::milliseconds wegPause{100};
 
  protected:
-  void textZeigen(const std::string& text) override;
+  void wegErreicht(int32_t laenge) override;
 
  private:
+  // Writes the one-line text field of the page.
+  void textZeigen(const std::string& text);
   void labyWegZeichnen(TListe& l);
   void labyLoesungenZeigen(TListe& liste, const bool& abbruch);
 

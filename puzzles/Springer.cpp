@@ -11,9 +11,16 @@ bool frei(const TSbrett& b, int32_t n, TBrettKoordinaten p) {
 }  // namespace
 
 TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsdorff)
-    : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), graphik(graphik) {
+    : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), felderAnzahl(g * g), graphik(graphik) {
   feld(aktPos) = 1;
   folge.fill(tabellenFolge);
+  for (int32_t v = 0; v < 64; ++v) versatzSetzen(v);
+  // Everything is closed but the n × n board; its start cell is taken.
+  gesperrt.fill(1);
+  for (int32_t c = 0; c < brettGroesse; ++c)
+    for (int32_t r = 0; r < brettGroesse; ++r) gesperrt[static_cast<std::size_t>(randIndex({c, r}))] = 0;
+  aktIndex = randIndex(aktPos);
+  gesperrt[static_cast<std::size_t>(aktIndex)] = 1;
   if (graphik) graphik->springerZeichnen(0, 0, 1);
 }
 

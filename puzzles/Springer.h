@@ -23,6 +23,20 @@ using TSbrett = std::array<int32_t, 64>;
 // The jumps (indices into the table of the eight jumps) in the order a depth tries them.
 using TSprungFolge = std::array<int8_t, 8>;
 
+// The board with a border two cells wide that the candidates look at (see TSpringerAll::gesperrt):
+// the index of a cell, and for each index the cell of an 8 × 8 board it is (the border: −1).
+namespace springerRand {
+constexpr int32_t breite = 12;
+constexpr int32_t index(TBrettKoordinaten p) { return (p.x + 2) * breite + p.y + 2; }
+inline constexpr std::array<int8_t, breite * breite> brettIndex = [] {
+  std::array<int8_t, breite * breite> t{};
+  t.fill(-1);
+  for (int32_t c = 0; c < 8; ++c)
+    for (int32_t r = 0; r < 8; ++r) t[static_cast<std::size_t>(index({c, r}))] = static_cast<int8_t>(c * 8 + r);
+  return t;
+}();
+}  // namespace springerRand
+
 // The 8×8 tour takes 17.7 million moves: the engine's loops run on this (final) class itself,
 // and the operations are defined here in the header, so that they are inlined into the loops.
 class TSpringerAll final : public TBackAll {
@@ -35,9 +49,10 @@ class TSpringerAll final : public TBackAll {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   // Moves the knight to the tested cell already when the move is possible.
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
-  bool zielErreicht(int32_t) override { return gesetzteSpringer == brettGroesse * brettGroesse; }
+  bool zielErreicht(int32_t) override { return gesetzteSpringer == felderAnzahl; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == 7; }
-  int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // The number of jumps; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Springer nach C3" in chess notation (files A… from the left, ranks 1… from the bottom);
   // a jump off the board by its steps.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
@@ -78,9 +93,10 @@ class TSpringerAll final : public TBackAll {
   // (column change, row change) of the candidates 0…7.
   static constexpr TBrettKoordinaten spruenge[8] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2},
                                                     {1, -2},  {1, 2},  {2, -1},  {2, 1}};
-  // The event pump throttles itself; asking it only every few tests keeps even the call out
+  // The event pump throttles itself; asking it only every few moves keeps even the call out
   // of the hot path.
   static constexpr uint32_t pumpTeiler = 64;  // a power of two
+  int32_t felderAnzahl;  // n²: the step number that completes the tour
 
   int32_t& feld(TBrettKoordinaten p) { return brett[static_cast<std::size_t>(p.x * 8 + p.y)]; }
   // Entering depth versuchNr (at the start, or right after the move above it): with the rule,
@@ -88,8 +104,29 @@ class TSpringerAll final : public TBackAll {
   void tiefeBetreten(int32_t versuchNr) {
     if (warnsdorff && versuchNr < 64) {
       folge[static_cast<std::size_t>(versuchNr)] = warnsdorffFolge(brett, brettGroesse, aktPos);
+      versatzSetzen(versuchNr);
     }
   }
+
+  // The candidates ask millions of times whether a cell can be jumped to. They look at a copy
+  // of the board with a border two cells wide, a byte per cell that is 1 where no jump may land
+  // (beyond the n × n board, or visited): one load decides, with the jump as a change of the
+  // cell index.
+  static constexpr int32_t randBreite = springerRand::breite;
+  static constexpr int32_t randIndex(TBrettKoordinaten p) { return springerRand::index(p); }
+  static constexpr int8_t sprungVersatz(int32_t sprung) {
+    return static_cast<int8_t>(spruenge[sprung].x * randBreite + spruenge[sprung].y);
+  }
+  // The index changes of depth versuchNr's candidates, from its order.
+  void versatzSetzen(int32_t versuchNr) {
+    const auto v = static_cast<std::size_t>(versuchNr);
+    for (std::size_t k = 0; k < 8; ++k) folgeVersatz[v][k] = sprungVersatz(folge[v][k]);
+  }
+  // The cell the knight stands on, in brett.
+  int32_t& aktFeld() { return brett[static_cast<std::size_t>(springerRand::brettIndex[static_cast<std::size_t>(aktIndex)])]; }
+  std::array<uint8_t, randBreite * randBreite> gesperrt{};
+  int32_t aktIndex = 0;  // randIndex(aktPos)
+  std::array<std::array<int8_t, 8>, 64> folgeVersatz{};
   // The demonstration's drawing and pause, out of the hot path.
   void gesetztZeigen();
   void entferntZeigen();
@@ -102,27 +139,32 @@ class TSpringerAll final : public TBackAll {
 };
 
 inline bool TSpringerAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
-  // A long plain search: let the window repaint and the cancel button act.
-  if ((++pumpZaehler & (pumpTeiler - 1)) == 0) laufSteuerung().ereignisseVerarbeiten();
-  const TBrettKoordinaten p = neuePosition(sprung(zaehler, versuchNr), aktPos);
-  // One unsigned comparison per coordinate covers both ends of 0…n−1.
-  const auto n = static_cast<uint32_t>(brettGroesse);
-  if (static_cast<uint32_t>(p.x) >= n || static_cast<uint32_t>(p.y) >= n || feld(p) != 0 || abbruch) return false;
-  aktPos = p;
+  const int32_t i = aktIndex + folgeVersatz[static_cast<std::size_t>(versuchNr)][static_cast<std::size_t>(zaehler)];
+  if (gesperrt[static_cast<std::size_t>(i)] != 0) return false;
+  aktIndex = i;
+  aktPos = neuePosition(sprung(zaehler, versuchNr), aktPos);
   return true;
 }
 
 inline void TSpringerAll::ziehen(int32_t, int32_t versuchNr) {
   ++gesetzteSpringer;
-  feld(aktPos) = gesetzteSpringer;
+  aktFeld() = gesetzteSpringer;
+  gesperrt[static_cast<std::size_t>(aktIndex)] = 1;
   // The search goes on at the next depth from this board (unless the tour is complete).
   tiefeBetreten(versuchNr + 1);
-  if (laufSteuerung().demoAktiv()) gesetztZeigen();
+  if (laufSteuerung().demoAktiv()) {
+    gesetztZeigen();
+  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+    // A long plain search: let the window repaint and the cancel button act.
+    laufSteuerung().ereignisseVerarbeiten();
+  }
 }
 
 inline void TSpringerAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   --gesetzteSpringer;
-  feld(aktPos) = 0;
+  aktFeld() = 0;
+  gesperrt[static_cast<std::size_t>(aktIndex)] = 0;
   if (laufSteuerung().demoAktiv()) entferntZeigen();
+  aktIndex -= folgeVersatz[static_cast<std::size_t>(versuchNr)][static_cast<std::size_t>(zaehler)];
   aktPos = altePosition(sprung(zaehler, versuchNr), aktPos);
 }

@@ -250,7 +250,6 @@ namespace {
 class TNebenLauf final : public TLaufSteuerung {
  public:
   explicit TNebenLauf(TLaufSteuerung& fenster) : fenster(fenster) {}
-  bool demoAktiv() const override { return false; }
   void aufWeiterWarten(const bool&) override {}
   void ereignisseVerarbeiten() override { fenster.ereignisseVerarbeiten(); }
   void ereignisseSofortVerarbeiten() override { fenster.ereignisseSofortVerarbeiten(); }

@@ -137,12 +137,16 @@ TEST(Laby, LangeSucheVerarbeitetEreignisseUndLaesstSichAbbrechen) {
   }
 }
 
-TEST(Laby, JederZugDerEinfachenSucheGibtDemFensterGelegenheit) {
-  TLabyBacktrack laby(labyAusBild(tasche));
+TEST(Laby, DieEinfacheSucheGibtDemFensterAlle64ZuegeGelegenheit) {
+  // A 4 × 4 room: every way through it, a few thousand moves.
+  const TLabyBild raum = {"M...######", "....######", "....######", "...F######"};
+  TLabyBacktrack laby(labyAusBild(raum));
   TSkriptSteuerung steuerung;
   laby.laufSteuerungSetzen(steuerung);
-  suchen(laby, TSuche::eine);
-  EXPECT_EQ(steuerung.pumpen, 3);
+  suchen(laby, TSuche::alle);
+  const int64_t zuege = steuerung.zugZaehler.gemacht;
+  ASSERT_GT(zuege, 1000);
+  EXPECT_EQ(steuerung.pumpen, zuege / 64);
   EXPECT_EQ(steuerung.pausen, 0);
 }
 

@@ -10,14 +10,12 @@
 
 class TSkriptSteuerung : public TLaufSteuerung {
  public:
-  bool demo = false;
   int pausen = 0;
   long pumpen = 0;
   std::vector<std::string> meldungen;
   // Called at every pause with its number (1 for the first).
   std::function<void(int)> beiPause;
 
-  bool demoAktiv() const override { return demo; }
   void aufWeiterWarten(const bool&) override {
     ++pausen;
     if (beiPause) beiPause(pausen);
