@@ -152,6 +152,22 @@ TEST_F(GraphReise, KeineVerbindung) {
   EXPECT_EQ(r.aktWegLaenge, 0.0);
 }
 
+TEST_F(GraphReise, GrosserGraphOhneVolleTafel) {
+  // Beyond 1024 nodes the table keeps only each node's neighbours; the searches must find the
+  // same ways as on the small graph.
+  std::string weitere;
+  for (int i = 0; i < 1030; ++i)
+    weitere += " n" + std::to_string(i) + ":" + std::to_string(400 + i % 40 * 7) + "," + std::to_string(150 + i / 40 * 7);
+  bauen("A:100,100 B:200,40 C:200,150 D:300,100" + weitere, "AB BD AC CD BC");
+  ASSERT_EQ(TKantenTafel(g).zeile(pos("A")), nullptr);
+  const TWeg hin = reise("A", "D");
+  EXPECT_EQ(hin.namen, "A,C,D");
+  EXPECT_EQ(laengeGerundet(hin.laenge), 224);
+  EXPECT_EQ(reise("D", "A").namen, "D,C,A");
+  EXPECT_EQ(reise("B", "C").namen, "B,C");
+  EXPECT_EQ(reise("A", "n5").namen, "");
+}
+
 TEST_F(GraphReise, Bewertung) {
   EXPECT_EQ(TReise2Backtrack::bewertung(100.3194), 100319);
   EXPECT_EQ(TReise2Backtrack::bewertung(0.0), 0);
