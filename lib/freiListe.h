@@ -1,15 +1,39 @@
 #pragma once
-// A free list for the small blocks that every move of a search makes and drops (a move and
-// its list node): millions of times per search, so the general allocator is left out of it.
+// A free list for the small blocks that lists make and drop all the time (an element and its
+// list node), so that the general allocator is left out of it.
 // One list per class T; blocks of another size (a subclass) go to the general allocator.
-// The list keeps at most `grenze` blocks: a search needs about as many as its deepest path,
-// while the millions of blocks of stored solutions go back to the general allocator when they
-// are freed, so that the memory of a large run is given back after it.
+// The list keeps at most `grenze` blocks: enough for what a search or a drawing makes and drops
+// again, while the blocks of stored solutions go back to the general allocator when they are
+// freed. Those lie spread over the whole heap: kept back, they would hold every page they sit
+// on, and the memory of a large run would not be given back after it.
 // Single-threaded, as the whole program is. Under the address sanitizer blocks go straight
 // back to the heap, so that it still sees every use after free.
 
 #include <cstddef>
 #include <new>
+
+// Free blocks, each linked to the next through its first bytes.
+class TBlockStapel {
+ public:
+  bool leer() const { return kopf == nullptr; }
+  void* nehmen() {
+    TBlock* b = kopf;
+    kopf = b->next;
+    return b;
+  }
+  void legen(void* p) {
+    auto* b = static_cast<TBlock*>(p);
+    b->next = kopf;
+    kopf = b;
+  }
+  static constexpr std::size_t kleinsterBlock = sizeof(void*);
+
+ private:
+  struct TBlock {
+    TBlock* next;
+  };
+  TBlock* kopf = nullptr;
+};
 
 template <class T>
 class TFreiListe {
@@ -19,11 +43,9 @@ class TFreiListe {
 
   static void* holen(std::size_t groesse) {
 #ifndef __SANITIZE_ADDRESS__
-    if (groesse == sizeof(T) && kopf) {
-      TBlock* b = kopf;
-      kopf = b->next;
+    if (groesse == sizeof(T) && !frei.leer()) {
       --anzahl;
-      return b;
+      return frei.nehmen();
     }
 #endif
     return ::operator new(groesse);
@@ -33,9 +55,7 @@ class TFreiListe {
     if (!p) return;
 #ifndef __SANITIZE_ADDRESS__
     if (groesse == sizeof(T) && anzahl < grenze) {
-      auto* b = static_cast<TBlock*>(p);
-      b->next = kopf;
-      kopf = b;
+      frei.legen(p);
       ++anzahl;
       return;
     }
@@ -44,12 +64,9 @@ class TFreiListe {
   }
 
  private:
-  struct TBlock {
-    TBlock* next;
-  };
-  static_assert(sizeof(T) >= sizeof(TBlock));
-  static constexpr std::size_t grenze = 1 << 16;
-  static inline TBlock* kopf = nullptr;
+  static_assert(sizeof(T) >= TBlockStapel::kleinsterBlock);
+  static constexpr std::size_t grenze = 1 << 12;
+  static inline TBlockStapel frei;
   static inline std::size_t anzahl = 0;
 };
 
@@ -62,11 +79,9 @@ class TGroessenFreiListe {
   static void* holen(std::size_t groesse) {
 #ifndef __SANITIZE_ADDRESS__
     const std::size_t k = klasse(groesse);
-    if (k < klassen && koepfe[k]) {
-      TBlock* b = koepfe[k];
-      koepfe[k] = b->next;
+    if (k < klassen && !frei[k].leer()) {
       gehalten -= k * schritt;
-      return b;
+      return frei[k].nehmen();
     }
     if (k < klassen) return ::operator new(k * schritt);
 #endif
@@ -79,9 +94,7 @@ class TGroessenFreiListe {
     const std::size_t k = klasse(groesse);
     if (k < klassen) {
       if (gehalten + k * schritt <= grenze) {
-        auto* b = static_cast<TBlock*>(p);
-        b->next = koepfe[k];
-        koepfe[k] = b;
+        frei[k].legen(p);
         gehalten += k * schritt;
         return;
       }
@@ -93,14 +106,11 @@ class TGroessenFreiListe {
   }
 
  private:
-  struct TBlock {
-    TBlock* next;
-  };
   static constexpr std::size_t schritt = 16;
   static constexpr std::size_t klassen = 1024 / schritt + 1;
   static constexpr std::size_t grenze = std::size_t{4} << 20;
   // The size class: the block size in steps, rounded up.
   static std::size_t klasse(std::size_t groesse) { return (groesse + schritt - 1) / schritt; }
-  static inline TBlock* koepfe[klassen] = {};
+  static inline TBlockStapel frei[klassen] = {};
   static inline std::size_t gehalten = 0;
 };
