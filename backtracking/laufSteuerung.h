@@ -47,3 +47,19 @@ class TLaufSteuerung {
   // A run control for searches without a window: never a demonstration, no events.
   static TLaufSteuerung& still();
 };
+
+// The event pump of a long plain search, asked every Teiler-th move: the window's pump
+// throttles itself by the clock (TPumpTakt), and asking it only now and then keeps even the
+// call out of the hot path.
+template <uint32_t Teiler = 64>
+class TZugPumpe {
+  static_assert(Teiler > 0 && (Teiler & (Teiler - 1)) == 0, "a power of two");
+
+ public:
+  void nachZug(TLaufSteuerung& lauf) {
+    if ((++zuege & (Teiler - 1)) == 0) lauf.ereignisseVerarbeiten();
+  }
+
+ private:
+  uint32_t zuege = 0;
+};

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "lib/freiListe.h"
 #include "lib/listClss.h"

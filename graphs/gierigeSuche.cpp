@@ -5,8 +5,8 @@ void TGierigeSuche::schrittFertig() {
   ++lauf->zugZaehler.gemacht;
   if (zeigen()) {
     lauf->aufWeiterWarten(abbruch);
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
-    lauf->ereignisseVerarbeiten();
+  } else {
+    zugPumpe.nachZug(*lauf);
   }
 }
 

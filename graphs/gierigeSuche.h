@@ -33,8 +33,7 @@ class TGierigeSuche {
 
  private:
   TLaufSteuerung* lauf = &TLaufSteuerung::still();
-  static constexpr uint32_t pumpTeiler = 64;  // a power of two
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
 };
 
 // "1 Schritt", "7 Schritte".

@@ -233,8 +233,8 @@ void TEulerBack::ziehen(int32_t zaehler, int32_t) {
   if (laufSteuerung().demoAktiv() && !abbruch) {
     graph->markiereKante(knoten(von), knoten(zaehler), TFarbe::fuchsia);
     laufSteuerung().aufWeiterWarten(abbruch);
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
-    laufSteuerung().ereignisseVerarbeiten();
+  } else {
+    zugPumpe.nachZug(laufSteuerung());
   }
 }
 

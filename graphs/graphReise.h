@@ -150,10 +150,7 @@ class TReise2Backtrack : public TBacktrack {
   void gezogenZeigen(int32_t von);
   void zurueckZeigen(int32_t von);
 
-  // The event pump throttles itself; asking it only every few moves keeps even the call out
-  // of the hot path.
-  static constexpr uint32_t pumpTeiler = 64;  // a power of two
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
 };
 
 // The moves are defined here, so that the Hamilton line's loop (run on its final class) calls
@@ -167,9 +164,9 @@ inline void TReise2Backtrack::ziehen(int32_t zaehler, int32_t) {
   aktZeile = kanten.zeile(aktPos);
   if (laufSteuerung().demoAktiv() && !abbruch) {
     gezogenZeigen(von);
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+  } else {
     // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
-    laufSteuerung().ereignisseVerarbeiten();
+    zugPumpe.nachZug(laufSteuerung());
   }
 }
 
@@ -241,6 +238,5 @@ class TEulerBack : public TBackOne {
   // The node each move went to, in order: the previous end for a take-back.
   std::vector<int32_t> enden;
 
-  static constexpr uint32_t pumpTeiler = 64;
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
 };

@@ -78,10 +78,7 @@ class TLabyBacktrack : public TBacktrack {
   virtual void wegErreicht(int32_t laenge);
   // The demonstration pause after a drawn step.
   void schrittZeigen(TLabyzustand zustand);
-  // The event pump throttles itself; asking it only every few moves keeps even the call out
-  // of the hot path.
-  static constexpr uint32_t pumpTeiler = 64;  // a power of two
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
   void starteSucheOne() override { versucheZugOne(*this, 0); }
   void starteSucheAll() override { versucheZugAll(*this, 0); }
   void starteSucheBest() override { versucheZugBest(*this, 0); }
@@ -129,9 +126,9 @@ inline void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
   if (laufSteuerung().demoAktiv()) {
     // A step onto the woman pauses without drawing.
     schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht);
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+  } else {
     // An open maze keeps the plain searches busy for hours: the window must stay usable.
-    laufSteuerung().ereignisseVerarbeiten();
+    zugPumpe.nachZug(laufSteuerung());
   }
 }
 

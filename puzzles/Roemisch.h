@@ -207,10 +207,7 @@ class TRoemVerbundOne : public TBackOne {
   // The tile fits at aktPos: enabled, inside the terrace, on uncovered cells.
   bool passtHin(int32_t zaehler) const;
 
-  // The event pump throttles itself; asking it only every few placements keeps even the call
-  // out of the hot path.
-  static constexpr uint32_t pumpTeiler = 16;  // a power of two
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<16> zugPumpe;
   TIndex versuchsStelle{1, 1};  // where the tentative tile begins
 };
 
@@ -241,7 +238,7 @@ inline bool TRoemVerbundOne::zugMoeglich(int32_t zaehler, int32_t) {
 
 inline void TRoemVerbundOne::ziehen(int32_t zaehler, int32_t) {
   // A long plain search: let the window repaint and the cancel button act.
-  if ((++pumpZaehler & (pumpTeiler - 1)) == 0) laufSteuerung().ereignisseVerarbeiten();
+  zugPumpe.nachZug(laufSteuerung());
   // A tentative placement is taken back before anything else happens: the place it began is
   // kept aside instead of in posListe, which then only ever holds the tiles of the way.
   if (versuchsZug) {

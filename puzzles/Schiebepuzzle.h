@@ -110,5 +110,4 @@ class TPuzzleBest final : public TBackBest {
   // The positions of the current way are among them, each with fewer moves than the way has now.
   std::vector<int16_t> erreichtMit;
   uint32_t aktNummer;
-  uint32_t pumpZaehler = 0;
 };

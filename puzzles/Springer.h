@@ -93,9 +93,6 @@ class TSpringerAll final : public TBackAll {
   // (column change, row change) of the candidates 0…7.
   static constexpr TBrettKoordinaten spruenge[8] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2},
                                                     {1, -2},  {1, 2},  {2, -1},  {2, 1}};
-  // The event pump throttles itself; asking it only every few moves keeps even the call out
-  // of the hot path.
-  static constexpr uint32_t pumpTeiler = 64;  // a power of two
   int32_t felderAnzahl;  // n²: the step number that completes the tour
 
   int32_t& feld(TBrettKoordinaten p) { return brett[static_cast<std::size_t>(p.x * 8 + p.y)]; }
@@ -132,7 +129,7 @@ class TSpringerAll final : public TBackAll {
   void entferntZeigen();
 
   TGraphikDameSpringer* graphik;
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
   // Per depth the jumps in the order tried; without the rule every depth keeps the table's.
   // A depth has at most n² − 1 ≤ 63 moves above it.
   std::array<TSprungFolge, 64> folge;
@@ -154,9 +151,9 @@ inline void TSpringerAll::ziehen(int32_t, int32_t versuchNr) {
   tiefeBetreten(versuchNr + 1);
   if (laufSteuerung().demoAktiv()) {
     gesetztZeigen();
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+  } else {
     // A long plain search: let the window repaint and the cancel button act.
-    laufSteuerung().ereignisseVerarbeiten();
+    zugPumpe.nachZug(laufSteuerung());
   }
 }
 

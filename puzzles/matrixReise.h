@@ -71,12 +71,8 @@ class TReiseBacktrack final : public TBacktrack {
   void gezogenZeigen();
   void zurueckZeigen();
 
-  // The event pump throttles itself; asking it only every few moves keeps even the call out
-  // of the hot path.
-  static constexpr uint32_t pumpTeiler = 64;  // a power of two
-
   uint16_t alleOrte;
-  uint32_t pumpZaehler = 0;
+  TZugPumpe<> zugPumpe;
   // orte[v]: the place the way stood on before its move at depth v (orte[0] is the start); the
   // place a take-back returns to, without looking the move before it up in the move list.
   std::array<int32_t, reiseMaxOrte + 2> orte{};
@@ -98,9 +94,9 @@ inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
   orte[static_cast<std::size_t>(versuchNr + 1)] = c;
   if (laufSteuerung().demoAktiv()) {
     gezogenZeigen();
-  } else if ((++pumpZaehler & (pumpTeiler - 1)) == 0) {
+  } else {
     // A long plain search: let the window repaint and the cancel button act.
-    laufSteuerung().ereignisseVerarbeiten();
+    zugPumpe.nachZug(laufSteuerung());
   }
 }
 

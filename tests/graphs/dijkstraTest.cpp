@@ -16,16 +16,9 @@ class Dijkstra : public ::testing::Test {
     g.clear();
     lage = graphBau::bauen(g, knoten, kanten);
   }
-  int32_t pos(const std::string& name) {
-    TEuklidGraphNode n(lage.at(name));
-    return knotenPosition(g, n);
-  }
+  int32_t pos(const std::string& name) { return graphBau::position(g, lage, name); }
   std::string namen(const std::vector<int32_t>& weg) {
-    std::string s;
-    for (int32_t p : weg) {
-      g.gotoN(p);
-      s += (s.empty() ? "" : ",") + utf8AusUtf16(TEuklidGraph::knotenDatenVon(g.getNode())->name);
-    }
+    const std::string s = graphBau::namen(g, weg);
     return s.empty() ? "-" : s;
   }
   // The entry at a for its edge to b carries a length other than their distance, as only an

@@ -2,13 +2,13 @@
 
 #include <QFont>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "graphs/euklidgraphBild.h"
 #include "graphs/graphReise.h"
 #include "lib/wertStrom.h"
+#include "support/GraphBau.h"
 #include "support/SkriptSteuerung.h"
 
 namespace {
@@ -38,38 +38,14 @@ struct TWeg {
 class GraphReise : public ::testing::Test {
  protected:
   // Nodes as "A:100,100 B:200,100", edges as "AB BC", inserted in that order.
-  void bauen(const std::string& knoten, const std::string& kanten) {
-    std::istringstream k(knoten);
-    for (std::string t; k >> t;) {
-      TKnotenDaten d;
-      d.name = utf16AusUtf8(t.substr(0, t.find(':')));
-      d.x = std::stoi(t.substr(t.find(':') + 1));
-      d.y = std::stoi(t.substr(t.find(',') + 1));
-      lage[t.substr(0, t.find(':'))] = d;
-      g.insertSingleNode(std::make_unique<TEuklidGraphNode>(d));
-    }
-    std::istringstream e(kanten);
-    for (std::string t; e >> t;)
-      g.insertEdge(std::make_unique<TEuklidGraphNode>(lage.at(t.substr(0, 1))),
-                   std::make_unique<TEuklidGraphNode>(lage.at(t.substr(1, 1))));
-  }
+  void bauen(const std::string& knoten, const std::string& kanten) { lage.merge(graphBau::bauen(g, knoten, kanten)); }
   void neuBauen(const std::string& knoten, const std::string& kanten) {
     g.clear();
     lage.clear();
     bauen(knoten, kanten);
   }
-  int32_t pos(const char* name) {
-    TEuklidGraphNode n(lage.at(name));
-    return knotenPosition(g, n);
-  }
-  std::string namen(const std::vector<int32_t>& weg) {
-    std::string s;
-    for (int32_t p : weg) {
-      g.gotoN(p);
-      s += (s.empty() ? "" : ",") + utf8AusUtf16(TEuklidGraph::knotenDatenVon(g.getNode())->name);
-    }
-    return s;
-  }
+  int32_t pos(const char* name) { return graphBau::position(g, lage, name); }
+  std::string namen(const std::vector<int32_t>& weg) { return graphBau::namen(g, weg); }
   TWeg reise(const char* start, const char* ziel) {
     TReise2Backtrack r(g, pos(start), pos(ziel));
     return best(r);

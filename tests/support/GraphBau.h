@@ -6,8 +6,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "graphs/graphReise.h"
 #include "lib/euklidgraphclss.h"
+#include "lib/wertStrom.h"
 
 namespace graphBau {
 
@@ -34,6 +37,22 @@ inline std::map<std::string, TKnotenDaten> bauen(TEuklidGraph& g, const std::str
                  std::make_unique<TEuklidGraphNode>(lage.at(k.substr(trenn + (strich == std::string::npos ? 0 : 1)))));
   }
   return lage;
+}
+
+// The position in g's node list of the node named `name`.
+inline int32_t position(TEuklidGraph& g, const std::map<std::string, TKnotenDaten>& lage, const std::string& name) {
+  TEuklidGraphNode n(lage.at(name));
+  return knotenPosition(g, n);
+}
+
+// The names of the nodes at the given positions, joined by ","; empty for none.
+inline std::string namen(TEuklidGraph& g, const std::vector<int32_t>& positionen) {
+  std::string s;
+  for (int32_t p : positionen) {
+    g.gotoN(p);
+    s += (s.empty() ? "" : ",") + utf8AusUtf16(TEuklidGraph::knotenDatenVon(g.getNode())->name);
+  }
+  return s;
 }
 
 }  // namespace graphBau
