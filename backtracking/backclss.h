@@ -9,8 +9,10 @@
 // the current path in aktuelleLoesung (through zugWeg, see zugWeg.h); the puzzle changes its
 // own state in ziehen/zugZurueck.
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "backtracking/laufSteuerung.h"
 #include "backtracking/suchBeobachter.h"
@@ -56,8 +58,8 @@ class TBackOne {
   // Starts the first-solution search at depth versuchNr on solver class S.
   template <class S>
   static void versucheZugOne(S& s, int32_t versuchNr);
-  // The loop itself, once for a watched search (B) and once for an unwatched one, which is
-  // then exactly the plain loop.
+  // The loop itself, once for a watched search (B) and once for an unwatched one (then exactly
+  // the plain loop); never inlined, into itself neither: that only copies an unrolled loop again.
   template <bool B, class S>
   static void zugSchrittOne(S& s, int32_t versuchNr);
 
@@ -106,6 +108,25 @@ void TBackOne::beobachtet(F&& start) {
 template <bool B, class S>
 inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
   if constexpr (B) s.beob->ereignis(art, z, versuchNr, s);
+}
+
+// Runs schritt(z) for the candidates z = 0, 1, … of one depth while it returns true. A solver
+// with few candidates per depth may declare how many at most (static constexpr int32_t
+// kandidatenAnzahl; allesVersucht holds at the last of them at the latest): its unwatched
+// searches then get the loop unrolled, each candidate with code and branches of its own, which
+// the processor predicts far better than one branch that all of them share. The calls stay
+// exactly the same.
+template <bool B, class S, class F>
+__attribute__((always_inline)) inline void kandidatenDurchlaufen(F&& schritt) {
+  if constexpr (!B && requires { S::kandidatenAnzahl; }) {
+    [[maybe_unused]] const bool weiter = [&]<int32_t... Z>(std::integer_sequence<int32_t, Z...>) __attribute__((always_inline)) {
+      return (schritt(Z) && ...);
+    }(std::make_integer_sequence<int32_t, S::kandidatenAnzahl>{});
+    assert(!weiter && "allesVersucht must hold at the last of kandidatenAnzahl candidates at the latest");
+  } else {
+    for (int32_t z = 0; schritt(z); ++z) {
+    }
+  }
 }
 
 class TBackAll : public TBackOne {
@@ -166,7 +187,7 @@ class TBacktrack : public TBackBest {
 };
 
 template <bool B, class S>
-inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zug, z, versuchNr);
   s.zugWeg.ziehen({z, versuchNr});
   ++s.laufSteuerung().zugZaehler.gemacht;
@@ -174,7 +195,7 @@ inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-inline void TBackOne::zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TBackOne::zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zurueck, z, versuchNr);
   s.zugWeg.zurueck();
   ++s.laufSteuerung().zugZaehler.zurueckgenommen;
@@ -191,10 +212,8 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
+__attribute__((noinline)) void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
+  kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
@@ -210,7 +229,8 @@ void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
         suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
       }
     }
-  } while (!(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z)));
+    return !(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z));
+  });
 }
 
 template <class S>
@@ -223,10 +243,8 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
+__attribute__((noinline)) void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
+  kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
@@ -241,7 +259,8 @@ void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
       }
       zugZuruecknehmen<B>(s, z, versuchNr);
     }
-  } while (!(s.abbruch || s.allesVersucht(z)));
+    return !(s.abbruch || s.allesVersucht(z));
+  });
 }
 
 template <class S>
@@ -254,10 +273,8 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
-  int32_t z = -1;
-  do {
-    ++z;
+__attribute__((noinline)) void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
+  kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
@@ -274,5 +291,6 @@ void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
       }
       zugZuruecknehmen<B>(s, z, versuchNr);
     }
-  } while (!(s.abbruch || s.allesVersucht(z)));
+    return !(s.abbruch || s.allesVersucht(z));
+  });
 }

@@ -9,7 +9,7 @@ std::unique_ptr<TListe> TZugWeg::kopie() {
   const int32_t n = std::min<int32_t>(laenge, TListe::maxAnzahl);
   // copy() gives the copy the cursor position of the original; with moves held back that is
   // where the last of them would have left it.
-  const int32_t cursor = liste->nachtragVorgemerkt() ? (zuletztGelegt ? n - 1 : n) : liste->currentPos();
+  const int32_t cursor = letzte == TAenderung::keine ? liste->currentPos() : letzte == TAenderung::gelegt ? n - 1 : n;
   return TZugFolge::machen(werte.data(), werte.data() + n, static_cast<uint16_t>(std::max(cursor, 0)));
 }
 

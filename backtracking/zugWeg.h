@@ -40,8 +40,8 @@ class TZug : public TBase {
 // stack's push and pop.
 class TZugWeg final : public TListenStapel<TZiehen, TZug> {
  public:
-  void ziehen(TZiehen zug) { legen(zug); }
-  void zurueck() { nehmen(); }
+  __attribute__((always_inline)) void ziehen(TZiehen zug) { legen(zug); }
+  __attribute__((always_inline)) void zurueck() { nehmen(); }
 
   // A copy of the list as copy() would make it (cursor included), without writing the path
   // into the list first.

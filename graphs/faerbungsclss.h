@@ -41,7 +41,9 @@ class TFaerbung final : public TBacktrack {
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   // Every face is coloured.
   bool zielErreicht(int32_t zaehler) override;
-  bool allesVersucht(int32_t zaehler) override { return zaehler == 3; }
+  bool allesVersucht(int32_t zaehler) override { return zaehler == kandidatenAnzahl - 1; }
+  // Four colours: the engine unrolls the loop over them.
+  static constexpr int32_t kandidatenAnzahl = 4;
   // The number of different colours among the moves.
   int32_t bewerteLoesung(TListe& l) override;
   // "Fläche 4 in Farbe 2 (gelb)"; face 0 is the outer face, colours by their names.

@@ -19,41 +19,40 @@ template <class W, class E>
 class TListenStapel : public TListenNachtrag {
  public:
   // From now on pushes and pops of l go through this stack; they follow the elements l holds.
+  // Until beenden, l asks the stack before every use (pushes and pops need not tell it).
   void beginnen(TListe& l) {
     liste = &l;
     basis = l.count();
     laenge = 0;
     gleich = 0;
-    zuletztGelegt = false;
+    letzte = TAenderung::keine;
+    l.nachtragVormerken(*this);
   }
   // l shows the last state and is on its own again.
   void beenden() {
     if (!liste) return;
-    liste->count();  // makes the held changes
-    liste = nullptr;
+    TListe& l = *liste;
+    liste = nullptr;  // so that nachtragen leaves l on its own
+    l.count();        // makes the held changes
   }
   bool aktiv() const { return liste != nullptr; }
 
   // w goes on the end of the list; the list learns of it when it is next used.
-  void legen(const W& w) { neuerPlatz() = w; }
+  __attribute__((always_inline)) void legen(const W& w) { neuerPlatz() = w; }
   // The same for a value written in place, field by field (a value that is put together first
   // and then copied as a whole costs a stalled load on every push).
-  W& neuerPlatz() {
-    if (laenge == platz) [[unlikely]] {
-      werte.resize(std::max<std::size_t>(64, werte.size() * 2));
-      platz = static_cast<int32_t>(werte.size());
-    }
+  __attribute__((always_inline)) W& neuerPlatz() {
+    if (laenge == platz) [[unlikely]]
+      wachsen();
     ++laenge;
-    zuletztGelegt = true;
-    liste->nachtragVormerken(*this);
+    letzte = TAenderung::gelegt;
     return werte[static_cast<std::size_t>(laenge - 1)];
   }
   // The last value pushed leaves the list (there must be one).
-  void nehmen() {
+  __attribute__((always_inline)) void nehmen() {
     --laenge;
     if (laenge < gleich) gleich = laenge;
-    zuletztGelegt = false;
-    liste->nachtragVormerken(*this);
+    letzte = TAenderung::genommen;
   }
 
   // The number of elements the list holds (the values pushed and what it held before).
@@ -62,24 +61,38 @@ class TListenStapel : public TListenNachtrag {
   const W& letzter() const { return werte[static_cast<std::size_t>(laenge - 1)]; }
 
   void nachtragen(TListe& l) override {
-    // Values popped since the list last saw the stack leave it from its end, those pushed
-    // since follow: the same insertLast and deleteLast the pushes and pops would have made,
-    // for the part that changed.
-    const int32_t behalten = basis + gleich;
-    while (l.count() > behalten) l.deleteLast();
-    for (int32_t i = gleich; i < laenge; ++i) l.insertLast(std::make_unique<E>(werte[static_cast<std::size_t>(i)]));
-    // After a pop the cursor stands behind the last element, as deleteLast leaves it (after a
-    // push the insertLast above has put it on the new last element).
-    if (!zuletztGelegt) l.gotoEnd();
-    gleich = laenge;
+    if (letzte != TAenderung::keine) {
+      // Values popped since the list last saw the stack leave it from its end, those pushed
+      // since follow: the same insertLast and deleteLast the pushes and pops would have made,
+      // for the part that changed.
+      const int32_t behalten = basis + gleich;
+      while (l.count() > behalten) l.deleteLast();
+      for (int32_t i = gleich; i < laenge; ++i) l.insertLast(std::make_unique<E>(werte[static_cast<std::size_t>(i)]));
+      // After a pop the cursor stands behind the last element, as deleteLast leaves it (after
+      // a push the insertLast above has put it on the new last element).
+      if (letzte == TAenderung::genommen) l.gotoEnd();
+      gleich = laenge;
+      letzte = TAenderung::keine;
+    }
+    // The list let go of its keeper to call this: while the stack runs, it stays the keeper.
+    if (liste) l.nachtragVormerken(*this);
   }
 
  protected:
+  // The last change since the list last saw the stack.
+  enum class TAenderung : uint8_t { keine, gelegt, genommen };
+
+  // More room, seldom: out of the pushes' way.
+  __attribute__((noinline)) void wachsen() {
+    werte.resize(std::max<std::size_t>(64, werte.size() * 2));
+    platz = static_cast<int32_t>(werte.size());
+  }
+
   TListe* liste = nullptr;
   std::vector<W> werte;  // the values pushed, the first `laenge` of them
   int32_t laenge = 0;
-  int32_t platz = 0;           // werte.size()
-  int32_t basis = 0;           // elements the list held when the stack began
-  int32_t gleich = 0;          // the first `gleich` values are in the list as they are
-  bool zuletztGelegt = false;  // the last change pushed (else it popped)
+  int32_t platz = 0;   // werte.size()
+  int32_t basis = 0;   // elements the list held when the stack began
+  int32_t gleich = 0;  // the first `gleich` values are in the list as they are
+  TAenderung letzte = TAenderung::keine;
 };

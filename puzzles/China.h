@@ -61,12 +61,15 @@ class TChinaKiste final : public TBacktrack {
   ~TChinaKiste() override;
 
   // zaehler 0..8: the left box of the pair of items that moves. The operations are defined
-  // below, so that the engine's loop (run on this final class) calls them inlined.
+  // below, so that the engine's loop (run on this final class) calls them inlined, into every
+  // copy of the unrolled loop.
   void ziehen(int32_t zaehler, int32_t versuchNr) override;
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   bool zielErreicht(int32_t zaehler) override;
-  bool allesVersucht(int32_t zaehler) override { return zaehler == 8; }
+  bool allesVersucht(int32_t zaehler) override { return zaehler == kandidatenAnzahl - 1; }
+  // Nine pairs: the engine unrolls the loop over them.
+  static constexpr int32_t kandidatenAnzahl = 9;
   // The number of moves; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left.
@@ -133,7 +136,7 @@ inline uint32_t TChinaKiste::nummerNach(int32_t pos) const {
   return aktNummer + a * kistenGewicht[f] + b * kistenGewicht[f + 1] - a * kistenGewicht[p] - b * kistenGewicht[p + 1];
 }
 
-inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
+__attribute__((always_inline)) inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
   if (zaehler < 0 || zaehler > 8) return false;
   const auto pos = static_cast<std::size_t>(zaehler);
   if (kistenFeld[pos] == TInhalt::frei || kistenFeld[pos + 1] == TInhalt::frei) return false;
@@ -141,7 +144,7 @@ inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
   return !inListe[nummerNach(zaehler)];
 }
 
-inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
+__attribute__((always_inline)) inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
   TKistenStand& vorher = kistenStapel.neuerPlatz();
   vorher.feld = kistenFeld;
   vorher.nummer = aktNummer;
@@ -153,7 +156,7 @@ inline void TChinaKiste::ziehen(int32_t zaehler, int32_t) {
   if (laufSteuerung().demoAktiv()) demoSchritt();
 }
 
-inline void TChinaKiste::zugZurueck(int32_t, int32_t) {
+__attribute__((always_inline)) inline void TChinaKiste::zugZurueck(int32_t, int32_t) {
   const TKistenStand& vorher = kistenStapel.letzter();
   kistenFeld = vorher.feld;
   aktNummer = vorher.nummer;
@@ -163,7 +166,7 @@ inline void TChinaKiste::zugZurueck(int32_t, int32_t) {
   if (laufSteuerung().demoAktiv()) demoSchritt();
 }
 
-inline bool TChinaKiste::zielErreicht(int32_t) {
+__attribute__((always_inline)) inline bool TChinaKiste::zielErreicht(int32_t) {
   int32_t i = 0;
   while (i < kistenAnzahl && kistenFeld[static_cast<std::size_t>(i)] == TInhalt::frei) ++i;
   if (i + 4 >= kistenAnzahl) return false;

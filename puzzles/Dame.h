@@ -14,7 +14,8 @@ class TGraphikDameSpringer;
 using TDbrett = std::array<bool, 64>;
 
 // "Alle Lösungen" is what a pupil waits for: the engine's loops run on this (final) class, and
-// the operations are defined here, so that they are called directly and inlined.
+// the operations are defined here, so that they are called directly and inlined (always: into
+// every copy of the unrolled loop).
 class TDameAll final : public TBackAll {
  public:
   // Without a drawing object a demonstration still pauses, but draws nothing.
@@ -24,8 +25,10 @@ class TDameAll final : public TBackAll {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   // Every row holds a queen.
-  bool zielErreicht(int32_t) override { return zugAnzahl() == brettGroesse; }
+  __attribute__((always_inline)) bool zielErreicht(int32_t) override { return zugAnzahl() == brettGroesse; }
   bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == brettGroesse; }
+  // At most eight columns: the engine unrolls the loop over them.
+  static constexpr int32_t kandidatenAnzahl = 8;
   // The number of queens; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
@@ -48,7 +51,7 @@ class TDameAll final : public TBackAll {
   TGraphikDameSpringer* graphik;
 };
 
-inline bool TDameAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
+__attribute__((always_inline)) inline bool TDameAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   const int32_t c = zaehler;
   const int32_t r = versuchNr;
   // Only the rows above hold queens: look up the column and both diagonals, nearest row first.
@@ -60,12 +63,12 @@ inline bool TDameAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return true;
 }
 
-inline void TDameAll::ziehen(int32_t zaehler, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TDameAll::ziehen(int32_t zaehler, int32_t versuchNr) {
   brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = true;
   if (laufSteuerung().demoAktiv()) gesetztZeigen(zaehler, versuchNr);
 }
 
-inline void TDameAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TDameAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = false;
   if (laufSteuerung().demoAktiv()) entferntZeigen(zaehler, versuchNr);
 }

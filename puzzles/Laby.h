@@ -56,7 +56,9 @@ class TLabyBacktrack : public TBacktrack {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) final;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) final;
   bool zielErreicht(int32_t) final { return gefunden; }
-  bool allesVersucht(int32_t zaehler) final { return zaehler == 3; }
+  bool allesVersucht(int32_t zaehler) final { return zaehler == kandidatenAnzahl - 1; }
+  // Four directions: the engine unrolls the loop over them.
+  static constexpr int32_t kandidatenAnzahl = 4;
   // The number of moves; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) final { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // "nach rechts", with what blocks the step: the border, a wall, the way itself.

@@ -71,7 +71,9 @@ class TPuzzleBest final : public TBackBest {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   bool zielErreicht(int32_t zaehler) override;
-  bool allesVersucht(int32_t zaehler) override { return zaehler == 3; }
+  bool allesVersucht(int32_t zaehler) override { return zaehler == kandidatenAnzahl - 1; }
+  // Four directions: the engine unrolls the loop over them.
+  static constexpr int32_t kandidatenAnzahl = 4;
   int32_t bewerteLoesung(TListe& l) override { return l.count(); }
   // "5 nach links schieben" in the words of the move list, or which neighbour is missing.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;

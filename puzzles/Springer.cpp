@@ -8,19 +8,43 @@ constexpr TSprungFolge tabellenFolge = {0, 1, 2, 3, 4, 5, 6, 7};
 bool frei(const TSbrett& b, int32_t n, TBrettKoordinaten p) {
   return p.x >= 0 && p.x < n && p.y >= 0 && p.y < n && b[static_cast<std::size_t>(p.x * 8 + p.y)] == 0;
 }
+
+// Warnsdorff's rule on any board, told by frei(p) whether a jump may land on p.
+template <class F>
+TSprungFolge warnsdorffRegel(F&& frei, TBrettKoordinaten pos) {
+  // A jump to a cell that is not free counts as having more onward jumps than any free one.
+  constexpr int32_t gesperrt = 9;
+  std::array<int32_t, 8> weiter{};
+  for (int32_t z = 0; z < 8; ++z) {
+    const TBrettKoordinaten ziel = TSpringerAll::neuePosition(z, pos);
+    if (!frei(ziel)) {
+      weiter[static_cast<std::size_t>(z)] = gesperrt;
+      continue;
+    }
+    for (int32_t k = 0; k < 8; ++k) weiter[static_cast<std::size_t>(z)] += frei(TSpringerAll::neuePosition(k, ziel)) ? 1 : 0;
+  }
+  // Insertion sort: stable, and for eight jumps cheaper than anything else.
+  TSprungFolge f = tabellenFolge;
+  for (std::size_t i = 1; i < f.size(); ++i) {
+    const int8_t sprung = f[i];
+    std::size_t j = i;
+    for (; j > 0 && weiter[static_cast<std::size_t>(f[j - 1])] > weiter[static_cast<std::size_t>(sprung)]; --j) f[j] = f[j - 1];
+    f[j] = sprung;
+  }
+  return f;
+}
 }  // namespace
 
 TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsdorff)
     : TBackAll(true), brettGroesse(g), warnsdorff(warnsdorff), felderAnzahl(g * g), graphik(graphik) {
-  feld(aktPos) = 1;
   folge.fill(tabellenFolge);
   for (int32_t v = 0; v < 64; ++v) versatzSetzen(v);
-  // Everything is closed but the n × n board; its start cell is taken.
-  gesperrt.fill(1);
+  // Everything is closed but the n × n board; the knight stands on its start cell, step 1.
+  feld.fill(ausserhalb);
   for (int32_t c = 0; c < brettGroesse; ++c)
-    for (int32_t r = 0; r < brettGroesse; ++r) gesperrt[static_cast<std::size_t>(randIndex({c, r}))] = 0;
-  aktIndex = randIndex(aktPos);
-  gesperrt[static_cast<std::size_t>(aktIndex)] = 1;
+    for (int32_t r = 0; r < brettGroesse; ++r) feld[static_cast<std::size_t>(springerRand::index({c, r}))] = 0;
+  aktIndex = springerRand::index({0, 0});
+  feld[static_cast<std::size_t>(aktIndex)] = 1;
   if (graphik) graphik->springerZeichnen(0, 0, 1);
 }
 
@@ -35,26 +59,13 @@ void TSpringerAll::starteSucheAll() {
 }
 
 TSprungFolge TSpringerAll::warnsdorffFolge(const TSbrett& b, int32_t n, TBrettKoordinaten pos) {
-  // A jump to a cell that is not free counts as having more onward jumps than any free one.
-  constexpr int32_t gesperrt = 9;
-  std::array<int32_t, 8> weiter{};
-  for (int32_t z = 0; z < 8; ++z) {
-    const TBrettKoordinaten ziel = neuePosition(z, pos);
-    if (!frei(b, n, ziel)) {
-      weiter[static_cast<std::size_t>(z)] = gesperrt;
-      continue;
-    }
-    for (int32_t k = 0; k < 8; ++k) weiter[static_cast<std::size_t>(z)] += frei(b, n, neuePosition(k, ziel)) ? 1 : 0;
-  }
-  // Insertion sort: stable, and for eight jumps cheaper than anything else.
-  TSprungFolge f = tabellenFolge;
-  for (std::size_t i = 1; i < f.size(); ++i) {
-    const int8_t sprung = f[i];
-    std::size_t j = i;
-    for (; j > 0 && weiter[static_cast<std::size_t>(f[j - 1])] > weiter[static_cast<std::size_t>(sprung)]; --j) f[j] = f[j - 1];
-    f[j] = sprung;
-  }
-  return f;
+  return warnsdorffRegel([&](TBrettKoordinaten p) { return frei(b, n, p); }, pos);
+}
+
+TSprungFolge TSpringerAll::aktuelleWarnsdorffFolge() const {
+  // The border is two cells wide: every cell the rule looks at lies on the bordered board.
+  return warnsdorffRegel([this](TBrettKoordinaten p) { return feld[static_cast<std::size_t>(springerRand::index(p))] == 0; },
+                         aktPos());
 }
 
 std::vector<TBrettKoordinaten> TSpringerAll::besuchteFelder(TListe& l) const {
@@ -79,7 +90,8 @@ std::string TSpringerAll::zugText(int32_t zaehler, int32_t versuchNr) const {
   const int32_t sp = sprung(zaehler, versuchNr);
   // zugMoeglich moves the knight as soon as the jump is possible, and only ziehen numbers the
   // cell: a knight on a cell without a number has made this jump already.
-  const TBrettKoordinaten ziel = schritt(aktPos.x, aktPos.y) == 0 ? aktPos : neuePosition(sp, aktPos);
+  const TBrettKoordinaten pos = aktPos();
+  const TBrettKoordinaten ziel = schritt(pos.x, pos.y) == 0 ? pos : neuePosition(sp, pos);
   if (ziel.x < 0 || ziel.x >= brettGroesse || ziel.y < 0 || ziel.y >= brettGroesse) {
     const TBrettKoordinaten s = spruenge[sp];
     return "Springer " + std::to_string(s.x < 0 ? -s.x : s.x) + (s.x < 0 ? " nach links, " : " nach rechts, ") +
@@ -93,11 +105,11 @@ std::string TSpringerAll::zugText(int32_t zaehler, int32_t versuchNr) const {
 }
 
 void TSpringerAll::gesetztZeigen() {
-  if (graphik) graphik->springerZeichnen(aktPos.x, aktPos.y, gesetzteSpringer);
+  if (graphik) graphik->springerZeichnen(aktPos().x, aktPos().y, gesetzteSpringer);
   laufSteuerung().aufWeiterWarten(abbruch);
 }
 
 void TSpringerAll::entferntZeigen() {
-  if (graphik) graphik->zelleLoeschen(aktPos.x, aktPos.y);
+  if (graphik) graphik->zelleLoeschen(aktPos().x, aktPos().y);
   laufSteuerung().aufWeiterWarten(abbruch);
 }

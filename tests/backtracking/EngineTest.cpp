@@ -229,4 +229,83 @@ TEST(Engine, VolleLoesungslisteMeldetEinmal) {
   EXPECT_EQ(p.besteLoesung->count(), 17);
 }
 
+// The test puzzle with every question logged too, for comparing whole runs.
+class TGefragtesPuzzle : public TTestPuzzle {
+ public:
+  using TTestPuzzle::TTestPuzzle;
+  bool zugMoeglich(int32_t z, int32_t v) override {
+    const bool ja = TTestPuzzle::zugMoeglich(z, v);
+    protokoll.push_back("moeglich " + std::to_string(z) + "," + std::to_string(v) + (ja ? " ja" : " nein"));
+    return ja;
+  }
+  bool zielErreicht(int32_t z) override {
+    const bool ja = TTestPuzzle::zielErreicht(z);
+    protokoll.push_back("ziel " + std::to_string(z) + (ja ? " ja" : " nein"));
+    return ja;
+  }
+  bool allesVersucht(int32_t z) override {
+    protokoll.push_back("alles " + std::to_string(z));
+    return TTestPuzzle::allesVersucht(z);
+  }
+};
+
+// The same puzzle with the loops run on itself and at most four candidates declared: the
+// engine unrolls them.
+class TEntrolltesPuzzle final : public TGefragtesPuzzle {
+ public:
+  using TGefragtesPuzzle::TGefragtesPuzzle;
+  static constexpr int32_t kandidatenAnzahl = 4;
+
+ protected:
+  void starteSucheOne() override { versucheZugOne(*this, 0); }
+  void starteSucheAll() override { versucheZugAll(*this, 0); }
+  void starteSucheBest() override { versucheZugBest(*this, 0); }
+};
+
+TEST(Engine, EntrollteSchleifeFragtUndZiehtWieDieSchlichte) {
+  enum class TSuche { eine, alle, beste };
+  struct TFall {
+    const char* name;
+    TSuche suche;
+    int32_t letzterZaehler;  // the last candidate: fewer than declared, or all four
+    int32_t abbruchNachZuegen;  // 0: no cancel
+  };
+  const TFall faelle[] = {
+      {"eine, vier Kandidaten", TSuche::eine, 3, 0},   {"eine, zwei Kandidaten", TSuche::eine, 1, 0},
+      {"alle, vier Kandidaten", TSuche::alle, 3, 0},   {"alle, drei Kandidaten", TSuche::alle, 2, 0},
+      {"beste, vier Kandidaten", TSuche::beste, 3, 0}, {"beste, drei Kandidaten", TSuche::beste, 2, 0},
+      {"alle, abgebrochen", TSuche::alle, 3, 9},       {"beste, abgebrochen", TSuche::beste, 2, 5},
+  };
+  for (const TFall& f : faelle) {
+    const auto lauf = [&](TGefragtesPuzzle& p) {
+      p.letzterZaehler = f.letzterZaehler;
+      // Three levels; candidate 2 is never possible, and a way is complete when its counters
+      // add up to 4 or more; the rating prefers high first counters.
+      p.moeglich = [](const std::vector<int32_t>& g, int32_t z) { return g.size() < 3 && z != 2; };
+      p.ziel = [](const std::vector<int32_t>& g) {
+        int32_t s = 0;
+        for (int32_t z : g) s += z;
+        return s >= 4;
+      };
+      p.bewertung = [](const std::vector<int32_t>& g) { return g.empty() ? 0 : 10 * g.front() - static_cast<int32_t>(g.size()); };
+      p.nachZug = [gemacht = 0, ende = f.abbruchNachZuegen](TTestPuzzle& q) mutable {
+        if (++gemacht == ende) q.abbruch = true;
+      };
+      bool erfolgreich = false;
+      if (f.suche == TSuche::eine) p.sucheEineLoesung(erfolgreich);
+      if (f.suche == TSuche::alle) p.sucheAlleLoesungen(erfolgreich);
+      if (f.suche == TSuche::beste) p.sucheBesteLoesung(erfolgreich);
+      return erfolgreich;
+    };
+    TGefragtesPuzzle schlicht(false);
+    TEntrolltesPuzzle entrollt(false);
+    EXPECT_EQ(lauf(entrollt), lauf(schlicht)) << f.name;
+    EXPECT_GT(schlicht.protokoll.size(), 20u) << f.name;
+    EXPECT_EQ(entrollt.protokoll, schlicht.protokoll) << f.name;
+    EXPECT_EQ(zuege(*entrollt.aktuelleLoesung), zuege(*schlicht.aktuelleLoesung)) << f.name;
+    EXPECT_EQ(zuege(*entrollt.besteLoesung), zuege(*schlicht.besteLoesung)) << f.name;
+    EXPECT_EQ(entrollt.loesungen->count(), schlicht.loesungen->count()) << f.name;
+  }
+}
+
 }  // namespace

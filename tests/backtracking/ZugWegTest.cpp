@@ -29,10 +29,12 @@ TStand stand(TListe& l) {
 
 // A list under the current path must show at every moment exactly what a list shows that got
 // every move and take-back at once (insertLast, deleteLast). Steps: z = a move, r = a take-back,
-// l = the list is read, k = a copy is taken (as a recorded solution is), e = the search ends.
+// l = the list is read, c = a reader puts the cursor on the first element, k = a copy is taken
+// (as a recorded solution is), e = the search ends.
 TEST(ZugWeg, DieListeZeigtJederzeitDenWeg) {
   const char* faelle[] = {"zzzl",     "zzzrrl",     "zrzrzzl", "zzlrrlzzl", "zzkzrk",    "zzzrkzk",
-                          "zlzlrlrl", "zzzrrrzzzl", "zzze",    "zzrze",     "zklzrklze", "rl"};
+                          "zlzlrlrl", "zzzrrrzzzl", "zzze",    "zzrze",     "zklzrklze", "rl",
+                          "zzzcl",    "zzclzcl",    "zzzcrl",  "zzzclkl",   "zzcze"};
   for (const char* schritte : faelle) {
     for (const int vorher : {0, 2}) {
       SCOPED_TRACE(std::string(schritte) + " mit " + std::to_string(vorher) + " Elementen vorher");
@@ -64,6 +66,10 @@ TEST(ZugWeg, DieListeZeigtJederzeitDenWeg) {
             break;
           case 'l':
             EXPECT_EQ(stand(liste), stand(vergleich));
+            break;
+          case 'c':
+            liste.reset();
+            vergleich.reset();
             break;
           case 'k': {
             const std::unique_ptr<TListe> kopie = weg.kopie();

@@ -37,8 +37,8 @@ void pruefeStart(const TSpringerAll& s) {
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 8; ++r) EXPECT_EQ(s.schritt(c, r), c == 0 && r == 0 ? 1 : 0) << c << "," << r;
   EXPECT_EQ(s.gesetzteSpringer, 1);
-  EXPECT_EQ(s.aktPos.x, 0);
-  EXPECT_EQ(s.aktPos.y, 0);
+  EXPECT_EQ(s.aktPos().x, 0);
+  EXPECT_EQ(s.aktPos().y, 0);
 }
 
 TEST(Springer, Spruenge) {
