@@ -53,13 +53,17 @@ class TLaufSteuerung {
 // call out of the hot path.
 template <uint32_t Teiler = 64>
 class TZugPumpe {
-  static_assert(Teiler > 0 && (Teiler & (Teiler - 1)) == 0, "a power of two");
+  static_assert(Teiler > 0);
 
  public:
+  // A count down: one instruction that changes memory and a branch per move.
   void nachZug(TLaufSteuerung& lauf) {
-    if ((++zuege & (Teiler - 1)) == 0) lauf.ereignisseVerarbeiten();
+    if (--bisZurPumpe == 0) [[unlikely]] {
+      bisZurPumpe = Teiler;
+      lauf.ereignisseVerarbeiten();
+    }
   }
 
  private:
-  uint32_t zuege = 0;
+  uint32_t bisZurPumpe = Teiler;  // moves until the pump is asked next
 };
