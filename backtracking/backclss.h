@@ -81,6 +81,9 @@ class TBackOne {
   // The number of elements aktuelleLoesung holds during a search, known without bringing the
   // list up to date (for a puzzle that asks it after every move).
   int32_t zugAnzahl() const { return zugWeg.aktiv() ? zugWeg.anzahl() : aktuelleLoesung->count(); }
+  // The number of elements of l, for the current path as zugAnzahl() (the usual rating of a
+  // puzzle whose best way is the shortest or longest).
+  int32_t zugAnzahl(TListe& l) const { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
   // A copy of aktuelleLoesung, as its copy() would make it.
   std::unique_ptr<TListe> loesungKopie();
 

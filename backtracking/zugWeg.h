@@ -27,7 +27,7 @@ class TZug : public TBase {
   explicit TZug(TZiehen zug) : ziehen(zug) {}
   std::string className() const override { return "TZug"; }
   TZiehen getValue() const { return ziehen; }
-  std::unique_ptr<TBase> copy() override { return std::make_unique<TZug>(ziehen.zaehler, ziehen.versuchNr); }
+  std::unique_ptr<TBase> copy() override { return std::make_unique<TZug>(ziehen); }
 
   // Lists of moves are built and dropped all the time; a free list keeps that cheap.
   static void* operator new(std::size_t groesse) { return TFreiListe<TZug>::holen(groesse); }

@@ -185,7 +185,6 @@ class TListe : public TBase {
   // Until the list is next used, n holds changes to it (see TListenNachtrag); every operation
   // first lets n make them. A list holds at most one such keeper at a time.
   void nachtragVormerken(TListenNachtrag& n) { nachtrag = &n; }
-  bool nachtragVorgemerkt() const { return nachtrag != nullptr; }
 
  protected:
   // For subclasses that find their elements through an index of their own: the node of the

@@ -71,7 +71,7 @@ class TChinaKiste final : public TBacktrack {
   // Nine pairs: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 9;
   // The number of moves; for the current path known without bringing the list up to date.
-  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
+  int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
   // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 

@@ -30,7 +30,7 @@ class TDameAll final : public TBackAll {
   // At most eight columns: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 8;
   // The number of queens; for the current path known without bringing the list up to date.
-  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
+  int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
   // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 

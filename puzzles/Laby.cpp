@@ -23,16 +23,16 @@ bool imLabyrinth(int32_t x, int32_t y) { return x >= 0 && x < labySeite && y >= 
 TLabyBacktrack::TLabyBacktrack(const TLabyfeld& f) : TBacktrack(true), feld(f) {
   for (int32_t c = 0; c < labySeite; ++c)
     for (int32_t r = 0; r < labySeite; ++r)
-      if (feld[labyIndex(c, r)] == TLabyzustand::mann) mannPos = aktPos = {c, r};
-  aktIndex = labyIndex(aktPos.x, aktPos.y);
+      if (feld[labyIndex(c, r)] == TLabyzustand::mann) mannPos = {c, r};
+  aktIndex = labyIndex(mannPos.x, mannPos.y);
 }
 
 std::string TLabyBacktrack::zugText(int32_t zaehler, int32_t) const {
   static constexpr const char* richtungen[4] = {"nach links", "nach oben", "nach rechts", "nach unten"};
   const std::string text = richtungen[zaehler];
   const TLabyKoordinaten d = labyRichtung(zaehler);
-  const int32_t x = aktPos.x + d.x;
-  const int32_t y = aktPos.y + d.y;
+  const int32_t x = aktPos().x + d.x;
+  const int32_t y = aktPos().y + d.y;
   if (!imLabyrinth(x, y)) return text + " (Rand des Labyrinths)";
   switch (feld[labyIndex(x, y)]) {
     case TLabyzustand::frau:
@@ -49,7 +49,7 @@ void TLabyBacktrack::labyZelleZeichnen(int32_t, int32_t, TLabyzustand) {}
 void TLabyBacktrack::wegErreicht(int32_t) {}
 
 void TLabyBacktrack::schrittZeigen(TLabyzustand zustand) {
-  if (zustand != TLabyzustand::frau) labyZelleZeichnen(aktPos.x, aktPos.y, zustand);
+  if (zustand != TLabyzustand::frau) labyZelleZeichnen(aktPos().x, aktPos().y, zustand);
   laufSteuerung().aufWeiterWarten(abbruch);
 }
 

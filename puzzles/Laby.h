@@ -60,7 +60,7 @@ class TLabyBacktrack : public TBacktrack {
   // Four directions: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 4;
   // The number of moves; for the current path known without bringing the list up to date.
-  int32_t bewerteLoesung(TListe& l) final { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
+  int32_t bewerteLoesung(TListe& l) final { return zugAnzahl(l); }
   // "nach rechts", with what blocks the step: the border, a wall, the way itself.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
@@ -70,10 +70,11 @@ class TLabyBacktrack : public TBacktrack {
   TLabyfeld feld;  // the solver's own copy: the search marks the way here
   TLabyKoordinaten mannPos{0, 0};
   bool gefunden = false;
-  TLabyKoordinaten aktPos{0, 0};
+  // The man's cell on the way.
+  TLabyKoordinaten aktPos() const { return {aktIndex / labySeite, aktIndex % labySeite}; }
 
  protected:
-  // labyIndex(aktPos): every candidate looks at a neighbour of this cell.
+  // labyIndex of the man's cell: every candidate looks at a neighbour of this cell.
   int32_t aktIndex = 0;
   // The man has just reached the woman on a way of `laenge` moves; the page shows the length,
   // the plain solver nothing.
@@ -115,8 +116,6 @@ inline bool TLabyBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
 }
 
 inline void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
-  const TLabyKoordinaten d = labyRichtung(zaehler);
-  aktPos = {aktPos.x + d.x, aktPos.y + d.y};
   aktIndex += labyIndexSchritt[static_cast<std::size_t>(zaehler)];
   TLabyzustand& zelle = feld[static_cast<std::size_t>(aktIndex)];
   if (zelle == TLabyzustand::frau) {
@@ -141,8 +140,6 @@ inline void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
     feld[static_cast<std::size_t>(aktIndex)] = TLabyzustand::gang;
     if (laufSteuerung().demoAktiv()) schrittZeigen(TLabyzustand::gang);
   }
-  const TLabyKoordinaten d = labyRichtung(zaehler);
-  aktPos = {aktPos.x - d.x, aktPos.y - d.y};
   aktIndex -= labyIndexSchritt[static_cast<std::size_t>(zaehler)];
 }
 

@@ -74,7 +74,8 @@ class TPuzzleBest final : public TBackBest {
   bool allesVersucht(int32_t zaehler) override { return zaehler == kandidatenAnzahl - 1; }
   // Four directions: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 4;
-  int32_t bewerteLoesung(TListe& l) override { return l.count(); }
+  // The number of moves; for the current path known without bringing the list up to date.
+  int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
   // "5 nach links schieben" in the words of the move list, or which neighbour is missing.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 

@@ -49,7 +49,7 @@ class TSpringerAll final : public TBackAll {
   // Eight jumps at every depth: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 8;
   // The number of jumps; for the current path known without bringing the list up to date.
-  int32_t bewerteLoesung(TListe& l) override { return &l == aktuelleLoesung.get() ? zugAnzahl() : l.count(); }
+  int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
   // "Springer nach C3" in chess notation (files A… from the left, ranks 1… from the bottom);
   // a jump off the board by its steps.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;

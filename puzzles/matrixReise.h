@@ -41,7 +41,7 @@ class TReiseBacktrack final : public TBacktrack {
   void ziehen(int32_t zaehler, int32_t versuchNr) override;
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
-  __attribute__((always_inline)) bool zielErreicht(int32_t zaehler) override {
+  bool zielErreicht(int32_t zaehler) override {
     if (start == ziel) return alleBesucht() && zaehler + 1 == ziel;
     return (besucht & (1u << ziel)) != 0;
   }
@@ -78,7 +78,7 @@ class TReiseBacktrack final : public TBacktrack {
   std::array<int32_t, reiseMaxOrte + 2> orte{};
 };
 
-__attribute__((always_inline)) inline bool TReiseBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
+inline bool TReiseBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
   const int32_t c = zaehler + 1;
   if (entfernung(aktPos, c) == 0) return false;
   if (!(besucht & (1u << c))) return true;
@@ -86,7 +86,7 @@ __attribute__((always_inline)) inline bool TReiseBacktrack::zugMoeglich(int32_t 
   return c == ziel && alleBesucht();
 }
 
-__attribute__((always_inline)) inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
+inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
   const int32_t c = zaehler + 1;
   besucht = static_cast<uint16_t>(besucht | (1u << c));
   aktWegLaenge += entfernung(aktPos, c);
@@ -100,7 +100,7 @@ __attribute__((always_inline)) inline void TReiseBacktrack::ziehen(int32_t zaehl
   }
 }
 
-__attribute__((always_inline)) inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
+inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   const int32_t c = zaehler + 1;
   if (c != start) besucht = static_cast<uint16_t>(besucht & ~(1u << c));
   aktPos = orte[static_cast<std::size_t>(versuchNr)];

@@ -85,8 +85,8 @@ TEST(Laby, WegeDerDreiSuchen) {
         EXPECT_EQ(besucht, static_cast<int>(g.weg.size()) - 1);
       } else {
         EXPECT_EQ(laby.feld, f);
-        EXPECT_EQ(laby.aktPos.x, laby.mannPos.x);
-        EXPECT_EQ(laby.aktPos.y, laby.mannPos.y);
+        EXPECT_EQ(laby.aktPos().x, laby.mannPos.x);
+        EXPECT_EQ(laby.aktPos().y, laby.mannPos.y);
       }
     }
   }
@@ -103,8 +103,8 @@ TEST(Laby, LeeresLabyrinthSchlangenlinie) {
   EXPECT_EQ(g.weg.size(), 90u);
   EXPECT_EQ(g.weg, erwartet);
   EXPECT_TRUE(laby.gefunden);
-  EXPECT_EQ(laby.aktPos.x, 9);
-  EXPECT_EQ(laby.aktPos.y, 9);
+  EXPECT_EQ(laby.aktPos().x, 9);
+  EXPECT_EQ(laby.aktPos().y, 9);
 }
 
 TEST(Laby, DerLetzteMannIstDerStart) {
