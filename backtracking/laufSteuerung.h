@@ -67,3 +67,48 @@ class TZugPumpe {
  private:
   uint32_t bisZurPumpe = Teiler;  // moves until the pump is asked next
 };
+
+// The side work of a move in a long search, decided with one count down so that a plain search
+// pays a decrement and a branch per move for all of it: in a demonstration every move is drawn
+// and paused after, in a plain search the window gets to work every Teiler-th move (as with
+// TZugPumpe). The count stays at 1 while every move is due (a demonstration, or a solver with
+// work of its own after every move), else it counts the moves until the pump. A demonstration
+// is switched on only before a search starts and can end only in a call to the window made from
+// here (a pause, the pump): the count is set anew after each, and whenever a search starts.
+template <uint32_t Teiler = 64>
+class TZugTakt {
+  static_assert(Teiler > 1);
+
+ public:
+  // At the start of every search; jederZug: the solver has work of its own after every move.
+  void beginnen(const TLaufSteuerung& lauf, bool jederZug = false) {
+    this->jederZug = jederZug;
+    neuSetzen(lauf);
+  }
+  // After a move: whether it has side work (then erledigen).
+  __attribute__((always_inline)) bool faellig() { return --bisDahin == 0; }
+  // The side work of a due move: zeigen() in a demonstration, else the pump when it is due. Out
+  // of line: the moves only count down.
+  template <class F>
+  __attribute__((noinline)) void erledigen(TLaufSteuerung& lauf, F&& zeigen) {
+    if (lauf.demoAktiv()) {
+      zeigen();
+    } else if (!jederZug) {
+      lauf.ereignisseVerarbeiten();  // the count down was the pump's
+    } else {
+      pumpe.nachZug(lauf);
+    }
+    neuSetzen(lauf);
+  }
+  // Whether a take-back is shown: in a demonstration, while which the count stays at 1.
+  __attribute__((always_inline)) bool zurueckZeigen(const TLaufSteuerung& lauf) const {
+    return bisDahin == 1 && lauf.demoAktiv();
+  }
+
+ private:
+  void neuSetzen(const TLaufSteuerung& lauf) { bisDahin = jederZug || lauf.demoAktiv() ? 1 : Teiler; }
+
+  uint32_t bisDahin = 1;  // moves until the next one with side work
+  bool jederZug = false;
+  TZugPumpe<Teiler> pumpe;  // the pump's own count while every move is due
+};

@@ -134,7 +134,20 @@ TReise2Backtrack::TReise2Backtrack(TMyGraph& g, int32_t s, int32_t z)
   besucht.reserve(static_cast<std::size_t>(knotenAnz) + 1);
   besucht.push_back(s);
   aufWeg[static_cast<std::size_t>(s)] = 1;
-  aktZeile = kanten.zeile(aktPos);
+  zeileHolen();
+}
+
+void TReise2Backtrack::eigeneZeileFuellen() {
+  if (eigeneZeile.empty()) eigeneZeile.assign(static_cast<std::size_t>(knotenAnz), 0);
+  if (eigeneZeileVon >= 0) {
+    for (const int32_t b : kanten.nachbarn(eigeneZeileVon)) eigeneZeile[static_cast<std::size_t>(b)] = 0;
+    eigeneZeile[static_cast<std::size_t>(eigeneZeileVon)] = 0;
+  }
+  // The neighbour list leaves out an edge of a node to itself.
+  for (const int32_t b : kanten.nachbarn(aktPos)) eigeneZeile[static_cast<std::size_t>(b)] = 1;
+  eigeneZeile[static_cast<std::size_t>(aktPos)] = kanten.vorhanden(aktPos, aktPos) ? 1 : 0;
+  eigeneZeileVon = aktPos;
+  aktZeile = eigeneZeile.data();
 }
 
 int32_t TReise2Backtrack::bewertung(double laenge) { return ganzzahlBegrenzt(std::llrint(laenge * 1000.0)); }
@@ -202,7 +215,15 @@ void wegZeichnen(TMyGraph& g, const TKantenTafel& kanten, const std::vector<int3
 // ---------------------------------------------------------------------------------------------
 // The closed Hamilton line
 
-void THamiltonBack::starteSucheBest() { versucheZugBest(*this, 0); }
+void TReise2Backtrack::starteSucheBest() {
+  zugTakt.beginnen(laufSteuerung());
+  TBackBest::starteSucheBest();
+}
+
+void THamiltonBack::starteSucheBest() {
+  zugTakt.beginnen(laufSteuerung());
+  versucheZugBest(*this, 0);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The Euler line

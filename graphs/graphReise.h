@@ -139,18 +139,32 @@ class TReise2Backtrack : public TBacktrack {
   TKantenTafel kanten;
   // How often each position is on the way (the start twice once a closed line is complete).
   std::vector<uint8_t> aufWeg;
-  // An edge from aktPos to b. Every candidate asks it: the row of aktPos is kept at hand.
-  bool kanteVonHier(int32_t b) const {
-    return aktZeile ? aktZeile[static_cast<std::size_t>(b)] != 0 : kanten.vorhanden(aktPos, b);
+  // An edge from aktPos to b. Every candidate asks it: the row of aktPos is kept at hand, so
+  // that one load answers.
+  bool kanteVonHier(int32_t b) const { return aktZeile[static_cast<std::size_t>(b)] != 0; }
+  // aktZeile for the new aktPos.
+  void zeileHolen() {
+    if (const uint8_t* z = kanten.zeile(aktPos)) {
+      aktZeile = z;
+    } else {
+      eigeneZeileFuellen();
+    }
   }
-  const uint8_t* aktZeile = nullptr;  // kanten.zeile(aktPos)
+  const uint8_t* aktZeile = nullptr;  // the edge flags of aktPos, one per position
+  // The demonstration's steps and the pump of a long plain search; set at every start.
+  TZugTakt<> zugTakt;
+  void starteSucheBest() override;
 
  private:
+  // A table of a large drawing holds no rows: the row of aktPos is written here from its
+  // neighbours, and the previous one's flags cleared (a few per move, not one per node).
+  void eigeneZeileFuellen();
+  std::vector<uint8_t> eigeneZeile;
+  int32_t eigeneZeileVon = -1;  // whose flags eigeneZeile holds
+
   // The demonstration's drawing and pauses, out of the hot path.
   void gezogenZeigen(int32_t von);
   void zurueckZeigen(int32_t von);
-
-  TZugPumpe<> zugPumpe;
 };
 
 // The moves are defined here, so that the Hamilton line's loop (run on its final class) calls
@@ -161,13 +175,12 @@ inline void TReise2Backtrack::ziehen(int32_t zaehler, int32_t) {
   ++aufWeg[static_cast<std::size_t>(zaehler)];
   aktWegLaenge += kanten.laenge(von, zaehler);
   aktPos = zaehler;
-  aktZeile = kanten.zeile(aktPos);
-  if (laufSteuerung().demoAktiv() && !abbruch) {
-    gezogenZeigen(von);
-  } else {
-    // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
-    zugPumpe.nachZug(laufSteuerung());
-  }
+  zeileHolen();
+  // An exhaustive search on a larger drawing: the window must stay usable, cancel must act.
+  if (zugTakt.faellig()) [[unlikely]]
+    zugTakt.erledigen(laufSteuerung(), [this, von] {
+      if (!abbruch) gezogenZeigen(von);
+    });
 }
 
 inline void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
@@ -177,8 +190,9 @@ inline void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
   const int32_t p = besucht.back();
   aktWegLaenge -= kanten.laenge(von, p);
   aktPos = p;
-  aktZeile = kanten.zeile(aktPos);
-  if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen(von);
+  zeileHolen();
+  if (zugTakt.zurueckZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
+    zurueckZeigen(von);
 }
 
 // The shortest closed line that visits every node once and returns to the start.

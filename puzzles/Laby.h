@@ -81,10 +81,19 @@ class TLabyBacktrack : public TBacktrack {
   virtual void wegErreicht(int32_t laenge);
   // The demonstration pause after a drawn step.
   void schrittZeigen(TLabyzustand zustand);
-  TZugPumpe<> zugPumpe;
-  void starteSucheOne() override { versucheZugOne(*this, 0); }
-  void starteSucheAll() override { versucheZugAll(*this, 0); }
-  void starteSucheBest() override { versucheZugBest(*this, 0); }
+  TZugTakt<> zugTakt;
+  void starteSucheOne() override {
+    zugTakt.beginnen(laufSteuerung());
+    versucheZugOne(*this, 0);
+  }
+  void starteSucheAll() override {
+    zugTakt.beginnen(laufSteuerung());
+    versucheZugAll(*this, 0);
+  }
+  void starteSucheBest() override {
+    zugTakt.beginnen(laufSteuerung());
+    versucheZugBest(*this, 0);
+  }
 };
 
 // The direction of move counter zaehler as a step (dx, dy): left, up, right, down.
@@ -124,13 +133,10 @@ inline void TLabyBacktrack::ziehen(int32_t zaehler, int32_t) {
   } else {
     zelle = TLabyzustand::besucht;
   }
-  if (laufSteuerung().demoAktiv()) {
-    // A step onto the woman pauses without drawing.
-    schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht);
-  } else {
-    // An open maze keeps the plain searches busy for hours: the window must stay usable.
-    zugPumpe.nachZug(laufSteuerung());
-  }
+  // An open maze keeps the plain searches busy for hours: the window must stay usable. A step
+  // onto the woman pauses without drawing.
+  if (zugTakt.faellig()) [[unlikely]]
+    zugTakt.erledigen(laufSteuerung(), [this] { schrittZeigen(gefunden ? TLabyzustand::frau : TLabyzustand::besucht); });
 }
 
 inline void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
@@ -138,7 +144,8 @@ inline void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
     gefunden = false;
   } else {
     feld[static_cast<std::size_t>(aktIndex)] = TLabyzustand::gang;
-    if (laufSteuerung().demoAktiv()) schrittZeigen(TLabyzustand::gang);
+    if (zugTakt.zurueckZeigen(laufSteuerung())) [[unlikely]]
+      schrittZeigen(TLabyzustand::gang);
   }
   aktIndex -= labyIndexSchritt[static_cast<std::size_t>(zaehler)];
 }

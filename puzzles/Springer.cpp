@@ -50,12 +50,21 @@ TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsd
 
 void TSpringerAll::starteSucheOne() {
   tiefeBetreten(0);
+  zugTakt.beginnen(laufSteuerung(), warnsdorff);
   versucheZugOne(*this, 0);
 }
 
 void TSpringerAll::starteSucheAll() {
   tiefeBetreten(0);
+  zugTakt.beginnen(laufSteuerung(), warnsdorff);
   versucheZugAll(*this, 0);
+}
+
+void TSpringerAll::nachDemZug(int32_t versuchNr) {
+  // The search goes on at the next depth from this board (unless the tour is complete).
+  tiefeBetreten(versuchNr + 1);
+  // A long plain search lets the window repaint and the cancel button act.
+  zugTakt.erledigen(laufSteuerung(), [this] { gesetztZeigen(); });
 }
 
 TSprungFolge TSpringerAll::warnsdorffFolge(const TSbrett& b, int32_t n, TBrettKoordinaten pos) {

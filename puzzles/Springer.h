@@ -125,8 +125,12 @@ class TSpringerAll final : public TBackAll {
   void gesetztZeigen();
   void entferntZeigen();
 
+  // After a move besides the board: with the rule the next depth's order, and the demonstration
+  // or the pump. With the rule every move has it.
+  [[gnu::noinline]] void nachDemZug(int32_t versuchNr);
+  TZugTakt<> zugTakt;
+
   TGraphikDameSpringer* graphik;
-  TZugPumpe<> zugPumpe;
   // Per depth the jumps in the order tried; without the rule every depth keeps the table's.
   // A depth has at most n² − 1 ≤ 63 moves above it.
   std::array<TSprungFolge, 64> folge;
@@ -141,19 +145,14 @@ __attribute__((always_inline)) inline bool TSpringerAll::zugMoeglich(int32_t zae
 
 __attribute__((always_inline)) inline void TSpringerAll::ziehen(int32_t, int32_t versuchNr) {
   feld[static_cast<std::size_t>(aktIndex)] = ++gesetzteSpringer;
-  // The search goes on at the next depth from this board (unless the tour is complete).
-  tiefeBetreten(versuchNr + 1);
-  if (laufSteuerung().demoAktiv()) {
-    gesetztZeigen();
-  } else {
-    // A long plain search: let the window repaint and the cancel button act.
-    zugPumpe.nachZug(laufSteuerung());
-  }
+  if (zugTakt.faellig()) [[unlikely]]
+    nachDemZug(versuchNr);
 }
 
 __attribute__((always_inline)) inline void TSpringerAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   --gesetzteSpringer;
   feld[static_cast<std::size_t>(aktIndex)] = 0;
-  if (laufSteuerung().demoAktiv()) entferntZeigen();
+  if (zugTakt.zurueckZeigen(laufSteuerung())) [[unlikely]]
+    entferntZeigen();
   aktIndex -= folgeVersatz[static_cast<std::size_t>(versuchNr)][static_cast<std::size_t>(zaehler)];
 }

@@ -72,7 +72,7 @@ class TReiseBacktrack final : public TBacktrack {
   void zurueckZeigen();
 
   uint16_t alleOrte;
-  TZugPumpe<> zugPumpe;
+  TZugTakt<> zugTakt;
   // orte[v]: the place the way stood on before its move at depth v (orte[0] is the start); the
   // place a take-back returns to, without looking the move before it up in the move list.
   std::array<int32_t, reiseMaxOrte + 2> orte{};
@@ -92,12 +92,9 @@ inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
   aktWegLaenge += entfernung(aktPos, c);
   aktPos = c;
   orte[static_cast<std::size_t>(versuchNr + 1)] = c;
-  if (laufSteuerung().demoAktiv()) {
-    gezogenZeigen();
-  } else {
-    // A long plain search: let the window repaint and the cancel button act.
-    zugPumpe.nachZug(laufSteuerung());
-  }
+  // A long plain search lets the window repaint and the cancel button act.
+  if (zugTakt.faellig()) [[unlikely]]
+    zugTakt.erledigen(laufSteuerung(), [this] { gezogenZeigen(); });
 }
 
 inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
@@ -105,7 +102,8 @@ inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   if (c != start) besucht = static_cast<uint16_t>(besucht & ~(1u << c));
   aktPos = orte[static_cast<std::size_t>(versuchNr)];
   aktWegLaenge -= entfernung(aktPos, c);
-  if (laufSteuerung().demoAktiv() && !abbruch) zurueckZeigen();
+  if (zugTakt.zurueckZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
+    zurueckZeigen();
 }
 
 // The places of a way: the start, then the destination of each move.

@@ -89,6 +89,8 @@ TEST_P(SpringerReise, ZuegeGezaehltUndAufgezeichnetWieGezogen) {
   EXPECT_EQ(steuerung.zugZaehler.gemacht, schlicht.zuege);
   // What is not taken back is the tour itself.
   EXPECT_EQ(steuerung.zugZaehler.gemacht - steuerung.zugZaehler.zurueckgenommen, n * n - 1);
+  // A plain search lets the window work every 64th move, with the rule or without.
+  EXPECT_EQ(steuerung.pumpen, steuerung.zugZaehler.gemacht / 64);
   const std::vector<TBrettKoordinaten> felder = s.besuchteFelder(*s.aktuelleLoesung);
   ASSERT_EQ(felder.size(), static_cast<size_t>(n * n - 1));
   for (size_t i = 0; i < felder.size(); ++i) EXPECT_EQ(s.schritt(felder[i].x, felder[i].y), static_cast<int>(i) + 2);
@@ -175,6 +177,29 @@ TEST(Springer, AbbruchAusDerEreignisschleife) {
   EXPECT_EQ(steuerung.pumpen, 1000);  // nothing is tested after the cancel
   EXPECT_TRUE(s.aktuelleLoesung->empty());
   pruefeStart(s);
+}
+
+// "Ende" in a demonstration: the pauses stop, the rest of the search runs plain, the window
+// pumped as in any plain search, and it finds the same tour with the same moves.
+TEST(Springer, EndeInDerDemonstration) {
+  for (const bool warnsdorff : {false, true}) {
+    TSkriptSteuerung steuerung;
+    steuerung.demo = true;
+    TSpringerAll s(5, nullptr, warnsdorff);
+    s.laufSteuerungSetzen(steuerung);
+    steuerung.beiPause = [&](int nr) {
+      if (nr == 7) steuerung.demo = false;
+    };
+    bool erfolgreich = false;
+    s.sucheEineLoesung(erfolgreich);
+    ASSERT_TRUE(erfolgreich) << warnsdorff;
+    EXPECT_EQ(steuerung.pausen, 7) << warnsdorff;
+    pruefeReise(s);
+    springerSchlicht::TSchlichteReise schlicht(5, true, warnsdorff);
+    schlicht.suchen(0, 0, 1);
+    EXPECT_EQ(steuerung.zugZaehler.gemacht, schlicht.zuege) << warnsdorff;
+    EXPECT_GE(steuerung.pumpen, (steuerung.zugZaehler.gemacht - 7) / 64) << warnsdorff;
+  }
 }
 
 TEST(Springer, DemonstrationZeigtJedenSchritt) {
