@@ -60,6 +60,8 @@ class TBackOne {
   static void versucheZugOne(S& s, int32_t versuchNr);
   // The loop itself, once for a watched search (B) and once for an unwatched one (then exactly
   // the plain loop); never inlined, into itself neither: that only copies an unrolled loop again.
+  // Each loop starts on a cache line of its own: how fast a loop of a few dozen instructions
+  // runs depends on where its branches lie, and so it no longer changes when other code moves.
   template <bool B, class S>
   static void zugSchrittOne(S& s, int32_t versuchNr);
 
@@ -215,7 +217,7 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-__attribute__((noinline)) void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
+__attribute__((noinline, aligned(64))) void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
@@ -246,7 +248,7 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-__attribute__((noinline)) void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
+__attribute__((noinline, aligned(64))) void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
@@ -276,7 +278,7 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
 }
 
 template <bool B, class S>
-__attribute__((noinline)) void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
+__attribute__((noinline, aligned(64))) void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
