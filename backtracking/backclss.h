@@ -65,6 +65,10 @@ class TBackOne {
   template <bool B, class S>
   static void zugSchrittOne(S& s, int32_t versuchNr);
 
+  // Called as each of the three searches starts, right before its loop: a solver that keeps
+  // something for the run of one search (a count, an order) sets it here.
+  virtual void vorDerSuche() {}
+
   // Runs one of the three starters with the run control's observer attached for its duration.
   template <class F>
   void beobachtet(F&& start);
@@ -103,6 +107,7 @@ void TBackOne::beobachtet(F&& start) {
   beob = beobachtbar ? lauf->beobachter : nullptr;
   zugWeg.beginnen(*aktuelleLoesung);
   if (beob) beob->sucheBeginnt(*this);
+  vorDerSuche();
   start();
   zugWeg.beenden();
   if (beob) beob->sucheEndet();

@@ -74,7 +74,8 @@ class TZugPumpe {
 // TZugPumpe). The count stays at 1 while every move is due (a demonstration, or a solver with
 // work of its own after every move), else it counts the moves until the pump. A demonstration
 // is switched on only before a search starts and can end only in a call to the window made from
-// here (a pause, the pump): the count is set anew after each, and whenever a search starts.
+// here (a pause, the pump): the count is set anew after each, and whenever a search starts (in
+// the solver's vorDerSuche).
 template <uint32_t Teiler = 64>
 class TZugTakt {
   static_assert(Teiler > 1);
@@ -101,7 +102,7 @@ class TZugTakt {
     neuSetzen(lauf);
   }
   // Whether a take-back is shown: in a demonstration, while which the count stays at 1.
-  __attribute__((always_inline)) bool zurueckZeigen(const TLaufSteuerung& lauf) const {
+  __attribute__((always_inline)) bool zuruecknahmeZeigen(const TLaufSteuerung& lauf) const {
     return bisDahin == 1 && lauf.demoAktiv();
   }
 

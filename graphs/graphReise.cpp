@@ -215,15 +215,7 @@ void wegZeichnen(TMyGraph& g, const TKantenTafel& kanten, const std::vector<int3
 // ---------------------------------------------------------------------------------------------
 // The closed Hamilton line
 
-void TReise2Backtrack::starteSucheBest() {
-  zugTakt.beginnen(laufSteuerung());
-  TBackBest::starteSucheBest();
-}
-
-void THamiltonBack::starteSucheBest() {
-  zugTakt.beginnen(laufSteuerung());
-  versucheZugBest(*this, 0);
-}
+void THamiltonBack::starteSucheBest() { versucheZugBest(*this, 0); }
 
 // ---------------------------------------------------------------------------------------------
 // The Euler line

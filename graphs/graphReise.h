@@ -153,7 +153,7 @@ class TReise2Backtrack : public TBacktrack {
   const uint8_t* aktZeile = nullptr;  // the edge flags of aktPos, one per position
   // The demonstration's steps and the pump of a long plain search; set at every start.
   TZugTakt<> zugTakt;
-  void starteSucheBest() override;
+  void vorDerSuche() override { zugTakt.beginnen(laufSteuerung()); }
 
  private:
   // A table of a large drawing holds no rows: the row of aktPos is written here from its
@@ -191,7 +191,7 @@ inline void TReise2Backtrack::zugZurueck(int32_t, int32_t) {
   aktWegLaenge -= kanten.laenge(von, p);
   aktPos = p;
   zeileHolen();
-  if (zugTakt.zurueckZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
+  if (zugTakt.zuruecknahmeZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
     zurueckZeigen(von);
 }
 

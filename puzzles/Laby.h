@@ -82,18 +82,10 @@ class TLabyBacktrack : public TBacktrack {
   // The demonstration pause after a drawn step.
   void schrittZeigen(TLabyzustand zustand);
   TZugTakt<> zugTakt;
-  void starteSucheOne() override {
-    zugTakt.beginnen(laufSteuerung());
-    versucheZugOne(*this, 0);
-  }
-  void starteSucheAll() override {
-    zugTakt.beginnen(laufSteuerung());
-    versucheZugAll(*this, 0);
-  }
-  void starteSucheBest() override {
-    zugTakt.beginnen(laufSteuerung());
-    versucheZugBest(*this, 0);
-  }
+  void vorDerSuche() override { zugTakt.beginnen(laufSteuerung()); }
+  void starteSucheOne() override { versucheZugOne(*this, 0); }
+  void starteSucheAll() override { versucheZugAll(*this, 0); }
+  void starteSucheBest() override { versucheZugBest(*this, 0); }
 };
 
 // The direction of move counter zaehler as a step (dx, dy): left, up, right, down.
@@ -144,7 +136,7 @@ inline void TLabyBacktrack::zugZurueck(int32_t zaehler, int32_t) {
     gefunden = false;
   } else {
     feld[static_cast<std::size_t>(aktIndex)] = TLabyzustand::gang;
-    if (zugTakt.zurueckZeigen(laufSteuerung())) [[unlikely]]
+    if (zugTakt.zuruecknahmeZeigen(laufSteuerung())) [[unlikely]]
       schrittZeigen(TLabyzustand::gang);
   }
   aktIndex -= labyIndexSchritt[static_cast<std::size_t>(zaehler)];

@@ -48,16 +48,9 @@ TSpringerAll::TSpringerAll(int32_t g, TGraphikDameSpringer* graphik, bool warnsd
   if (graphik) graphik->springerZeichnen(0, 0, 1);
 }
 
-void TSpringerAll::starteSucheOne() {
+void TSpringerAll::vorDerSuche() {
   tiefeBetreten(0);
   zugTakt.beginnen(laufSteuerung(), warnsdorff);
-  versucheZugOne(*this, 0);
-}
-
-void TSpringerAll::starteSucheAll() {
-  tiefeBetreten(0);
-  zugTakt.beginnen(laufSteuerung(), warnsdorff);
-  versucheZugAll(*this, 0);
 }
 
 void TSpringerAll::nachDemZug(int32_t versuchNr) {

@@ -87,8 +87,9 @@ class TSpringerAll final : public TBackAll {
   const bool warnsdorff;
 
  protected:
-  void starteSucheOne() override;
-  void starteSucheAll() override;
+  void vorDerSuche() override;
+  void starteSucheOne() override { versucheZugOne(*this, 0); }
+  void starteSucheAll() override { versucheZugAll(*this, 0); }
 
  private:
   // (column change, row change) of the candidates 0…7.
@@ -152,7 +153,7 @@ __attribute__((always_inline)) inline void TSpringerAll::ziehen(int32_t, int32_t
 __attribute__((always_inline)) inline void TSpringerAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   --gesetzteSpringer;
   feld[static_cast<std::size_t>(aktIndex)] = 0;
-  if (zugTakt.zurueckZeigen(laufSteuerung())) [[unlikely]]
+  if (zugTakt.zuruecknahmeZeigen(laufSteuerung())) [[unlikely]]
     entferntZeigen();
   aktIndex -= folgeVersatz[static_cast<std::size_t>(versuchNr)][static_cast<std::size_t>(zaehler)];
 }

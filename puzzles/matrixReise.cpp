@@ -14,10 +14,7 @@ TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int3
   orte[0] = s;
 }
 
-void TReiseBacktrack::starteSucheBest() {
-  zugTakt.beginnen(laufSteuerung());
-  versucheZugBest(*this, 0);
-}
+void TReiseBacktrack::starteSucheBest() { versucheZugBest(*this, 0); }
 
 std::string TReiseBacktrack::zugText(int32_t zaehler, int32_t) const {
   const int32_t c = zaehler + 1;

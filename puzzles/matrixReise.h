@@ -62,6 +62,7 @@ class TReiseBacktrack final : public TBacktrack {
   int32_t bestLaenge = 2147483647;  // shown by a demonstration only
 
  protected:
+  void vorDerSuche() override { zugTakt.beginnen(laufSteuerung()); }
   void starteSucheBest() override;
 
  private:
@@ -102,7 +103,7 @@ inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   if (c != start) besucht = static_cast<uint16_t>(besucht & ~(1u << c));
   aktPos = orte[static_cast<std::size_t>(versuchNr)];
   aktWegLaenge -= entfernung(aktPos, c);
-  if (zugTakt.zurueckZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
+  if (zugTakt.zuruecknahmeZeigen(laufSteuerung()) && !abbruch) [[unlikely]]
     zurueckZeigen();
 }
 

@@ -31,7 +31,7 @@ struct TTaktLauf {
         });
       }
       if (steuerung.pumpen != pumpenVorher) spur += 'P';
-      if (takt.zurueckZeigen(steuerung)) spur += 'z';
+      if (takt.zuruecknahmeZeigen(steuerung)) spur += 'z';
     }
   }
 };
