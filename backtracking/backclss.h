@@ -164,9 +164,10 @@ class TBackAll : public TBackOne {
   static void versucheZugAll(S& s, int32_t versuchNr);
   template <bool B, class S>
   static void zugSchrittAll(S& s, int32_t versuchNr);
-  // besser with the rating of the solver class S (called directly when S is final).
+  // besser with the rating of the solver class S (called directly when S is final, and inlined
+  // into every copy of an unrolled loop).
   template <class S>
-  static bool besserFuer(S& s) {
+  __attribute__((always_inline)) static bool besserFuer(S& s) {
     const int32_t v = s.bewerteLoesung(*s.aktuelleLoesung);
     return s.minimieren ? v < s.aktuellBesterWert : v > s.aktuellBesterWert;
   }

@@ -6,7 +6,7 @@
 std::unique_ptr<TListe> TZugWeg::kopie() {
   // Elements the list held before the search are copied as the list copies them.
   if (basis > 0) return liste->copyListe();
-  const int32_t n = std::min<int32_t>(laenge, TListe::maxAnzahl);
+  const int32_t n = std::min<int32_t>(laenge(), TListe::maxAnzahl);
   // copy() gives the copy the cursor position of the original; with moves held back that is
   // where the last of them would have left it.
   const int32_t cursor = letzte == TAenderung::keine ? liste->currentPos() : letzte == TAenderung::gelegt ? n - 1 : n;

@@ -18,13 +18,18 @@
 template <class W, class E>
 class TListenStapel : public TListenNachtrag {
  public:
+  TListenStapel() = default;
+  // It points into its own array.
+  TListenStapel(const TListenStapel&) = delete;
+  TListenStapel& operator=(const TListenStapel&) = delete;
+
   // From now on pushes and pops of l go through this stack; they follow the elements l holds.
   // Until beenden, l asks the stack before every use (pushes and pops need not tell it).
   void beginnen(TListe& l) {
     liste = &l;
     basis = l.count();
-    laenge = 0;
-    gleich = 0;
+    oben = werte.data();
+    gleichBis = oben;
     letzte = TAenderung::keine;
     l.nachtragVormerken(*this);
   }
@@ -42,36 +47,36 @@ class TListenStapel : public TListenNachtrag {
   // The same for a value written in place, field by field (a value that is put together first
   // and then copied as a whole costs a stalled load on every push).
   __attribute__((always_inline)) W& neuerPlatz() {
-    if (laenge == platz) [[unlikely]]
+    if (oben == ende) [[unlikely]]
       wachsen();
-    ++laenge;
     letzte = TAenderung::gelegt;
-    return werte[static_cast<std::size_t>(laenge - 1)];
+    return *oben++;
   }
   // The last value pushed leaves the list (there must be one).
   __attribute__((always_inline)) void nehmen() {
-    --laenge;
-    if (laenge < gleich) gleich = laenge;
+    --oben;
+    if (oben < gleichBis) gleichBis = oben;
     letzte = TAenderung::genommen;
   }
 
   // The number of elements the list holds (the values pushed and what it held before).
-  int32_t anzahl() const { return basis + laenge; }
+  int32_t anzahl() const { return basis + laenge(); }
   // The last value pushed (there must be one).
-  const W& letzter() const { return werte[static_cast<std::size_t>(laenge - 1)]; }
+  const W& letzter() const { return oben[-1]; }
 
   void nachtragen(TListe& l) override {
     if (letzte != TAenderung::keine) {
       // Values popped since the list last saw the stack leave it from its end, those pushed
       // since follow: the same insertLast and deleteLast the pushes and pops would have made,
       // for the part that changed.
+      const int32_t gleich = static_cast<int32_t>(gleichBis - werte.data());
       const int32_t behalten = basis + gleich;
       while (l.count() > behalten) l.deleteLast();
-      for (int32_t i = gleich; i < laenge; ++i) l.insertLast(std::make_unique<E>(werte[static_cast<std::size_t>(i)]));
+      for (const W* w = gleichBis; w < oben; ++w) l.insertLast(std::make_unique<E>(*w));
       // After a pop the cursor stands behind the last element, as deleteLast leaves it (after
       // a push the insertLast above has put it on the new last element).
       if (letzte == TAenderung::genommen) l.gotoEnd();
-      gleich = laenge;
+      gleichBis = oben;
       letzte = TAenderung::keine;
     }
     // The list let go of its keeper to call this: while the stack runs, it stays the keeper.
@@ -84,15 +89,23 @@ class TListenStapel : public TListenNachtrag {
 
   // More room, seldom: out of the pushes' way.
   __attribute__((noinline)) void wachsen() {
+    const auto l = oben - werte.data();
+    const auto g = gleichBis - werte.data();
     werte.resize(std::max<std::size_t>(64, werte.size() * 2));
-    platz = static_cast<int32_t>(werte.size());
+    oben = werte.data() + l;
+    gleichBis = werte.data() + g;
+    ende = werte.data() + werte.size();
   }
+  // The number of values pushed.
+  int32_t laenge() const { return static_cast<int32_t>(oben - werte.data()); }
 
   TListe* liste = nullptr;
-  std::vector<W> werte;  // the values pushed, the first `laenge` of them
-  int32_t laenge = 0;
-  int32_t platz = 0;   // werte.size()
-  int32_t basis = 0;   // elements the list held when the stack began
-  int32_t gleich = 0;  // the first `gleich` values are in the list as they are
+  // The values pushed are [werte.data(), oben); a push and a pop move only the pointer, a push
+  // needs more room at ende.
+  std::vector<W> werte;
+  W* oben = nullptr;
+  W* ende = nullptr;
+  W* gleichBis = nullptr;  // the values before it are in the list as they are
+  int32_t basis = 0;       // elements the list held when the stack began
   TAenderung letzte = TAenderung::keine;
 };

@@ -48,6 +48,7 @@ std::vector<TKistenFeld> TChinaKiste::zuegeAusgeben(TListe& l) {
     freiStelle = pos;
     zeilen.push_back(kistenFeld);
   }
+  aktNummer = nummer(kistenFeld);
   return zeilen;
 }
 

@@ -76,7 +76,7 @@ class TChinaKiste final : public TBacktrack {
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
   // The start state and the state after each move of l: the rows of the solution grid. Like
-  // the replay on the grid it leaves kistenFeld and freiStelle at the last state of l.
+  // the replay on the grid it leaves kistenFeld, freiStelle and the row's number at the last state of l.
   std::vector<TKistenFeld> zuegeAusgeben(TListe& l);
 
   // Where a demonstration shows the way so far, one state per row.
@@ -101,12 +101,6 @@ class TChinaKiste final : public TBacktrack {
     k[p] = TInhalt::frei;
     k[p + 1] = TInhalt::frei;
   }
-  bool vierGleiche(int32_t start, TInhalt inhalt) const {
-    if (start < 0 || start + 4 > kistenAnzahl) return false;
-    for (int32_t i = start; i < start + 4; ++i)
-      if (kistenFeld[static_cast<std::size_t>(i)] != inhalt) return false;
-    return true;
-  }
   void demoSchritt();
 
   // kistenListe changes with every move: through this stack, read when anyone reads the list.
@@ -128,12 +122,14 @@ class TChinaKiste final : public TBacktrack {
 inline constexpr std::array<uint32_t, kistenAnzahl> kistenGewicht = {19683, 6561, 2187, 729, 243, 81, 27, 9, 3, 1};
 
 inline uint32_t TChinaKiste::nummerNach(int32_t pos) const {
-  // The two items leave boxes pos, pos + 1 for the empty boxes (digit 0) at freiStelle.
+  // The two items leave boxes pos, pos + 1 for the empty boxes (digit 0) at freiStelle. As box
+  // i weighs three times box i + 1, the pair is the two-digit number 3a + b that moves from the
+  // weight of box pos + 1 to that of box freiStelle + 1 (unsigned: the difference may wrap, the
+  // sum comes out right).
   const auto p = static_cast<std::size_t>(pos);
   const auto f = static_cast<std::size_t>(freiStelle);
-  const auto a = static_cast<uint32_t>(kistenFeld[p]);
-  const auto b = static_cast<uint32_t>(kistenFeld[p + 1]);
-  return aktNummer + a * kistenGewicht[f] + b * kistenGewicht[f + 1] - a * kistenGewicht[p] - b * kistenGewicht[p + 1];
+  const uint32_t paar = 3 * static_cast<uint32_t>(kistenFeld[p]) + static_cast<uint32_t>(kistenFeld[p + 1]);
+  return aktNummer + paar * (kistenGewicht[f + 1] - kistenGewicht[p + 1]);
 }
 
 __attribute__((always_inline)) inline bool TChinaKiste::zugMoeglich(int32_t zaehler, int32_t) {
@@ -166,13 +162,26 @@ __attribute__((always_inline)) inline void TChinaKiste::zugZurueck(int32_t, int3
   if (laufSteuerung().demoAktiv()) demoSchritt();
 }
 
+// A row of four A, four B and one empty pair is sorted in one of four ways: AAAABBBB or BBBBAAAA,
+// the empty pair before or after them. Their numbers: the search asks after its moves whether
+// the row is sorted, and the row's number is at hand.
+inline constexpr std::array<uint32_t, 4> sortierteNummern = [] {
+  constexpr auto a = static_cast<uint32_t>(TInhalt::A);
+  constexpr auto b = static_cast<uint32_t>(TInhalt::B);
+  const auto zahl = [](uint32_t erste, uint32_t zweite, int32_t freiVorn) {
+    uint32_t n = 0;
+    for (int32_t i = 0; i < kistenAnzahl; ++i) {
+      const int32_t j = i - freiVorn;
+      n = n * 3 + (j < 0 || j >= 8 ? 0 : j < 4 ? erste : zweite);
+    }
+    return n;
+  };
+  return std::array<uint32_t, 4>{zahl(a, b, 0), zahl(b, a, 0), zahl(a, b, 2), zahl(b, a, 2)};
+}();
+
 __attribute__((always_inline)) inline bool TChinaKiste::zielErreicht(int32_t) {
-  int32_t i = 0;
-  while (i < kistenAnzahl && kistenFeld[static_cast<std::size_t>(i)] == TInhalt::frei) ++i;
-  if (i + 4 >= kistenAnzahl) return false;
-  const TInhalt zweite = kistenFeld[static_cast<std::size_t>(i + 4)];
-  return vierGleiche(i, kistenFeld[static_cast<std::size_t>(i)]) && zweite != TInhalt::frei &&
-         vierGleiche(i + 4, zweite);
+  const uint32_t n = aktNummer;
+  return n == sortierteNummern[0] || n == sortierteNummern[1] || n == sortierteNummern[2] || n == sortierteNummern[3];
 }
 
 // A row as the start row may hold it: exactly four A, four B, and the two empty boxes side by side.

@@ -25,7 +25,7 @@ class TDameAll final : public TBackAll {
   void zugZurueck(int32_t zaehler, int32_t versuchNr) override;
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   // Every row holds a queen.
-  __attribute__((always_inline)) bool zielErreicht(int32_t) override { return zugAnzahl() == brettGroesse; }
+  __attribute__((always_inline)) bool zielErreicht(int32_t) override { return belegteZeilen == brettGroesse; }
   bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == brettGroesse; }
   // At most eight columns: the engine unrolls the loop over them.
   static constexpr int32_t kandidatenAnzahl = 8;
@@ -49,6 +49,10 @@ class TDameAll final : public TBackAll {
   void entferntZeigen(int32_t zaehler, int32_t versuchNr);
 
   TGraphikDameSpringer* graphik;
+  // The rows from the top that hold a queen: the queen of row versuchNr is the move at depth
+  // versuchNr. Kept by the moves, so that the test for the goal after every move reads one
+  // number.
+  int32_t belegteZeilen = 0;
 };
 
 __attribute__((always_inline)) inline bool TDameAll::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
@@ -65,10 +69,12 @@ __attribute__((always_inline)) inline bool TDameAll::zugMoeglich(int32_t zaehler
 
 __attribute__((always_inline)) inline void TDameAll::ziehen(int32_t zaehler, int32_t versuchNr) {
   brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = true;
+  belegteZeilen = versuchNr + 1;
   if (laufSteuerung().demoAktiv()) gesetztZeigen(zaehler, versuchNr);
 }
 
 __attribute__((always_inline)) inline void TDameAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = false;
+  belegteZeilen = versuchNr;
   if (laufSteuerung().demoAktiv()) entferntZeigen(zaehler, versuchNr);
 }

@@ -31,7 +31,8 @@ struct TReiseAnzeige {
 };
 
 // A round trip on ten places makes a million moves: the engine's loop runs on this (final)
-// class itself, and the operations are defined here, so that they are inlined into the loop.
+// class itself, and the operations are defined here, so that they are inlined into the loop
+// (always: into every copy of the unrolled loop).
 class TReiseBacktrack final : public TBacktrack {
  public:
   // A round trip has z = s.
@@ -46,6 +47,9 @@ class TReiseBacktrack final : public TBacktrack {
     return (besucht & (1u << ziel)) != 0;
   }
   bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == staedteAnz; }
+  // At most ten places: the engine unrolls the loop over them (allesVersucht ends it earlier
+  // on fewer places), and each copy knows its place and its column of the matrix.
+  static constexpr int32_t kandidatenAnzahl = reiseMaxOrte;
   int32_t bewerteLoesung(TListe&) override { return aktWegLaenge; }
   // "von Ort 2 nach Ort 5 (Entfernung 7)" by the numbers of the matrix.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
@@ -79,7 +83,7 @@ class TReiseBacktrack final : public TBacktrack {
   std::array<int32_t, reiseMaxOrte + 2> orte{};
 };
 
-inline bool TReiseBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
+__attribute__((always_inline)) inline bool TReiseBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
   const int32_t c = zaehler + 1;
   if (entfernung(aktPos, c) == 0) return false;
   if (!(besucht & (1u << c))) return true;
@@ -87,7 +91,7 @@ inline bool TReiseBacktrack::zugMoeglich(int32_t zaehler, int32_t) {
   return c == ziel && alleBesucht();
 }
 
-inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
   const int32_t c = zaehler + 1;
   besucht = static_cast<uint16_t>(besucht | (1u << c));
   aktWegLaenge += entfernung(aktPos, c);
@@ -98,7 +102,7 @@ inline void TReiseBacktrack::ziehen(int32_t zaehler, int32_t versuchNr) {
     zugTakt.erledigen(laufSteuerung(), [this] { gezogenZeigen(); });
 }
 
-inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
+__attribute__((always_inline)) inline void TReiseBacktrack::zugZurueck(int32_t zaehler, int32_t versuchNr) {
   const int32_t c = zaehler + 1;
   if (c != start) besucht = static_cast<uint16_t>(besucht & ~(1u << c));
   aktPos = orte[static_cast<std::size_t>(versuchNr)];

@@ -32,12 +32,16 @@ TStand stand(TListe& l) {
 // l = the list is read, c = a reader puts the cursor on the first element, k = a copy is taken
 // (as a recorded solution is), e = the search ends.
 TEST(ZugWeg, DieListeZeigtJederzeitDenWeg) {
-  const char* faelle[] = {"zzzl",     "zzzrrl",     "zrzrzzl", "zzlrrlzzl", "zzkzrk",    "zzzrkzk",
-                          "zlzlrlrl", "zzzrrrzzzl", "zzze",    "zzrze",     "zklzrklze", "rl",
-                          "zzzcl",    "zzclzcl",    "zzzcrl",  "zzzclkl",   "zzcze"};
-  for (const char* schritte : faelle) {
+  const std::string faelle[] = {"zzzl",     "zzzrrl",     "zrzrzzl", "zzlrrlzzl", "zzkzrk",    "zzzrkzk",
+                                "zlzlrlrl", "zzzrrrzzzl", "zzze",    "zzrze",     "zklzrklze", "rl",
+                                "zzzcl",    "zzclzcl",    "zzzcrl",  "zzzclkl",   "zzcze",
+                                // a path longer than the room the path starts with, while the
+                                // list holds part of it: the stack moves its values
+                                std::string(40, 'z') + "l" + std::string(5, 'r') + std::string(70, 'z') + "lk" +
+                                    std::string(120, 'r') + "lzze"};
+  for (const std::string& schritte : faelle) {
     for (const int vorher : {0, 2}) {
-      SCOPED_TRACE(std::string(schritte) + " mit " + std::to_string(vorher) + " Elementen vorher");
+      SCOPED_TRACE(schritte + " mit " + std::to_string(vorher) + " Elementen vorher");
       TListe liste;
       TListe vergleich;
       for (int i = 0; i < vorher; ++i) {
@@ -48,8 +52,8 @@ TEST(ZugWeg, DieListeZeigtJederzeitDenWeg) {
       weg.beginnen(liste);
       int tiefe = 0;
       int zaehler = 0;
-      for (const char* s = schritte; *s; ++s) {
-        switch (*s) {
+      for (const char schritt : schritte) {
+        switch (schritt) {
           case 'z':
             weg.ziehen({zaehler, tiefe});
             vergleich.insertLast(std::make_unique<TZug>(zaehler, tiefe));

@@ -71,6 +71,7 @@ TEST(China, ZielUndStartfeld) {
     bool sortiert;
   } faelle[] = {
       {"AAAABBBB__", true, true},   {"__AAAABBBB", true, true},  {"BBBBAAAA__", true, true},
+      {"__BBBBAAAA", true, true},
       {"AAAA__BBBB", true, false},  {"A__AAABBBB", true, false}, {"ABBA__ABAB", true, false},
       {"AAABBBBB__", false, false}, {"AAAABBB_B_", false, false}, {"_AAAABBBB_", false, false},
       {"AAAABBBBB_", false, false},
