@@ -17,7 +17,7 @@ TChinaKiste::TChinaKiste(const TKistenFeld& k)
       anfFreiStelle(ersteFreieKiste(k)),
       freiStelle(anfFreiStelle),
       inListe(zustaende, false),
-      aktNummer(nummer(k)) {
+      aktNummer(kistenNummer(k)) {
   kistenStapel.beginnen(*kistenListe);
 }
 
@@ -48,7 +48,7 @@ std::vector<TKistenFeld> TChinaKiste::zuegeAusgeben(TListe& l) {
     freiStelle = pos;
     zeilen.push_back(kistenFeld);
   }
-  aktNummer = nummer(kistenFeld);
+  aktNummer = kistenNummer(kistenFeld);
   return zeilen;
 }
 

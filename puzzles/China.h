@@ -29,6 +29,14 @@ inline int32_t ersteFreieKiste(const TKistenFeld& k) {
   return kistenAnzahl;
 }
 
+// A row's number in base 3 (box 0 the highest digit, an empty box 0, A 1, B 2): every row has
+// its own.
+constexpr uint32_t kistenNummer(const TKistenFeld& k) {
+  uint32_t n = 0;
+  for (const TInhalt i : k) n = n * 3 + static_cast<uint32_t>(i);
+  return n;
+}
+
 // A state of the row on the way of a search, with what the search knows of it: its number in
 // base 3 and its first empty box.
 struct TKistenStand {
@@ -106,13 +114,8 @@ class TChinaKiste final : public TBacktrack {
   // kistenListe changes with every move: through this stack, read when anyone reads the list.
   TListenStapel<TKistenStand, TKisten> kistenStapel;
 
-  // The index beside kistenListe: which states are in it, by their number in base 3 (box 0 the
-  // highest digit). The number of the current state is kept up to date move by move.
-  static uint32_t nummer(const TKistenFeld& k) {
-    uint32_t n = 0;
-    for (const TInhalt i : k) n = n * 3 + static_cast<uint32_t>(i);
-    return n;
-  }
+  // The index beside kistenListe: which states are in it, by their kistenNummer. The number of
+  // the current state is kept up to date move by move.
   uint32_t nummerNach(int32_t pos) const;
   std::vector<bool> inListe;
   uint32_t aktNummer;
@@ -166,17 +169,13 @@ __attribute__((always_inline)) inline void TChinaKiste::zugZurueck(int32_t, int3
 // the empty pair before or after them. Their numbers: the search asks after its moves whether
 // the row is sorted, and the row's number is at hand.
 inline constexpr std::array<uint32_t, 4> sortierteNummern = [] {
-  constexpr auto a = static_cast<uint32_t>(TInhalt::A);
-  constexpr auto b = static_cast<uint32_t>(TInhalt::B);
-  const auto zahl = [](uint32_t erste, uint32_t zweite, int32_t freiVorn) {
-    uint32_t n = 0;
-    for (int32_t i = 0; i < kistenAnzahl; ++i) {
-      const int32_t j = i - freiVorn;
-      n = n * 3 + (j < 0 || j >= 8 ? 0 : j < 4 ? erste : zweite);
-    }
-    return n;
+  const auto sortiert = [](TInhalt erste, TInhalt zweite, std::size_t freiVorn) {
+    TKistenFeld k{};  // all boxes empty
+    for (std::size_t j = 0; j < 8; ++j) k[freiVorn + j] = j < 4 ? erste : zweite;
+    return kistenNummer(k);
   };
-  return std::array<uint32_t, 4>{zahl(a, b, 0), zahl(b, a, 0), zahl(a, b, 2), zahl(b, a, 2)};
+  using enum TInhalt;
+  return std::array<uint32_t, 4>{sortiert(A, B, 0), sortiert(B, A, 0), sortiert(A, B, 2), sortiert(B, A, 2)};
 }();
 
 __attribute__((always_inline)) inline bool TChinaKiste::zielErreicht(int32_t) {
