@@ -3,17 +3,19 @@
 // a run of the page (a progress window with cancel appears when it takes longer than a
 // moment; the window's cancel button stops it too), then writes the PDF file or prints.
 
-class TForm1;
+class TSeite;
+class TSeitenHost;
 
 class TSudokuArbeitsblatt {
  public:
-  explicit TSudokuArbeitsblatt(TForm1& form);
+  TSudokuArbeitsblatt(TSeitenHost& host, TSeite& seite);
   void ausgeben();
   // The stop flag while Sudokus are generated, else none.
   bool* abbruchZiel() { return laeuft ? &abbruch : nullptr; }
 
  private:
-  TForm1& form;
+  TSeitenHost& host;
+  TSeite& seite;
   bool abbruch = false;
   bool laeuft = false;
 };

@@ -13,6 +13,7 @@
 #include "app/Seitenbild.h"
 #include "app/Steuerelemente.h"
 #include "app/Symbole.h"
+#include "app/Seite.h"
 #include "app/main.h"
 
 namespace {
@@ -124,10 +125,10 @@ TAusgabe::TAusgabe(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), for
   connect(SpeedButtonDrucken, &QToolButton::clicked, this, &TAusgabe::SpeedButtonDruckenClick);
 }
 
-QWidget* TAusgabe::seite() const { return form.PageControl->currentWidget(); }
+const TSeite& TAusgabe::seite() const { return *form.gezeigteSeite(); }
 
 QString TAusgabe::titel() const {
-  return form.PageControl->tabText(form.PageControl->currentIndex()).trimmed();
+  return seite().titel().trimmed();
 }
 
 void TAusgabe::SpeedButtonBildSpeichernClick() {

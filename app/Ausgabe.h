@@ -11,6 +11,7 @@
 class QPagedPaintDevice;
 class QWidget;
 class TForm1;
+class TSeite;
 class TSpeedButton;
 
 namespace papier {
@@ -35,7 +36,7 @@ class TAusgabe : public QObject {
   TSpeedButton* SpeedButtonDrucken;
 
  private:
-  QWidget* seite() const;
+  const TSeite& seite() const;
   QString titel() const;
 
   TForm1& form;

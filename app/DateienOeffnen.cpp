@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <fstream>
 
+#include "app/Seite.h"
 #include "app/main.h"
 #include "lib/leseDatei.h"
 
@@ -25,15 +26,17 @@ QStringList lokaleDateien(const QMimeData* daten) {
 }
 }  // namespace
 
-void TForm1::dateiOeffnerSetzen(TDateiArt art, QWidget* seite, std::function<void(const QString&)> oeffnen) {
-  dateiOeffner[art] = {seite, std::move(oeffnen)};
+TSeite* TForm1::seiteFuer(TDateiArt art) const {
+  for (const auto& seite : seitenListe)
+    if (seite->dateiArt() == art) return seite.get();
+  return nullptr;
 }
 
 void TForm1::dateienOeffnen(const QStringList& dateien) {
   if (laufAktiv()) return;
   for (const QString& datei : dateien) {
-    const auto it = dateiOeffner.find(dateiArt::erkennen(datei));
-    if (it == dateiOeffner.end()) {
+    TSeite* seite = seiteFuer(dateiArt::erkennen(datei));
+    if (!seite) {
       std::ifstream f;
       const auto grund = leseDatei::oeffnen(QFile::encodeName(datei).toStdString(), f);
       dialoge().fehler(grund ? QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
@@ -44,8 +47,8 @@ void TForm1::dateienOeffnen(const QStringList& dateien) {
     }
     // The page is shown first, so that its question about a changed drawing or its refusal
     // appears over it.
-    PageControl->setCurrentWidget(it->second.seite);
-    it->second.oeffnen(datei);
+    PageControl->setCurrentWidget(seite->blatt());
+    seite->dateiOeffnen(datei);
   }
 }
 

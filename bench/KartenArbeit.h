@@ -23,8 +23,8 @@ inline void zeileAusgeben(std::string zeile) {
 inline int ladenUndPruefen(const TArgumente& argumente, TEuklidGraph& g) {
   if (argumente.size() != 1) return graphArbeit::aufrufFehlerMelden();
   if (!graphArbeit::laden(argumente[0], g)) return 1;
-  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
-    zeileAusgeben(g.fehlerText(nummer));
+  if (const TGraphMeldung m = TPolygonNetz::zeichnungPruefen(g); m != TGraphMeldung::keine) {
+    zeileAusgeben(g.fehlerText(m));
     return 1;
   }
   return 0;
@@ -33,7 +33,7 @@ inline int ladenUndPruefen(const TArgumente& argumente, TEuklidGraph& g) {
 // A degenerate face: message 90 with its corners.
 inline int entartet(TEuklidGraph& g, TListe& flaeche) {
   g.entartet = flaeche.copyListe();
-  zeileAusgeben(g.fehlerText(90));
+  zeileAusgeben(g.fehlerText(TGraphMeldung::entartetesPolygon));
   return 1;
 }
 

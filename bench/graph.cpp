@@ -65,15 +65,10 @@ void zeileAusgeben(const std::string& zeile) {
 }
 
 bool knotenGenug(TEuklidGraph& g) {
-  if (g.empty()) {
-    zeileAusgeben("Der Graph ist leer");
-    return false;
-  }
-  if (g.count() == 1) {
-    zeileAusgeben("Der Graph hat nur einen Knoten");
-    return false;
-  }
-  return true;
+  const TGraphMeldung nein = g.knotenPruefen(true);
+  if (nein == TGraphMeldung::keine) return true;
+  zeileAusgeben(g.fehlerText(nein));
+  return false;
 }
 
 namespace {
@@ -98,7 +93,7 @@ bool startUndZiel(TEuklidGraph& g, const std::string& start, const std::string& 
     }
   }
   if (s == z) {
-    zeileAusgeben("Die ausgewählten Knoten müssen verschieden sein");
+    zeileAusgeben(g.fehlerText(TGraphMeldung::knotenGleich));
     return false;
   }
   return true;

@@ -6,9 +6,8 @@
 //   graph hamilton FILE           the shortest closed Hamilton line from the first node:
 //                                 "<length> <names joined by ,>" ending with the start, or "-".
 // The length is the sum of the exact edge lengths along the way, in its order, as %.2f. Where
-// the page refuses to start, its message is printed instead ("Der Graph ist leer", "Der Graph
-// hat nur einen Knoten", "Die ausgewählten Knoten müssen verschieden sein", "Es gibt keine
-// Eulerlinie"). A name stands for the first node of that name in the file; a name the file does
+// the page refuses to start (an empty graph, a single node, start and goal the same, no start
+// of an Euler line), the page's message is printed instead, as the models word it. A name stands for the first node of that name in the file; a name the file does
 // not hold is an input error. With --vergleich a plain recursion over a table of edges and a
 // flag per node, in the same order and with the same bound, is timed beside the engine.
 
@@ -25,7 +24,6 @@
 
 namespace {
 
-const char* const keineEulerlinie = "Es gibt keine Eulerlinie";
 
 // The longest graph the plain twin builds its table for.
 constexpr int32_t vergleichGrenze = 1024;

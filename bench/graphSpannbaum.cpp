@@ -1,8 +1,8 @@
 // graph spannbaum DATEI kruskal|prim: the shortest spanning tree by Kruskal or Prim, as the
 // graph page builds it: "<total length> <edges in the order they were added, each as its two
 // node names joined by -, joined by ,>", the length as the sum of the exact edge lengths in that
-// order, %.2f. Refused as the page refuses: "Der Graph ist leer", "Der Graph hat nur einen
-// Knoten", "Der Graph ist nicht zusammenhängend".
+// order, %.2f. Refused as the page refuses, with its message (an empty graph, a single node, a
+// graph in more than one piece).
 // With --vergleich an exact backtracking search for the shortest spanning tree runs on the
 // same graph as well (the engine's branch and bound over the edges); both must give the same
 // length (in thousandths of a pixel), and the steps of the greedy method (edges looked at), the
@@ -131,7 +131,7 @@ int spannbaum(const TArgumente& argumente) {
   const bool kruskal = argumente[1] == "kruskal";
   const std::unique_ptr<TSpannbaum> b = verfahren(g, kruskal);
   if (!b->zusammenhaengend()) {
-    graphArbeit::zeileAusgeben("Der Graph ist nicht zusammenhängend");
+    graphArbeit::zeileAusgeben(TSpannbaum::nichtZusammenhaengend);
     return 1;
   }
   b->suchen();

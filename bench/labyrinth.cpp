@@ -145,8 +145,8 @@ int labyrinth(const TArgumente& argumente) {
     mann = mann || z == TLabyzustand::mann;
     frau = frau || z == TLabyzustand::frau;
   }
-  if (!mann || !frau) {
-    std::fprintf(stderr, "%s\n", mann ? "Es fehlt die Frau" : "Es fehlt der Mann");
+  if (const auto nein = labyVerweigerung(mann, frau)) {
+    std::fprintf(stderr, "%s\n", nein->c_str());
     return 1;
   }
 

@@ -34,15 +34,11 @@ int pythagoras(const TArgumente& a) {
   if (a.size() != 2 || a[1].size() != 1 || !stueck(a[1][0]) || a[0].empty()) return arbeiten::aufrufFehlerMelden();
   for (char c : a[0])
     if (!stueck(c)) return arbeiten::aufrufFehlerMelden();
-  if (a[0].size() != 2 || a[0][0] == a[0][1]) {
-    std::fprintf(stderr, "Es müssen genau zwei Stücke gegeben sein\n");
-    return 1;
-  }
-  if (a[0].find(a[1][0]) != std::string::npos) {
-    std::fprintf(stderr, "Ein gegebenes Stück muss nicht gesucht werden\n");
-    return 1;
-  }
   const Tset gegeben = pythMenge(a[0]);
+  if (const auto nein = pythVerweigerung(gegeben, static_cast<char16_t>(a[1][0]))) {
+    std::fprintf(stderr, "%s\n", nein->c_str());
+    return 1;
+  }
   const char gesucht = a[1][0];
 
   TPythBacktrack p(gegeben, static_cast<char16_t>(gesucht));

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "graphs/gierigeSuche.h"
+#include "backtracking/gierigeSuche.h"
 #include "graphs/graphReise.h"
 
 class TDijkstra final : public TGierigeSuche {

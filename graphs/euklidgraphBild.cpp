@@ -69,14 +69,3 @@ int32_t TGraphLeinwand::textBreite(const std::u16string& s) {
 
 int32_t TGraphLeinwand::textHoehe(const std::u16string&) { return QFontMetrics(font).height(); }
 
-void TEuklidGraphNode::paintValue(QImage& image, int32_t x, int32_t y) {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSize(12);
-  f.setBold(true);
-  const QString name = alsQString(knotenDaten.name);
-  const QFontMetrics fm(f);
-  QPainter p(&image);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  p.drawText(x - fm.horizontalAdvance(name) / 2, y + fm.ascent(), name);
-}

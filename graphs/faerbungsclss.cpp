@@ -66,6 +66,7 @@ void polygonFuellen(QImage& bild, const std::vector<QPoint>& ecken, QRgb farbe) 
 TFaerbung::TFaerbung(TEuklidGraph& g, TGraphLeinwand* im)
     : TBacktrack(true), graph(g), image(im), polygonNetz(std::make_unique<TPolygonNetz>(g)) {
   polygonNetz->zwischendurch = [this] { laufSteuerung().ereignisseVerarbeiten(); };
+  polygonNetz->halt = &abbruch;
 }
 
 TFaerbung::~TFaerbung() = default;
@@ -159,16 +160,13 @@ void TFaerbung::zugZurueck(int32_t zaehler, int32_t versuchNr) {
 }
 
 void TFaerbung::schrittZeigen() {
-  if (!graph.demo) {
+  if (!laufSteuerung().demoAktiv()) {
     laufSteuerung().ereignisseVerarbeiten();
     return;
   }
   if (abbruch) return;  // cancelled: the search unwinds without showing its take-backs
   flaechenFaerben(*aktuelleLoesung);
-  // "Weiter" and "Ende" set the window's flag and the graph's; cancel sets the graph's stop.
-  laufSteuerung().aufWeiterWarten(graph.stop);
-  graph.weiter = false;
-  if (graph.stop) abbruch = true;
+  laufSteuerung().aufWeiterWarten(abbruch);
 }
 
 void TFaerbung::flaechenBildAnlegen() {

@@ -18,7 +18,8 @@
 #include "app/Schrift.h"
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "graphs/dijkstra.h"
 #include "graphs/faerbungsclss.h"
 #include "graphs/graphReise.h"
@@ -120,16 +121,15 @@ QIcon ziehenSymbol() {
 
 const QString leer;
 const QString keineVerbindung = QStringLiteral("Es gibt keine Verbindung");
-const QString keineEulerlinie = QStringLiteral("Es gibt keine Eulerlinie");
+
 const QString keineHamiltonlinie = QStringLiteral("Es gibt keine geschlossene Hamiltonlinie");
-const QString nichtZusammenhaengend = QStringLiteral("Der Graph ist nicht zusammenhängend");
+
 
 }  // namespace
 
-TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetGraphReise;
-  setObjectName(QStringLiteral("GraphReiseSeite"));
-  setParent(seite);
+TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetGraphReise", QStringLiteral("Reise (Graph) - Färbung "), QStringLiteral("Reise (Graphik) - Färbung")) {
+  QWidget* seite = blatt();
 
   PanelSpeedButtonReise2 = new QFrame(seite);
   PanelSpeedButtonReise2->setObjectName(QStringLiteral("PanelSpeedButtonReise2"));
@@ -245,26 +245,6 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
   connect(BitBtnSpannbaumPrim, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnSpannbaumPrimClick);
   connect(BitBtnDemoSpannbaumPrim, &QPushButton::clicked, this, &TGraphReiseSeite::BitBtnDemoSpannbaumPrimClick);
 
-  // "Weiter" and "Ende" also step the colouring, which pauses on the graph's own flags.
-  connect(form.BitBtnWeiter, &QPushButton::clicked, this, [this] { myGraph->weiter = true; });
-  connect(form.BitBtnEnde, &QPushButton::clicked, this, [this] {
-    myGraph->demo = false;
-    myGraph->weiter = true;
-  });
-  // Cancel stops the search that reiseModus names (the colouring also through the graph's
-  // stop flag) and, on this page, disarms all three run buttons at once.
-  form.abbruchZielSetzen(TTabSheetAktiv::weg2, [this]() -> bool* {
-    if (myGraph->reiseModus == TReiseModus::netzfaerbung) myGraph->stop = true;
-    form.laufButtonsSetzen(false);
-    return myGraph->reiseModus == TReiseModus::keineReise ? nullptr : laufAbbruch;
-  });
-  form.seiteZeigenSetzen(seite, [this] { TabSheetGraphReiseShow(); });
-  form.vorDemSchliessenFragen(
-      seite, [this] { return zeichnungGeaendert(); }, [this] { return speichern(); });
-  form.dateiOeffnerSetzen(TDateiArt::graph, seite, [this](const QString& name) {
-    auswahlInit();
-    if (zeichnungAufgeben()) graphLaden(name);
-  });
   // A double-click is one click: its second press must not act again.
   ImageReise->installEventFilter(this);
 
@@ -274,20 +254,36 @@ TGraphReiseSeite::TGraphReiseSeite(TForm1& f) : form(f) {
 
 TGraphReiseSeite::~TGraphReiseSeite() = default;
 
+bool* TGraphReiseSeite::abbruchZiel() {
+  return myGraph->reiseModus == TReiseModus::keineReise ? nullptr : laufAbbruch;
+}
+
+void TGraphReiseSeite::abbrechen() {
+  // Cancel stops the search that reiseModus names and, on this page, disarms all three run
+  // buttons at once.
+  if (laufend) laufend->knoepfeSperren();
+  TSeite::abbrechen();
+}
+
+void TGraphReiseSeite::dateiOeffnen(const QString& name) {
+  auswahlInit();
+  if (zeichnungAufgeben()) graphLaden(name);
+}
+
 bool TGraphReiseSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == ImageReise && ereignis->type() == QEvent::MouseButtonDblClick) return true;
   return QObject::eventFilter(objekt, ereignis);
 }
 
-void TGraphReiseSeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
+void TGraphReiseSeite::meldung(const QString& text) { host.meldung(text); }
 
 void TGraphReiseSeite::fehlerZeigen(const QString& text) {
-  form.dialoge().fehler(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
+  host.dialoge().fehler(text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.'));
 }
 
 void TGraphReiseSeite::TabSheetGraphReiseShow() {
-  form.meldungAnzeigen();
-  if (form.laufAktiv()) return;
+  host.meldungAnzeigen();
+  if (host.laufAktiv()) return;
   switch (myGraph->eingabeModus) {
     case TEingabeModus::isoKnotenEin:
       meldung(QStringLiteral("Stelle anklicken ,an welcher ein Knoten eingefügt werden soll"));
@@ -323,7 +319,7 @@ void TGraphReiseSeite::zeichnungErneuern() {
   laengenLeeren();
 }
 
-std::optional<std::string> TGraphReiseSeite::zeichnungsInhalt() {
+std::optional<std::string> TGraphReiseSeite::zeichnungsInhalt() const {
   try {
     return euklidGraphDatei::bytes(*myGraph);
   } catch (const TStromFehler&) {
@@ -333,7 +329,7 @@ std::optional<std::string> TGraphReiseSeite::zeichnungsInhalt() {
 
 void TGraphReiseSeite::zeichnungAlsGespeichertMerken() { gespeicherteZeichnung = zeichnungsInhalt(); }
 
-bool TGraphReiseSeite::zeichnungGeaendert() {
+bool TGraphReiseSeite::zeichnungGeaendert() const {
   // An empty drawing holds nothing to keep.
   if (myGraph->empty()) return false;
   const std::optional<std::string> jetzt = zeichnungsInhalt();
@@ -341,7 +337,7 @@ bool TGraphReiseSeite::zeichnungGeaendert() {
 }
 
 bool TGraphReiseSeite::zeichnungAufgeben() {
-  return !zeichnungGeaendert() || aenderungenSichern(form.dialoge(), [this] { return speichern(); });
+  return !zeichnungGeaendert() || aenderungenSichern(host.dialoge(), [this] { return speichern(); });
 }
 
 void TGraphReiseSeite::modusAnzeigen() {
@@ -364,15 +360,10 @@ void TGraphReiseSeite::modusAnzeigen() {
 }
 
 bool TGraphReiseSeite::knotenPruefen(bool zweiKnoten) {
-  if (myGraph->empty()) {
-    myGraph->fehlerMeldung(2);
-    return false;
-  }
-  if (zweiKnoten && myGraph->count() == 1) {
-    myGraph->fehlerMeldung(3);
-    return false;
-  }
-  return true;
+  const TGraphMeldung nein = myGraph->knotenPruefen(zweiKnoten);
+  if (nein == TGraphMeldung::keine) return true;
+  myGraph->fehlerMeldung(nein);
+  return false;
 }
 
 void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
@@ -387,7 +378,7 @@ void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
 void TGraphReiseSeite::SpeedButtonReise2OeffnenClick() {
   auswahlInit();
   if (!zeichnungAufgeben()) return;
-  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogGraphReise);
+  const QString name = host.dialoge().dateiOeffnen(dateiDialoge::OpenDialogGraphReise);
   if (!name.isEmpty()) graphLaden(name);
 }
 
@@ -408,7 +399,7 @@ void TGraphReiseSeite::SpeedButtonReise2SpeichernClick() {
 
 bool TGraphReiseSeite::speichern() {
   if (!knotenPruefen(false)) return false;
-  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogGraphReise);
+  const QString name = host.dialoge().dateiSpeichern(dateiDialoge::SaveDialogGraphReise);
   if (name.isEmpty()) return false;
   std::string bytes;
   try {
@@ -457,7 +448,7 @@ void TGraphReiseSeite::SpeedButtonKantenSchnittClick() {
   auswahlInit();
   if (knotenPruefen(false)) {
     if (myGraph->edgeCount() <= 1) {
-      myGraph->fehlerMeldung(7);
+      myGraph->fehlerMeldung(TGraphMeldung::zuWenigKanten);
     } else {
       myGraph->eingabeModus = TEingabeModus::schnitt;
       meldung(QStringLiteral("Zwei Kanten anklicken"));
@@ -563,54 +554,48 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
 
 void TGraphReiseSeite::suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche,
                                 const std::function<void()>& danach) {
-  if (!demo && !form.demo) {
-    suchLaufen(modus, suche, danach);
+  if (!demo) {
+    suchLaufen(false, modus, suche, danach);
     return;
   }
   // A demonstration: a step back starts it again from the drawing as it is now, with the same
   // nodes (the search and what follows it hold everything by value).
   const QImage anfang = ImageReise->leinwand().bild();
-  form.demonstrieren([this, modus, suche, danach, anfang] {
+  host.demonstrieren([this, modus, suche, danach, anfang] {
     ImageReise->leinwand().bild() = anfang;
     ImageReise->update();
     laengenLeeren();
-    suchLaufen(modus, suche, danach);
+    suchLaufen(true, modus, suche, danach);
   });
 }
 
-void TGraphReiseSeite::suchLaufen(TReiseModus modus, const std::function<void()>& suche,
+void TGraphReiseSeite::suchLaufen(bool demo, TReiseModus modus, const std::function<void()>& suche,
                                   const std::function<void()>& danach) {
-  suchLaufenOhneNachwort(modus, suche);
+  suchLaufenOhneNachwort(demo, modus, suche);
   if (danach) danach();
 }
 
-void TGraphReiseSeite::suchLaufenOhneNachwort(TReiseModus modus, const std::function<void()>& suche) {
-  TMyGraph& g = *myGraph;
-  g.reiseModus = modus;
-  g.demo = form.demo;
-  g.weiter = false;
-  g.stop = false;
+void TGraphReiseSeite::suchLaufenOhneNachwort(bool demo, TReiseModus modus, const std::function<void()>& suche) {
+  myGraph->reiseModus = modus;
   laufAbbruch = nullptr;
-  form.tabSheetAktiv = TTabSheetAktiv::weg2;
   // The exhaustive searches take long on a larger drawing, the greedy ones on a large file: cancel
   // is armed for every run.
-  form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
+  laufend = lauf.get();
   ImageReise->setEnabled(false);
   struct TWiederherstellen {
     TGraphReiseSeite& s;
+    std::unique_ptr<TLauf> lauf;
     ~TWiederherstellen() {
       s.laufAbbruch = nullptr;
-      s.myGraph->demo = false;
-      s.myGraph->weiter = false;
-      s.myGraph->stop = false;
-      s.form.steuerungUmschalten(true);
+      s.laufend = nullptr;
+      lauf.reset();
       s.ImageReise->setEnabled(true);
       // The editing mode outlives the run: its hint comes back, on this page only (the run may
       // have ended while another page is shown).
-      if (s.form.PageControl->currentWidget() == s.form.TabSheetGraphReise) s.TabSheetGraphReiseShow();
+      if (s.host.aufSchirm(s)) s.TabSheetGraphReiseShow();
     }
-  } wiederherstellen{*this};
+  } wiederherstellen{*this, std::move(lauf)};
   suche();
 }
 
@@ -620,7 +605,7 @@ void TGraphReiseSeite::laengenLeeren() {
 }
 
 bool TGraphReiseSeite::kuerzestenWegZeigen(TReise2Backtrack& r) {
-  r.laufSteuerungSetzen(form);
+  r.laufSteuerungSetzen(host.laufSteuerung());
   r.wegPause = wegPause;
   r.anzeige.laenge = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
   r.anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge2->setText(QString::number(l)); };
@@ -643,26 +628,23 @@ bool TGraphReiseSeite::kuerzestenWegZeigen(TReise2Backtrack& r) {
   return true;
 }
 
-void TGraphReiseSeite::BitBtnGraphReiseBestClick() { startZielWaehlen(TReiseModus::bestReise); }
+void TGraphReiseSeite::BitBtnGraphReiseBestClick() { startZielWaehlen(TReiseModus::bestReise, false); }
 
 void TGraphReiseSeite::BitBtnDemoGraphReiseBestClick() {
-  // The window's switch: it holds for the next run, which starts with the goal click.
-  form.demo = true;
-  BitBtnGraphReiseBestClick();
+  // The page's own choice: the run that starts with the goal click is a demonstration.
+  startZielWaehlen(TReiseModus::bestReise, true);
 }
 
-void TGraphReiseSeite::BitBtnKuerzesteWegeClick() { startZielWaehlen(TReiseModus::kuerzesteWege); }
+void TGraphReiseSeite::BitBtnKuerzesteWegeClick() { startZielWaehlen(TReiseModus::kuerzesteWege, false); }
 
-void TGraphReiseSeite::BitBtnDemoKuerzesteWegeClick() {
-  form.demo = true;
-  BitBtnKuerzesteWegeClick();
-}
+void TGraphReiseSeite::BitBtnDemoKuerzesteWegeClick() { startZielWaehlen(TReiseModus::kuerzesteWege, true); }
 
-void TGraphReiseSeite::startZielWaehlen(TReiseModus suche) {
+void TGraphReiseSeite::startZielWaehlen(TReiseModus suche, bool demo) {
   auswahlInit();
   if (knotenPruefen(true)) {
     myGraph->eingabeModus = TEingabeModus::startZielmark;
     zielSuche = suche;
+    zielDemo = demo;
     zeichnungErneuern();
   }
   modusAnzeigen();
@@ -682,7 +664,7 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
   g.ziel = std::make_unique<TEuklidGraphNode>(n->knotenDaten);
   if (g.clickAnz != 2 || !g.start) return;
   if (g.start->compare(*g.ziel) == 0) {
-    g.fehlerMeldung(19);
+    g.fehlerMeldung(TGraphMeldung::knotenGleich);
     return;
   }
   meldung(leer);
@@ -695,9 +677,9 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
     kuerzesteWege(s, z);
     return;
   }
-  suchLauf(false, TReiseModus::bestReise, [this, s, z] {
+  suchLauf(zielDemo, TReiseModus::bestReise, [this, s, z] {
     TReise2Backtrack r(*myGraph, s, z);
-    if (!kuerzestenWegZeigen(r)) form.dialoge().fehler(keineVerbindung);
+    if (!kuerzestenWegZeigen(r)) host.dialoge().fehler(keineVerbindung);
     laufAbbruch = nullptr;
     myGraph->clickAnz = 0;
   });
@@ -706,10 +688,10 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
 void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
   // The steps are told once the run has ended and given the panel back.
   auto schritte = std::make_shared<int64_t>(-1);
-  suchLauf(false, TReiseModus::kuerzesteWege, [this, s, z, schritte] {
+  suchLauf(zielDemo, TReiseModus::kuerzesteWege, [this, s, z, schritte] {
     TMyGraph& g = *myGraph;
     TDijkstra d(g, s, z);
-    d.laufSteuerungSetzen(form);
+    d.laufSteuerungSetzen(host.laufSteuerung());
     d.wegPause = wegPause;
     d.anzeige.laenge = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
     d.anzeige.kurzLaenge = [this](int32_t l) { EditKurzLaenge2->setText(QString::number(l)); };
@@ -721,7 +703,7 @@ void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
       zeichnungErneuern();
     } else if (!gefunden) {
       zeichnungErneuern();
-      form.dialoge().fehler(keineVerbindung);
+      host.dialoge().fehler(keineVerbindung);
     } else {
       const QString laenge = QString::number(laengeGerundet(d.laenge()));
       EditLaenge2->setText(laenge);
@@ -737,14 +719,14 @@ void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
 
 void TGraphReiseSeite::schritteMelden(const std::string& verfahren, int64_t schritte, const char* schritt) {
   // The run has ended (and left the hint of the editing mode): the result comes after it.
-  if (form.PageControl->currentWidget() != form.TabSheetGraphReise) return;
+  if (!host.aufSchirm(*this)) return;
   meldung(QString::fromStdString(verfahren + " brauchte " + schritteText(schritte) + " (je Schritt " + schritt + ")"));
 }
 
 bool TGraphReiseSeite::linieVorbereiten(TReiseModus modus) {
   if (!knotenPruefen(true)) return false;
   myGraph->graphAusgeben();
-  form.ereignisseSofortVerarbeiten();
+  host.ereignisseSofortVerarbeiten();
   myGraph->reiseModus = modus;
   laengenLeeren();
   TabSheetGraphReiseShow();
@@ -760,13 +742,13 @@ void TGraphReiseSeite::eulerLinie(bool demo) {
   TMyGraph& g = *myGraph;
   const int32_t s = eulerStartKnotenSuchen(g);
   if (s < 0) {
-    form.dialoge().information(keineEulerlinie);
+    host.dialoge().information(QString::fromUtf8(keineEulerlinie));
     return;
   }
   suchLauf(demo, TReiseModus::eulerLinie, [this, s] {
     TMyGraph& g = *myGraph;
     TEulerBack e(g, s);
-    e.laufSteuerungSetzen(form);
+    e.laufSteuerungSetzen(host.laufSteuerung());
     e.wegPause = wegPause;
     g.markiereKnoten(e.knoten(s), TFarbe::rot);
     laufAbbruch = &e.abbruch;
@@ -789,7 +771,7 @@ void TGraphReiseSeite::hamiltonLinie(bool demo) {
   suchLauf(demo, TReiseModus::hamiltonLinie, [this] {
     // The line starts and ends at the first node of the list.
     THamiltonBack h(*myGraph, 0);
-    if (!kuerzestenWegZeigen(h)) form.dialoge().information(keineHamiltonlinie);
+    if (!kuerzestenWegZeigen(h)) host.dialoge().information(keineHamiltonlinie);
     laufAbbruch = nullptr;
   });
 }
@@ -801,26 +783,26 @@ void TGraphReiseSeite::BitBtnDemoFaerbungClick() { faerbung(true); }
 void TGraphReiseSeite::faerbung(bool demo) {
   auswahlInit();
   TMyGraph& g = *myGraph;
-  if (const int32_t nummer = TPolygonNetz::zeichnungPruefen(g)) {
-    g.fehlerMeldung(nummer);
+  if (const TGraphMeldung m = TPolygonNetz::zeichnungPruefen(g); m != TGraphMeldung::keine) {
+    g.fehlerMeldung(m);
     return;
   }
   g.graphAusgeben();
-  form.ereignisseSofortVerarbeiten();
+  host.ereignisseSofortVerarbeiten();
   g.reiseModus = TReiseModus::netzfaerbung;
   laengenLeeren();
   TabSheetGraphReiseShow();
   suchLauf(demo, TReiseModus::netzfaerbung, [this] {
     TMyGraph& g = *myGraph;
     TFaerbung f(g, bild.get());
-    f.laufSteuerungSetzen(form);
+    f.laufSteuerungSetzen(host.laufSteuerung());
     laufAbbruch = &f.abbruch;
     f.faerbeKarte();
     laufAbbruch = nullptr;
     if (f.fehler) {
       g.entartet = f.entartet->copyListe();
-      g.fehlerMeldung(90);
-    } else if (g.stop) {
+      g.fehlerMeldung(TGraphMeldung::entartetesPolygon);
+    } else if (f.abbruch) {
       g.graphAusgeben();  // cancelled: the drawing as it was
     }
   });
@@ -841,7 +823,7 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
     return std::make_unique<TPrim>(*myGraph);
   };
   if (!neuerBaum()->zusammenhaengend()) {
-    form.dialoge().information(nichtZusammenhaengend);
+    host.dialoge().information(QString::fromUtf8(TSpannbaum::nichtZusammenhaengend));
     return;
   }
   // The steps and the method's name are told once the run has ended and given the panel back.
@@ -850,7 +832,7 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
   suchLauf(demo, TReiseModus::spannbaum, [this, neuerBaum, schritte, name] {
     const std::unique_ptr<TSpannbaum> baum = neuerBaum();
     *name = baum->name();
-    baum->laufSteuerungSetzen(form);
+    baum->laufSteuerungSetzen(host.laufSteuerung());
     baum->laengeAnzeigen = [this](int32_t l) { EditLaenge2->setText(QString::number(l)); };
     laufAbbruch = &baum->abbruch;
     baum->suchen();
@@ -866,3 +848,5 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
     if (*schritte >= 0) schritteMelden(*name, *schritte, "wird eine Kante geprüft");
   });
 }
+
+std::vector<QWidget*> TGraphReiseSeite::bildTeile() const { return {ImageReise}; }

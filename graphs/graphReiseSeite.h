@@ -3,6 +3,7 @@
 // of several editing modes chosen on a small tool bar, saves it to a graph file and loads it
 // again; the run buttons start the searches on the drawn graph.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -18,15 +19,21 @@ class QFrame;
 class QLineEdit;
 class TBitBtn;
 class TReise2Backtrack;
-class TForm1;
 class TLeinwandWidget;
 class TSpeedButton;
 
-class TGraphReiseSeite : public QObject {
+class TGraphReiseSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TGraphReiseSeite(TForm1& form);
+  explicit TGraphReiseSeite(TSeitenHost& host);
   ~TGraphReiseSeite() override;
+  bool* abbruchZiel() override;
+  void abbrechen() override;
+  void gezeigt() override { TabSheetGraphReiseShow(); }
+  std::optional<TDateiArt> dateiArt() const override { return TDateiArt::graph; }
+  void dateiOeffnen(const QString& name) override;
+  bool geaendert() const override { return zeichnungGeaendert(); }
+  std::vector<QWidget*> bildTeile() const override;
 
   void TabSheetGraphReiseShow();
   void SpeedButtonReise2NeuClick();
@@ -82,10 +89,10 @@ class TGraphReiseSeite : public QObject {
   // value.
   void suchLauf(bool demo, TReiseModus modus, const std::function<void()>& suche,
                 const std::function<void()>& danach = {});
-  void suchLaufen(TReiseModus modus, const std::function<void()>& suche, const std::function<void()>& danach);
-  void suchLaufenOhneNachwort(TReiseModus modus, const std::function<void()>& suche);
+  void suchLaufen(bool demo, TReiseModus modus, const std::function<void()>& suche, const std::function<void()>& danach);
+  void suchLaufenOhneNachwort(bool demo, TReiseModus modus, const std::function<void()>& suche);
   // "Beste Reise" and "Kürzeste Wege": the start-and-goal mode for the search named.
-  void startZielWaehlen(TReiseModus suche);
+  void startZielWaehlen(TReiseModus suche, bool demo);
   // The second click of the start-and-goal mode starts the journey.
   void startZielAuswaehlen(const TKnotenDaten& k);
   // Dijkstra from s to z: the way as "Beste Reise" shows it, and its steps in the panel.
@@ -112,12 +119,12 @@ class TGraphReiseSeite : public QObject {
   void zeichnungErneuern();
   // Writes the graph to a file the user chooses; false when the dialog was cancelled, the graph
   // is empty or the writing failed.
-  bool speichern();
+  bool speichern() override;
   // The drawing as a graph file holds it (none when it cannot be written).
-  std::optional<std::string> zeichnungsInhalt();
+  std::optional<std::string> zeichnungsInhalt() const;
   void zeichnungAlsGespeichertMerken();
   // The drawing differs from the one last saved or loaded (an empty drawing holds nothing).
-  bool zeichnungGeaendert();
+  bool zeichnungGeaendert() const;
   // Before the drawing is replaced: asks whether to save a changed drawing first; false when
   // it is to be kept (the user cancelled, or the saving did not happen).
   bool zeichnungAufgeben();
@@ -134,7 +141,6 @@ class TGraphReiseSeite : public QObject {
   // zweiKnoten, has a single node (3).
   bool knotenPruefen(bool zweiKnoten);
 
-  TForm1& form;
   QFrame* PanelSpeedButtonReise2;
   TSpeedButton* SpeedButtonReise2Neu;
   TSpeedButton* SpeedButtonReise2Oeffnen;
@@ -173,4 +179,8 @@ class TGraphReiseSeite : public QObject {
   bool* laufAbbruch = nullptr;
   // The search the start-and-goal mode was chosen for ("Beste Reise" or "Kürzeste Wege").
   TReiseModus zielSuche = TReiseModus::bestReise;
+  // The search chosen waits for its goal click as a demonstration.
+  bool zielDemo = false;
+  // The run of this page, while one is active.
+  TLauf* laufend = nullptr;
 };

@@ -13,8 +13,6 @@ void TMyGraph::auswahlInit() {
   eingabeModus = TEingabeModus::nichts;
   reiseModus = TReiseModus::keineReise;
   clickAnz = 0;
-  weiter = false;
-  stop = false;
   ersteKante.reset();
   start.reset();
   ziel.reset();

@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "graphs/gierigeSuche.h"
+#include "backtracking/gierigeSuche.h"
 #include "graphs/graphReise.h"
 
 // An edge of the tree, from a to b: as Kruskal met it in the graph, as Prim added b.
@@ -33,6 +33,8 @@ class TSpannbaum : public TGierigeSuche {
 
   // Every node can be reached from every other over the edges (a spanning tree exists).
   bool zusammenhaengend() const;
+  // What the page says when it is not.
+  static constexpr const char* nichtZusammenhaengend = "Der Graph ist nicht zusammenhängend";
   // Builds the tree. A demonstration draws each edge looked at, an accepted one green, a
   // rejected one red until the next step and then grey, with a pause after each step.
   virtual void suchen() = 0;

@@ -29,7 +29,6 @@ void TBase::loadValue(TReader&) { nichtUeberschrieben("loadValue"); }
 int32_t TBase::compare(TBase&) { nichtUeberschrieben("compare"); }
 int32_t TBase::compare(TBase&, long double) { nichtUeberschrieben("compare"); }
 std::unique_ptr<TBase> TBase::copy() { nichtUeberschrieben("copy"); }
-void TBase::paintValue(QImage&, int32_t, int32_t) { nichtUeberschrieben("paintValue"); }
 
 bool gleicheKlasse(const TBase& a, const TBase& b) {
   // Objects of the same class answer at once; only different classes compare their names.

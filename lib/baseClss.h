@@ -10,7 +10,6 @@
 
 class TWriter;  // value stream writer and reader (list files)
 class TReader;
-class QImage;   // only graph nodes paint themselves; everyone else never sees this type
 
 class TBase {
  public:
@@ -29,7 +28,6 @@ class TBase {
   virtual int32_t compare(TBase& tb);
   virtual int32_t compare(TBase& tb, long double toleranz);
   virtual std::unique_ptr<TBase> copy();
-  virtual void paintValue(QImage& image, int32_t x, int32_t y);
 };
 
 // Different classes are decided on the class names, without regard to letter case, so a

@@ -15,10 +15,6 @@ namespace {
 // Unit-wide choice of the coordinate the node order looks at first; y in this program.
 constexpr bool knotenInXRichtung = false;
 
-[[noreturn]] void nichtUeberschrieben(const char* operation) {
-  meldung::abbrechen(std::string("Es wird fälschlicherweise ") + operation + " aufgerufen");
-}
-
 std::unique_ptr<TEuklidGraphNode> knoten(const TKnotenDaten& k) { return std::make_unique<TEuklidGraphNode>(k); }
 
 // Round half to even, as the drawing's lengths and the crossing points are rounded.
@@ -77,17 +73,6 @@ std::unique_ptr<TBase> TEuklidGraphNode::copy() {
   k->xRichtung = xRichtung;
   return k;
 }
-
-// ---------------------------------------------------------------------------------------------
-// The intermediate classes
-
-void TWegeGraph::wegAusgabe(TListe&) { nichtUeberschrieben("TWegeGraph.wegAusgabe"); }
-void TWegeGraph::nummernAusgabe() { nichtUeberschrieben("TWegeGraph.nummernAusgabe"); }
-void TWegeGraph::demoKanteAusgeben(TBase&, TBase&, int32_t) { nichtUeberschrieben("TWegeGraph.demoKanteAusgeben"); }
-void TWegeGraph::demoBinTreeAusgeben(TBase&) { nichtUeberschrieben("TWegeGraph.demoBinTreeAusgeben"); }
-void TWegeGraph::demoNTreeAusgeben(TBase&) { nichtUeberschrieben("TWegeGraph.demoNTreeAusgeben"); }
-void TWegeGraph::demoBinTreeListeAusgeben(TFarbe) { nichtUeberschrieben("TWegeGraph.demoBinTreeListeAusgeben"); }
-void TSpannGraph::demoKantenListeAusgeben(TListe&) { nichtUeberschrieben("TSpannGraph.demoKantenListeAusgeben"); }
 
 // ---------------------------------------------------------------------------------------------
 // The plane graph: construction, the graph's own virtual operations
@@ -472,7 +457,7 @@ std::optional<TKnotenDaten> TEuklidGraph::neuerKnoten(const TKnotenDaten& k) {
   TEuklidGraphNode probe(TKnotenDaten{k.x, k.y, {}});
   if (const TKnotenDaten* da = knotenDatenVon(findNode(probe))) return TKnotenDaten{k.x, k.y, da->name};
   if (!name) {
-    fehlerMeldung(22);
+    fehlerMeldung(TGraphMeldung::namenVergeben);
     return std::nullopt;
   }
   return TKnotenDaten{k.x, k.y, *name};
@@ -517,7 +502,7 @@ void TEuklidGraph::knotenNeuBezeichnen() {
 
 void TEuklidGraph::fuegeIsoliertenKnotenEin(const TKnotenDaten& k, bool& erfolgreich) {
   if (!erlaubtePosition(k.x, k.y, true)) {
-    fehlerMeldung(11);
+    fehlerMeldung(TGraphMeldung::zuNahAmRand);
     return;
   }
   const std::optional<TKnotenDaten> neu = neuerKnoten(k);
@@ -595,9 +580,9 @@ void TEuklidGraph::fuegeKanteEin(const TKnotenDaten& k, bool& erfolgreich) {
   }
   if (clickAnz != 2 || !start || !ziel) return;
   if (start->compare(*ziel) == 0) {
-    fehlerMeldung(19);
+    fehlerMeldung(TGraphMeldung::knotenGleich);
   } else if (kanteVorhanden(start->knotenDaten, ziel->knotenDaten)) {
-    fehlerMeldung(21);
+    fehlerMeldung(TGraphMeldung::kanteVorhanden);
   } else {
     insertEdge(start->copy(), ziel->copy());
     erfolgreich = true;
@@ -614,10 +599,10 @@ void TEuklidGraph::schneideKanten(TGraphEdge& edge1, TGraphEdge& edge2, bool& er
   const TPunktePaarR2 strecke2 = kantenDatenToStreckeR2({*c, *d});
   TVektorR2 punkt{};
   switch (streckenLage(*a, *b, *c, *d, &punkt)) {
-    case TLageStreckeStrecke::identischeStrecken: fehlerMeldung(18); return;
+    case TLageStreckeStrecke::identischeStrecken: fehlerMeldung(TGraphMeldung::kantenGleich); return;
     case TLageStreckeStrecke::schiefeStrecken:
-    case TLageStreckeStrecke::echtParalleleStrecken: fehlerMeldung(16); return;
-    case TLageStreckeStrecke::streckenLiegenAufeinander: fehlerMeldung(20); return;
+    case TLageStreckeStrecke::echtParalleleStrecken: fehlerMeldung(TGraphMeldung::kantenSchneidenSichNicht); return;
+    case TLageStreckeStrecke::streckenLiegenAufeinander: fehlerMeldung(TGraphMeldung::kantenAufeinander); return;
     case TLageStreckeStrecke::streckenSchneidenSich: break;
   }
   if (TEuklidGeoR2::istEckpunkt(strecke1.punkt1, strecke2) || TEuklidGeoR2::istEckpunkt(strecke1.punkt2, strecke2)) {
@@ -626,7 +611,7 @@ void TEuklidGraph::schneideKanten(TGraphEdge& edge1, TGraphEdge& edge2, bool& er
     auto* gemeinsam = dynamic_cast<TEuklidGraphNode*>(findNode(probe));
     const TKnotenDaten& ende = TEuklidGeoR2::istEckpunkt(strecke1.punkt1, strecke2) ? *a : *b;
     ziel = knoten(gemeinsam ? gemeinsam->knotenDaten : ende);
-    fehlerMeldung(17);
+    fehlerMeldung(TGraphMeldung::kantenSchneidenSichImKnoten);
     ziel.reset();
     return;
   }
@@ -655,39 +640,46 @@ bool TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKan
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-std::string TEuklidGraph::fehlerText(int32_t nummer) {
+std::string TEuklidGraph::fehlerText(TGraphMeldung meldung) const {
   auto kantenName = [](const TKantenDaten& k) { return utf8AusUtf16(k.k1.name + k.k2.name); };
-  switch (nummer) {
-    case 2: return "Der Graph ist leer";
-    case 3: return "Der Graph hat nur einen Knoten";
-    case 4: return "Der Graph muss mindestens 3 Knoten besitzen";
-    case 7: return "Es müssen mindestens zwei Kanten vorhanden sein";
-    case 11: return "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander";
-    case 16: return "Die ausgewählten Kanten schneiden sich nicht";
-    case 17:
+  switch (meldung) {
+    case TGraphMeldung::graphLeer: return "Der Graph ist leer";
+    case TGraphMeldung::nurEinKnoten: return "Der Graph hat nur einen Knoten";
+    case TGraphMeldung::zuWenigKnotenFuerFlaechen: return "Der Graph muss mindestens 3 Knoten besitzen";
+    case TGraphMeldung::zuWenigKanten: return "Es müssen mindestens zwei Kanten vorhanden sein";
+    case TGraphMeldung::zuNahAmRand: return "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander";
+    case TGraphMeldung::kantenSchneidenSichNicht: return "Die ausgewählten Kanten schneiden sich nicht";
+    case TGraphMeldung::kantenSchneidenSichImKnoten:
       return "Die ausgewählten Kanten schneiden sich bereits im Knoten " +
              (ziel ? utf8AusUtf16(ziel->knotenDaten.name) : std::string());
-    case 18: return "Der ausgewählten Kanten müssen verschieden sein";
-    case 19: return "Die ausgewählten Knoten müssen verschieden sein";
-    case 20: return "Die ausgewählten Kanten liegen aufeinander";
-    case 21: return "Die Kante ist bereits vorhanden";
-    case 22: return "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden";
-    case 80:
+    case TGraphMeldung::kantenGleich: return "Der ausgewählten Kanten müssen verschieden sein";
+    case TGraphMeldung::knotenGleich: return "Die ausgewählten Knoten müssen verschieden sein";
+    case TGraphMeldung::kantenAufeinander: return "Die ausgewählten Kanten liegen aufeinander";
+    case TGraphMeldung::kanteVorhanden: return "Die Kante ist bereits vorhanden";
+    case TGraphMeldung::namenVergeben: return "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden";
+    case TGraphMeldung::kantenUeberschneidung:
       return "Die Kante " + kantenName(schnittKante1) + " läuft über die Kante " + kantenName(schnittKante2) + ". " +
              "Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen " +
              "oder durch Ziehen den Graphen überschneidungsfrei machen.";
-    case 90:
+    case TGraphMeldung::entartetesPolygon:
       return "Der Graph enthält das entartete Polygon " + (entartet ? utf8AusUtf16(knotenListeToStr(*entartet)) : "") +
              ".";
-    default: return {};
+    case TGraphMeldung::keine: break;
   }
+  return {};
 }
 
-void TEuklidGraph::fehlerMeldung(int32_t nummer) {
-  const std::string text = fehlerText(nummer);
+TGraphMeldung TEuklidGraph::knotenPruefen(bool zweiKnoten) const {
+  if (empty()) return TGraphMeldung::graphLeer;
+  if (zweiKnoten && count() == 1) return TGraphMeldung::nurEinKnoten;
+  return TGraphMeldung::keine;
+}
+
+void TEuklidGraph::fehlerMeldung(TGraphMeldung m) {
+  const std::string text = fehlerText(m);
   if (text.empty()) return;
   meldung::info(text);
-  if (nummer >= 13) {
+  if (beendetAktion(m)) {
     clickAnz = 0;
     write();
   }

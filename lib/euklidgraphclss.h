@@ -70,50 +70,56 @@ class TEuklidGraphNode : public TBase {
   // 0 when both coordinates lie within toleranz, else 2.
   int32_t compare(TBase& tb, long double toleranz) override;
   std::unique_ptr<TBase> copy() override;
-  // Writes the name centred horizontally at (x, y). Defined with the graph's drawing
-  // (graphs/euklidgraphBild.cpp): painting on an image needs Qt, which this library does not use.
-  void paintValue(QImage& image, int32_t x, int32_t y) override;
 
   TKnotenDaten knotenDaten;
   bool xRichtung;
 };
 
 // The graphs of the path, spanning-tree and round-trip searches. Of them the drawn graph uses
-// only the flags of its own runs and the working path of the face search.
+// only the search for cycles of a given length.
 class TWegeGraph : public TGraph {
  public:
   explicit TWegeGraph(bool u) : TGraph(u) {}
   std::string className() const override { return "TWegeGraph"; }
 
-  // Output hooks of the searches of this class family; none of them runs in this program, and
-  // a subclass that would run one must supply its output.
-  virtual void wegAusgabe(TListe& l);
-  virtual void nummernAusgabe();
-  virtual void demoKanteAusgeben(TBase& tb1, TBase& tb2, int32_t kantenDarstellung);
-  virtual void demoBinTreeAusgeben(TBase& t);
-  virtual void demoNTreeAusgeben(TBase& nt);
-  virtual void demoBinTreeListeAusgeben(TFarbe farbe);
-
   // Appends to polygonListe every cycle with exactly eckenAnz nodes, one per node set, each as
   // a list of copies of its nodes in cycle order (defined with the polygon net, which uses it).
-  void NEckeSuche(uint8_t eckenAnz, TListe& polygonListe);
-
-  bool stop = false;  // cancels the face search and the colouring
-  bool demo = false;  // the colouring's demonstration
-  TListe aktListe;    // the working path of the face search
+  // Stops early once halt is set.
+  void NEckeSuche(uint8_t eckenAnz, TListe& polygonListe, const bool& halt = false);
 };
 
 class TSpannGraph : public TWegeGraph {
  public:
   TSpannGraph() : TWegeGraph(true) {}
   std::string className() const override { return "TSpannGraph"; }
-  virtual void demoKantenListeAusgeben(TListe& l);
 };
 
 class TTsp : public TSpannGraph {
  public:
   std::string className() const override { return "TTsp"; }
 };
+
+// The graph page's messages. Their numbers are those of the page's numbered table; from 13 on a
+// message also ends the current two-click action.
+enum class TGraphMeldung : int32_t {
+  keine = 0,
+  graphLeer = 2,
+  nurEinKnoten = 3,
+  zuWenigKnotenFuerFlaechen = 4,
+  zuWenigKanten = 7,
+  zuNahAmRand = 11,
+  kantenSchneidenSichNicht = 16,
+  kantenSchneidenSichImKnoten = 17,
+  kantenGleich = 18,
+  knotenGleich = 19,
+  kantenAufeinander = 20,
+  kanteVorhanden = 21,
+  namenVergeben = 22,
+  kantenUeberschneidung = 80,
+  entartetesPolygon = 90,
+};
+// The message ends the two-click action it answers.
+constexpr bool beendetAktion(TGraphMeldung m) { return static_cast<int32_t>(m) >= 13; }
 
 // The editing mode of the page.
 enum class TEingabeModus {
@@ -226,11 +232,14 @@ class TEuklidGraph : public TTsp {
   void knotenNeuBezeichnen();
 
   // --- messages ---
-  // The text of message nummer (empty for a number the table does not hold).
-  std::string fehlerText(int32_t nummer);
-  // Shows the message in an information box; from 13 on it also ends the current two-click
-  // action and draws the graph over the picture again.
-  void fehlerMeldung(int32_t nummer);
+  // Why a search on the drawing cannot start: an empty graph, or a single node where a search
+  // needs two (zweiKnoten); keine when it can.
+  TGraphMeldung knotenPruefen(bool zweiKnoten) const;
+  // The text of a message (empty for one the table does not hold).
+  std::string fehlerText(TGraphMeldung meldung) const;
+  // Shows the message in an information box; one that ends the current two-click action also
+  // draws the graph over the picture again.
+  void fehlerMeldung(TGraphMeldung meldung);
 
   TZeichenflaeche* image;
   TEingabeModus eingabeModus = TEingabeModus::nichts;
@@ -242,7 +251,6 @@ class TEuklidGraph : public TTsp {
   std::unique_ptr<TGraphEdge> ersteKante;
   // The last name given to a node; the character before "A" at first.
   TStr3 knotenName;
-  bool weiter = false;   // "Weiter" in the colouring's demonstration
   uint8_t clickAnz = 0;  // clicks of the current two-click action that hit
   // The last crossing pair found when the colouring starts (message 80).
   TKantenDaten schnittKante1;

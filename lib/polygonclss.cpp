@@ -106,9 +106,9 @@ std::vector<std::vector<int32_t>> nEcken(const TNachbarschaft& n, int32_t eckenA
 
 }  // namespace polygonNetz
 
-void TWegeGraph::NEckeSuche(uint8_t eckenAnz, TListe& polygonListe) {
+void TWegeGraph::NEckeSuche(uint8_t eckenAnz, TListe& polygonListe, const bool& halt) {
   const polygonNetz::TNachbarschaft n = polygonNetz::nachbarschaft(*this);
-  for (const auto& zyklus : polygonNetz::nEcken(n, eckenAnz, stop)) {
+  for (const auto& zyklus : polygonNetz::nEcken(n, eckenAnz, halt)) {
     auto l = std::make_unique<TListe>();
     for (const int32_t i : zyklus) l->insertLast(n.knoten[static_cast<std::size_t>(i)]->copy());
     polygonListe.insertLast(std::move(l));
@@ -175,10 +175,10 @@ long double streckenAbstand(long double px, long double py, TVektorR2 a, TVektor
 
 TPolygonNetz::TPolygonNetz(TEuklidGraph& g) : graph(g) {}
 
-int32_t TPolygonNetz::zeichnungPruefen(TEuklidGraph& g) {
-  if (g.count() < 3) return 4;
-  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2) > 0) return 80;
-  return 0;
+TGraphMeldung TPolygonNetz::zeichnungPruefen(TEuklidGraph& g) {
+  if (g.count() < 3) return TGraphMeldung::zuWenigKnotenFuerFlaechen;
+  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2) > 0) return TGraphMeldung::kantenUeberschneidung;
+  return TGraphMeldung::keine;
 }
 
 int32_t TPolygonNetz::bildBreite() const { return graph.image ? graph.image->breite() : TEuklidGraph::zeichenBreite; }
@@ -278,7 +278,7 @@ void TPolygonNetz::polygoneSuchen() {
 
   for (int32_t ecken = 3; ecken <= anz && static_cast<int32_t>(flaechen.size()) < soll; ++ecken) {
     std::vector<std::unique_ptr<TZyklus>> neu;
-    for (auto& e : polygonNetz::nEcken(netz, ecken, graph.stop, [this] { zwischendurchVerarbeiten(); }))
+    for (auto& e : polygonNetz::nEcken(netz, ecken, *halt, [this] { zwischendurchVerarbeiten(); }))
       neu.push_back(zyklusBauen(std::move(e)));
     for (const auto& z : neu) {
       TGeradeR2 gerade;
@@ -304,7 +304,7 @@ void TPolygonNetz::polygoneSuchen() {
     for (auto& z : neu)
       if (std::find(bleibt.begin(), bleibt.end(), z.get()) != bleibt.end()) naechste.push_back(std::move(z));
     flaechen = std::move(naechste);
-    if (graph.stop) break;  // the faces found up to now are used
+    if (*halt) break;  // the faces found up to now are used
   }
 }
 

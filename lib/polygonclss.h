@@ -43,7 +43,7 @@ class TPolygonNetz {
   // Whether the drawing can be seen as a map: 0, or the number of the message that refuses it
   // (4: fewer than 3 nodes; 80: crossing edges, the last pair found in g's schnittKante1 and
   // schnittKante2).
-  static int32_t zeichnungPruefen(TEuklidGraph& g);
+  static TGraphMeldung zeichnungPruefen(TEuklidGraph& g);
 
   // Finds the faces and, unless a degenerate cycle stops it, their neighbourhood.
   void erstelleNetz();
@@ -64,10 +64,13 @@ class TPolygonNetz {
   // Element i is a list of TInteger: the faces adjacent to face i, each once, ascending.
   TListe nachbarListe;
   // Called now and then during the search, so that a window can process its events (the
-  // cancel button sets the graph's stop flag).
+  // cancel button sets the flag halt points at).
   std::function<void()> zwischendurch;
+  // The face search stops early once this is set (the colouring points it at its own stop flag).
+  const bool* halt = &nie;
 
  private:
+  static constexpr bool nie = false;
   struct TZyklus;
 
   void polygoneSuchen();

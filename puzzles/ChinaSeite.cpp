@@ -9,7 +9,8 @@
 
 #include "app/Seitenbau.h"
 #include "app/StringGrid.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
 namespace {
 constexpr int zelle = 20;
@@ -40,8 +41,9 @@ void kistenZeileAusgeben(QTableWidget* g, int zeile, const TKistenFeld& k) {
 }
 }  // namespace
 
-TChinaSeite::TChinaSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetChina;
+TChinaSeite::TChinaSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetChina", QStringLiteral("Chinakisten"), QStringLiteral("Chinakisten")) {
+  QWidget* seite = blatt();
   LabelChinaStart = seitenbau::label(
       seite, "LabelChinaStart", QStringLiteral("Durch Anklicken Inhalte zyklisch verändern: A - B - \"leer\""), 24, 16,
       205, 30);
@@ -70,11 +72,12 @@ TChinaSeite::TChinaSeite(TForm1& f) : form(f) {
 
   connect(BitBtnChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnChinaBestClick);
   connect(BitBtnDemoChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnDemoChinaBestClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::china, [this] { return chinaKiste ? &chinaKiste->abbruch : nullptr; });
   chinaStartfeldInitialisieren();
 }
 
 TChinaSeite::~TChinaSeite() = default;
+
+bool* TChinaSeite::abbruchZiel() { return chinaKiste ? &chinaKiste->abbruch : nullptr; }
 
 void TChinaSeite::chinaStartfeldInitialisieren() { kistenZeileAusgeben(StringGridChinaStart, 0, chinaStartfeld()); }
 
@@ -141,25 +144,25 @@ void TChinaSeite::zuegeZeigen(const std::vector<TKistenFeld>& zeilen) {
   gitterGroesseSetzen();
 }
 
-void TChinaSeite::BitBtnChinaBestClick() {
+void TChinaSeite::BitBtnChinaBestClick() { chinaSuchen(false); }
+
+void TChinaSeite::chinaSuchen(bool demo) {
   TKistenFeld k{};
   if (!startfeldLesen(k)) {
-    form.dialoge().fehler(
+    host.dialoge().fehler(
         QStringLiteral("Das Startfeld muss vier A, vier B und zwei nebeneinander liegende Leerfelder enthalten"));
-    form.demo = false;
     return;
   }
-  form.tabSheetAktiv = TTabSheetAktiv::china;
-  form.steuerungUmschalten(false);
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
   chinaGitterLoeschen();
-  form.ereignisseSofortVerarbeiten();
+  host.ereignisseSofortVerarbeiten();
   chinaKiste = std::make_unique<TChinaKiste>(k);
-  chinaKiste->laufSteuerungSetzen(form);
+  chinaKiste->laufSteuerungSetzen(host.laufSteuerung());
   chinaKiste->anzeige = [this](const std::vector<TKistenFeld>& zeilen) { zuegeZeigen(zeilen); };
   if (chinaKiste->zielErreicht(0)) {
-    form.dialoge().information(QStringLiteral("Es gibt nichts zu verschieben"));
+    host.dialoge().information(QStringLiteral("Es gibt nichts zu verschieben"));
   } else {
-    form.meldung("Bitte warten");
+    host.laufSteuerung().meldung("Bitte warten");
     bool erfolgreich = false;
     chinaKiste->sucheBesteLoesung(erfolgreich);
     if (chinaKiste->abbruch) {
@@ -167,13 +170,14 @@ void TChinaSeite::BitBtnChinaBestClick() {
     } else if (erfolgreich) {
       zuegeZeigen(chinaKiste->zuegeAusgeben(*chinaKiste->besteLoesung));
     } else {
-      form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+      host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
     }
   }
   chinaKiste.reset();
-  form.steuerungUmschalten(true);
 }
 
 void TChinaSeite::BitBtnDemoChinaBestClick() {
-  form.demonstrieren([this] { BitBtnChinaBestClick(); });
+  host.demonstrieren([this] { chinaSuchen(true); });
 }
+
+std::vector<QWidget*> TChinaSeite::bildTeile() const { return {StringGridChinaStart, StringGridChina}; }

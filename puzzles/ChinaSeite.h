@@ -2,6 +2,7 @@
 // The "Chinakisten" page: a start row of ten boxes set by clicking, and the fewest moves that
 // sort it, at once or as a demonstration, one state per row of the solution grid.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -11,13 +12,14 @@ class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
 class TBitBtn;
-class TForm1;
 
-class TChinaSeite : public QObject {
+class TChinaSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TChinaSeite(TForm1& form);
+  explicit TChinaSeite(TSeitenHost& host);
   ~TChinaSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
 
   // A press of any mouse button on a cell of the start row: empty → "A" → "B" → empty.
   void StringGridChinaStartMouseDown(int spalte);
@@ -28,6 +30,7 @@ class TChinaSeite : public QObject {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  void chinaSuchen(bool demo);
   void chinaStartfeldInitialisieren();
   bool startfeldLesen(TKistenFeld& k) const;
   // Empties the solution grid down to one row.
@@ -37,7 +40,6 @@ class TChinaSeite : public QObject {
   void zuegeZeigen(const std::vector<TKistenFeld>& zeilen);
   void gitterGroesseSetzen();
 
-  TForm1& form;
   QLabel* LabelChinaStart;
   QTableWidget* StringGridChinaStart;
   QTableWidget* StringGridChina;

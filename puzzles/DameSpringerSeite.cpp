@@ -9,7 +9,8 @@
 
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
 namespace {
 constexpr int zellGroesse = 40;
@@ -17,8 +18,9 @@ constexpr int zellGroesse = 40;
 int gitterPixel(int n) { return (zellGroesse + 1) * n + 3; }
 }  // namespace
 
-TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetDameSpringer;
+TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetDameSpringer", QStringLiteral("Damen/Springer"), QStringLiteral("Dame/Springer")) {
+  QWidget* seite = blatt();
 
   DrawGridDS = new TLeinwandWidget(gitterPixel(brettGroesse), gitterPixel(brettGroesse), seite);
   DrawGridDS->setObjectName(QStringLiteral("DrawGridDS"));
@@ -28,7 +30,7 @@ TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
   EditDS->setReadOnly(true);
   // First of all pages: a missing queen picture is the first thing said at start-up.
   graphikDameSpringer = std::make_unique<TGraphikDameSpringer>(
-      DrawGridDS->leinwand(), [this](const std::string& t) { EditDS->setText(QString::fromStdString(t)); }, form);
+      DrawGridDS->leinwand(), [this](const std::string& t) { EditDS->setText(QString::fromStdString(t)); }, host.laufSteuerung());
 
   PanelDS = new QFrame(seite);
   PanelDS->setObjectName(QStringLiteral("PanelDS"));
@@ -69,28 +71,30 @@ TDameSpringerSeite::TDameSpringerSeite(TForm1& f) : form(f) {
   connect(BitBtnDSOne, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSOneClick);
   connect(BitBtnDSDemo, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSDemoClick);
   connect(BitBtnDSAll, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSAllClick);
-  form.seiteZeigenSetzen(seite, [this] { TabSheetDameSpringerShow(); });
-  form.abbruchZielSetzen(TTabSheetAktiv::dameSp, [this]() -> bool* {
-    if (dameGewaehlt()) return dameAll ? &dameAll->abbruch : nullptr;
-    return springerAll ? &springerAll->abbruch : nullptr;
-  });
 }
 
 TDameSpringerSeite::~TDameSpringerSeite() = default;
+
+bool* TDameSpringerSeite::abbruchZiel() {
+  if (dameGewaehlt()) return dameAll ? &dameAll->abbruch : nullptr;
+  return springerAll ? &springerAll->abbruch : nullptr;
+}
+
+std::vector<QWidget*> TDameSpringerSeite::bildTeile() const { return {DrawGridDS}; }
 
 bool TDameSpringerSeite::dameGewaehlt() const { return RadioButtonDame->isChecked(); }
 
 void TDameSpringerSeite::TabSheetDameSpringerShow() {
   // During this page's own run the board shows the run's steps or the solution being stepped
   // through; the solver's board would not (after all solutions it is empty).
-  if (form.tabSheetAktiv != TTabSheetAktiv::dameSp) {
+  if (!host.laufAuf(*this)) {
     if (dameGewaehlt()) {
       graphikDameSpringer->brettZeichnen(*dameAll);
     } else {
       graphikDameSpringer->brettZeichnen(*springerAll);
     }
   }
-  form.meldungAnzeigen();
+  host.meldungAnzeigen();
 }
 
 void TDameSpringerSeite::UpDownDSBrettGroesseClick(bool hoch) {
@@ -101,12 +105,12 @@ void TDameSpringerSeite::UpDownDSBrettGroesseClick(bool hoch) {
   graphikDameSpringer->brettLoeschen();
 }
 
-void TDameSpringerSeite::BitBtnDSOneClick() { dameSpringerEineLoesungSuchen(); }
+void TDameSpringerSeite::BitBtnDSOneClick() { dameSpringerEineLoesungSuchen(false); }
 
 void TDameSpringerSeite::BitBtnDSDemoClick() {
-  form.demonstrieren([this] {
+  host.demonstrieren([this] {
     EditDS->clear();
-    dameSpringerEineLoesungSuchen();
+    dameSpringerEineLoesungSuchen(true);
   });
 }
 
@@ -114,11 +118,11 @@ void TDameSpringerSeite::BitBtnDSAllClick() { dameSpringerAlleLoesungenSuchen();
 
 void TDameSpringerSeite::warteText(const char* text) {
   EditDS->setText(QString::fromUtf8(text));
-  form.ereignisseSofortVerarbeiten();
+  host.ereignisseSofortVerarbeiten();
 }
 
 void TDameSpringerSeite::keineLoesungMelden(bool dame) {
-  form.dialoge().information(dame ? QStringLiteral("Es gibt keine Lösung des Damenproblems")
+  host.dialoge().information(dame ? QStringLiteral("Es gibt keine Lösung des Damenproblems")
                                   : QStringLiteral("Es gibt keine Lösung des Springerproblems"));
 }
 
@@ -134,17 +138,16 @@ TBackAll& TDameSpringerSeite::loeserErneuern(bool dame) {
                                                  CheckBoxWarnsdorff->isChecked());
     loeser = springerAll.get();
   }
-  loeser->laufSteuerungSetzen(form);
+  loeser->laufSteuerungSetzen(host.laufSteuerung());
   return *loeser;
 }
 
-void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
+void TDameSpringerSeite::dameSpringerEineLoesungSuchen(bool demo) {
   const bool dame = dameGewaehlt();
   EditDS->clear();
   graphikDameSpringer->brettLoeschen();
-  form.tabSheetAktiv = TTabSheetAktiv::dameSp;
-  if (!dame && brettGroesse == 8) form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  const auto lauf = host.laufBeginnen(
+      *this, {.demonstration = demo, .knoepfe = !dame && brettGroesse == 8 ? TButtonSorte::abbrechen : TButtonSorte::keinButton});
   // With Warnsdorff's rule the tour is there at once.
   if (!dame && brettGroesse == 8 && !CheckBoxWarnsdorff->isChecked()) warteText("Bitte warten - es dauert lange");
   TBackAll& loeser = loeserErneuern(dame);
@@ -160,20 +163,17 @@ void TDameSpringerSeite::dameSpringerEineLoesungSuchen() {
     graphikDameSpringer->zeigeEineSpringerLoesung(*springerAll);
   }
   EditDS->clear();
-  form.steuerungUmschalten(true);
 }
 
 void TDameSpringerSeite::dameSpringerAlleLoesungenSuchen() {
   const bool dame = dameGewaehlt();
   if (!dame && brettGroesse > 5) {
-    form.dialoge().information(QStringLiteral("Brettgroesse auf 5*5 verringern"));
+    host.dialoge().information(QStringLiteral("Brettgroesse auf 5*5 verringern"));
     return;
   }
   EditDS->clear();
   graphikDameSpringer->brettLoeschen();
-  form.tabSheetAktiv = TTabSheetAktiv::dameSp;
-  form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  auto lauf = host.laufBeginnen(*this, {.knoepfe = TButtonSorte::abbrechen});
   if (!dame) warteText("Bitte warten - es dauert");
   TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
@@ -183,13 +183,13 @@ void TDameSpringerSeite::dameSpringerAlleLoesungenSuchen() {
   } else if (!erfolgreich) {
     keineLoesungMelden(dame);
   } else {
-    form.BitBtnWeiter->setEnabled(true);
+    lauf->weiterAnbieten();
     if (dame) {
       graphikDameSpringer->zeigeAlleDamenLoesungen(*dameAll);
     } else {
       graphikDameSpringer->zeigeAlleSpringerLoesungen(*springerAll);
     }
   }
-  form.steuerungUmschalten(true);
+  lauf.reset();
   EditDS->clear();
 }

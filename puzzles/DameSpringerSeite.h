@@ -2,6 +2,7 @@
 // The "Damen/Springer" page: n queens or the knight's tour on an n×n board, one solution, a
 // demonstration, or all solutions shown one after another.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -17,15 +18,17 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class TBitBtn;
-class TForm1;
 class TLeinwandWidget;
 class TUpDown;
 
-class TDameSpringerSeite : public QObject {
+class TDameSpringerSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TDameSpringerSeite(TForm1& form);
+  explicit TDameSpringerSeite(TSeitenHost& host);
   ~TDameSpringerSeite() override;
+  bool* abbruchZiel() override;
+  void gezeigt() override { TabSheetDameSpringerShow(); }
+  std::vector<QWidget*> bildTeile() const override;
 
   void TabSheetDameSpringerShow();
   void UpDownDSBrettGroesseClick(bool hoch);
@@ -34,7 +37,7 @@ class TDameSpringerSeite : public QObject {
   void BitBtnDSAllClick();
 
  private:
-  void dameSpringerEineLoesungSuchen();
+  void dameSpringerEineLoesungSuchen(bool demo);
   void dameSpringerAlleLoesungenSuchen();
   bool dameGewaehlt() const;
   // Replaces the selected puzzle's solver by a new one for this run.
@@ -43,7 +46,6 @@ class TDameSpringerSeite : public QObject {
   // The knight's searches take long: say so and paint it before they start.
   void warteText(const char* text);
 
-  TForm1& form;
   QFrame* PanelDS;
   QRadioButton* RadioButtonDame;
   QRadioButton* RadioButtonSpringer;

@@ -9,6 +9,11 @@ TLabyfeld leeresLabyrinth() {
   return f;
 }
 
+std::optional<std::string> labyVerweigerung(bool mannVorhanden, bool frauVorhanden) {
+  if (mannVorhanden && frauVorhanden) return std::nullopt;
+  return mannVorhanden ? "Es fehlt die Frau" : "Es fehlt der Mann";
+}
+
 std::string labyRichtungen(TListe& l) {
   std::string s;
   for (l.reset(); l.getElem(); l.advance())

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "backtracking/backclss.h"
@@ -40,6 +41,9 @@ struct TLabyEntwurf {
   bool mannVorhanden = false;
   bool frauVorhanden = false;
 };
+
+// Why no way can be searched (what the page says: a person is missing), or nothing.
+std::optional<std::string> labyVerweigerung(bool mannVorhanden, bool frauVorhanden);
 
 // The directions of a way as the digits 0-3 of its move counters, e.g. "230".
 std::string labyRichtungen(TListe& l);

@@ -10,7 +10,8 @@
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "puzzles/LabyDatei.h"
 
 namespace {
@@ -43,11 +44,9 @@ QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
 }
 }  // namespace
 
-TLabySeite::TLabySeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetLabyrinth;
-  // Reachable by name from the window, so that a test can shorten the replay.
-  setObjectName(QStringLiteral("LabySeite"));
-  setParent(seite);
+TLabySeite::TLabySeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetLabyrinth", QStringLiteral("Labyrinth"), QStringLiteral("Labyrinth")) {
+  QWidget* seite = blatt();
 
   auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
     TSpeedButton* b = seitenbau::speedButton(seite, name, hinweis, x, 16, 28, 28);
@@ -101,13 +100,6 @@ TLabySeite::TLabySeite(TForm1& f) : form(f) {
   connect(BitBtnLabyBest, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyBestClick);
   connect(BitBtnLabyDemoBest, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyDemoBestClick);
   connect(BitBtnLabyAlle, &QPushButton::clicked, this, &TLabySeite::BitBtnLabyAlleClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::lab, [this] { return graphikLaby ? &graphikLaby->abbruch : nullptr; });
-  form.seiteZeigenSetzen(seite, [this] { TabSheetLabyrinthShow(); });
-  form.vorDemSchliessenFragen(
-      seite, [this] { return labyrinthGeaendert(); }, [this] { return labyrinthSpeichern(); });
-  form.dateiOeffnerSetzen(TDateiArt::labyrinth, seite, [this](const QString& name) {
-    if (labyrinthAufgeben()) labyrinthLaden(name);
-  });
 
   labyrinthInitialisieren();
   // The pictures are looked for once, at start-up.
@@ -115,6 +107,12 @@ TLabySeite::TLabySeite(TForm1& f) : form(f) {
 }
 
 TLabySeite::~TLabySeite() = default;
+
+bool* TLabySeite::abbruchZiel() { return graphikLaby ? &graphikLaby->abbruch : nullptr; }
+
+void TLabySeite::dateiOeffnen(const QString& name) {
+  if (labyrinthAufgeben()) labyrinthLaden(name);
+}
 
 void TLabySeite::labyrinthInitialisieren() {
   modusSetzen(TLabyzustand::wand);
@@ -128,7 +126,7 @@ void TLabySeite::graphikLabyErneuern(bool pers) {
   graphikLaby = std::make_unique<TGraphikLabyBacktrack>(
       entwurf, DrawGridLaby->leinwand(), [this](const std::string& t) { EditLaby->setText(QString::fromStdString(t)); },
       pers);
-  graphikLaby->laufSteuerungSetzen(form);
+  graphikLaby->laufSteuerungSetzen(host.laufSteuerung());
   graphikLaby->wegPause = wegPause;
 }
 
@@ -140,14 +138,14 @@ void TLabySeite::modusSetzen(TLabyzustand zustand) {
   knopf->setChecked(true);
 }
 
-void TLabySeite::meldung(const QString& text) { form.PanelMeldung->setText(text); }
+void TLabySeite::meldung(const QString& text) { host.meldung(text); }
 
 void TLabySeite::TabSheetLabyrinthShow() {
   // During this page's own run the grid shows the run's steps, the way being replayed or the
   // solution being stepped through: it keeps its picture.
-  if (form.tabSheetAktiv != TTabSheetAktiv::lab) graphikLaby->zeichneLabyrinth();
-  form.meldungAnzeigen();
-  if (!form.laufAktiv()) meldung(wandHinweis);
+  if (!host.laufAuf(*this)) graphikLaby->zeichneLabyrinth();
+  host.meldungAnzeigen();
+  if (!host.laufAktiv()) meldung(wandHinweis);
 }
 
 bool TLabySeite::labyrinthGeaendert() const {
@@ -156,7 +154,7 @@ bool TLabySeite::labyrinthGeaendert() const {
 }
 
 bool TLabySeite::labyrinthAufgeben() {
-  return !labyrinthGeaendert() || aenderungenSichern(form.dialoge(), [this] { return labyrinthSpeichern(); });
+  return !labyrinthGeaendert() || aenderungenSichern(host.dialoge(), [this] { return labyrinthSpeichern(); });
 }
 
 void TLabySeite::SpeedBtnLabyNeuClick() {
@@ -234,13 +232,13 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
 
 void TLabySeite::SpeedButtonLabyLadenClick() {
   if (!labyrinthAufgeben()) return;
-  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogLaby);
+  const QString name = host.dialoge().dateiOeffnen(dateiDialoge::OpenDialogLaby);
   if (!name.isEmpty()) labyrinthLaden(name);
 }
 
 void TLabySeite::labyrinthLaden(const QString& name) {
   if (auto fehler = labyDatei::labyrinthLesen(QFile::encodeName(name).toStdString(), entwurf.labyrinth)) {
-    form.dialoge().fehler(QString::fromStdString(*fehler));
+    host.dialoge().fehler(QString::fromStdString(*fehler));
     return;
   }
   gespeichert = entwurf.labyrinth;
@@ -252,11 +250,11 @@ void TLabySeite::labyrinthLaden(const QString& name) {
 void TLabySeite::SpeedButtonSpeichernLabyClick() { labyrinthSpeichern(); }
 
 bool TLabySeite::labyrinthSpeichern() {
-  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogLaby);
+  const QString name = host.dialoge().dateiSpeichern(dateiDialoge::SaveDialogLaby);
   if (name.isEmpty()) return false;
   const std::string bytes = labyDatei::labyrinthBytes(entwurf.labyrinth);
   if (auto fehler = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-    form.dialoge().fehler(*fehler);
+    host.dialoge().fehler(*fehler);
     return false;
   }
   gespeichert = entwurf.labyrinth;
@@ -265,37 +263,35 @@ bool TLabySeite::labyrinthSpeichern() {
 }
 
 bool TLabySeite::labyPersonenPruefen() {
-  if (entwurf.mannVorhanden && entwurf.frauVorhanden) return true;
-  form.dialoge().fehler(entwurf.mannVorhanden ? QStringLiteral("Es fehlt die Frau")
-                                              : QStringLiteral("Es fehlt der Mann"));
+  const auto nein = labyVerweigerung(entwurf.mannVorhanden, entwurf.frauVorhanden);
+  if (!nein) return true;
+  host.dialoge().fehler(QString::fromStdString(*nein));
   graphikLaby->zeichneLabyrinth();
   return false;
 }
 
-void TLabySeite::BitBtnLabyOneClick() { labyEineLoesungSuchen(); }
+void TLabySeite::BitBtnLabyOneClick() { labyEineLoesungSuchen(false); }
 
 void TLabySeite::BitBtnLabyDemoOneClick() {
-  form.demonstrieren([this] { labyEineLoesungSuchen(); });
+  host.demonstrieren([this] { labyEineLoesungSuchen(true); });
 }
 
-void TLabySeite::BitBtnLabyBestClick() { labyBesteLoesungSuchen(); }
+void TLabySeite::BitBtnLabyBestClick() { labyBesteLoesungSuchen(false); }
 
 void TLabySeite::BitBtnLabyDemoBestClick() {
-  form.demonstrieren([this] { labyBesteLoesungSuchen(); });
+  host.demonstrieren([this] { labyBesteLoesungSuchen(true); });
 }
 
 void TLabySeite::BitBtnLabyAlleClick() { labyAlleLoesungenSuchen(); }
 
-void TLabySeite::labyEineLoesungSuchen() { labyWegSuchen(false); }
+void TLabySeite::labyEineLoesungSuchen(bool demo) { labyWegSuchen(false, demo); }
 
-void TLabySeite::labyBesteLoesungSuchen() { labyWegSuchen(true); }
+void TLabySeite::labyBesteLoesungSuchen(bool demo) { labyWegSuchen(true, demo); }
 
-void TLabySeite::labyWegSuchen(bool beste) {
+void TLabySeite::labyWegSuchen(bool beste, bool demo) {
   DrawGridLaby->setEnabled(false);
-  form.tabSheetAktiv = TTabSheetAktiv::lab;
   // On an open maze the search takes hours: it must be possible to stop it.
-  form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   if (labyPersonenPruefen()) {
     graphikLabyErneuern(false);
     graphikLaby->zeichneLabyrinth();
@@ -307,7 +303,7 @@ void TLabySeite::labyWegSuchen(bool beste) {
     }
     if (!graphikLaby->abbruch) {
       if (!erfolgreich) {
-        form.dialoge().information(keineLoesung);
+        host.dialoge().information(keineLoesung);
       } else if (beste) {
         graphikLaby->zeigeBesteLabyLoesung();
       } else {
@@ -318,16 +314,14 @@ void TLabySeite::labyWegSuchen(bool beste) {
     // no stars, no length of a way that was never shown.
     if (graphikLaby->abbruch) graphikLaby->zeichneLabyrinth();
   }
-  form.steuerungUmschalten(true);
+  lauf.reset();
   DrawGridLaby->setEnabled(true);
 }
 
 void TLabySeite::labyAlleLoesungenSuchen() {
   DrawGridLaby->setEnabled(false);
-  form.tabSheetAktiv = TTabSheetAktiv::lab;
   if (labyPersonenPruefen()) {
-    form.buttonSorte = TButtonSorte::weiterAbbrechen;
-    form.steuerungUmschalten(false);
+    auto lauf = host.laufBeginnen(*this, {.knoepfe = TButtonSorte::weiterAbbrechen});
     graphikLabyErneuern(false);
     graphikLaby->zeichneLabyrinth();
     bool erfolgreich = false;
@@ -338,13 +332,12 @@ void TLabySeite::labyAlleLoesungenSuchen() {
     } else if (erfolgreich) {
       graphikLaby->zeigeAlleLabyLoesungen();
     } else {
-      form.dialoge().information(keineLoesung);
+      host.dialoge().information(keineLoesung);
     }
     // The stored ways (up to 65535 of them) are of no use once they were shown.
     graphikLaby->loesungen->clear();
-    form.steuerungUmschalten(true);
-  } else {
-    form.tabSheetAktiv = TTabSheetAktiv::keins;
   }
   DrawGridLaby->setEnabled(true);
 }
+
+std::vector<QWidget*> TLabySeite::bildTeile() const { return {DrawGridLaby}; }

@@ -2,6 +2,7 @@
 // The "Labyrinth" page: draw a maze, place a man and a woman, save and load it, and search the
 // man's way to the woman (first, shortest, all), the first two also as a demonstration.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <chrono>
 #include <memory>
@@ -11,15 +12,21 @@
 class QLineEdit;
 class QPlainTextEdit;
 class TBitBtn;
-class TForm1;
 class TLeinwandWidget;
 class TSpeedButton;
 
-class TLabySeite : public QObject {
+class TLabySeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TLabySeite(TForm1& form);
+  explicit TLabySeite(TSeitenHost& host);
   ~TLabySeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  void gezeigt() override { TabSheetLabyrinthShow(); }
+  std::optional<TDateiArt> dateiArt() const override { return TDateiArt::labyrinth; }
+  void dateiOeffnen(const QString& name) override;
+  bool geaendert() const override { return labyrinthGeaendert(); }
+  bool speichern() override { return labyrinthSpeichern(); }
 
   void TabSheetLabyrinthShow();
   void SpeedBtnLabyNeuClick();
@@ -44,11 +51,11 @@ class TLabySeite : public QObject {
  private:
   void labyrinthInitialisieren();
   bool labyPersonenPruefen();
-  void labyEineLoesungSuchen();
-  void labyBesteLoesungSuchen();
+  void labyEineLoesungSuchen(bool demo);
+  void labyBesteLoesungSuchen(bool demo);
   void labyAlleLoesungenSuchen();
   // "Eine Lösung" and "Beste Lösung" differ only in the search and the way shown.
-  void labyWegSuchen(bool beste);
+  void labyWegSuchen(bool beste, bool demo);
   // Replaces the drawing object by a fresh one for a run, built from the edited maze.
   void graphikLabyErneuern(bool pers);
   void modusSetzen(TLabyzustand zustand);
@@ -64,7 +71,6 @@ class TLabySeite : public QObject {
   bool labyrinthAufgeben();
   void meldung(const QString& text);
 
-  TForm1& form;
   TSpeedButton* SpeedBtnLabyNeu;
   TSpeedButton* SpeedButtonLabyLaden;
   TSpeedButton* SpeedButtonSpeichernLaby;

@@ -14,6 +14,12 @@ Tset pythMenge(const std::string& buchstaben) {
   return s;
 }
 
+std::optional<std::string> pythVerweigerung(const Tset& geg, char16_t ges) {
+  if (geg.count() != 2) return "Es müssen genau zwei Stücke gegeben sein";
+  if (geg.test(ges)) return "Ein gegebenes Stück muss nicht gesucht werden";
+  return std::nullopt;
+}
+
 TPythBacktrack::TPythBacktrack(const Tset& geg, char16_t ges)
     : TBacktrack(true), startStuecke(geg), bekannteStuecke(geg), gesucht(ges) {
   for (int32_t i = 0; i < anzahlRegeln; ++i) Regelfeld[i] = pythMenge(regelStuecke[i]);

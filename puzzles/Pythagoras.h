@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ extern const std::array<const char*, anzahlRegeln> pythRegelText;
 
 // A set of piece letters, e.g. pythMenge("ab").
 Tset pythMenge(const std::string& buchstaben);
+// Why no search starts for these given pieces and the sought one (what the page says), or nothing.
+std::optional<std::string> pythVerweigerung(const Tset& geg, char16_t ges);
 
 class TPythBacktrack : public TBacktrack {
  public:

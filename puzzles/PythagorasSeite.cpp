@@ -6,7 +6,8 @@
 #include <QRadioButton>
 
 #include "app/Seitenbau.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
 namespace {
 QStringList erklaerung() {
@@ -18,8 +19,9 @@ QStringList erklaerung() {
 }
 }  // namespace
 
-TPythagorasSeite::TPythagorasSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetPythagoras;
+TPythagorasSeite::TPythagorasSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetPythagoras", QStringLiteral("Pythagoras"), QStringLiteral("Pythagoras")) {
+  QWidget* seite = blatt();
 
   GroupBoxPyth = new QGroupBox(QStringLiteral("Zwei gegebene Stücke markieren"), seite);
   GroupBoxPyth->setObjectName(QStringLiteral("GroupBoxPyth"));
@@ -63,16 +65,17 @@ TPythagorasSeite::TPythagorasSeite(TForm1& f) : form(f) {
 
   connect(BitBtnPythBest, &QPushButton::clicked, this, &TPythagorasSeite::BitBtnPythBestClick);
   connect(BitBtnDemoPythBest, &QPushButton::clicked, this, &TPythagorasSeite::BitBtnDemoPythBestClick);
-  form.standardButtonHinzufuegen(BitBtnPythBest);
-  form.abbruchZielSetzen(TTabSheetAktiv::pyth, [this] { return pythBacktrack ? &pythBacktrack->abbruch : nullptr; });
+  host.standardButtonHinzufuegen(BitBtnPythBest);
 }
 
 TPythagorasSeite::~TPythagorasSeite() = default;
 
-void TPythagorasSeite::BitBtnPythBestClick() { pythSuchen(); }
+bool* TPythagorasSeite::abbruchZiel() { return pythBacktrack ? &pythBacktrack->abbruch : nullptr; }
+
+void TPythagorasSeite::BitBtnPythBestClick() { pythSuchen(false); }
 
 void TPythagorasSeite::BitBtnDemoPythBestClick() {
-  form.demonstrieren([this] { pythSuchen(); });
+  host.demonstrieren([this] { pythSuchen(true); });
 }
 
 bool TPythagorasSeite::pythGegebeneStueckeLesen(Tset& geg) {
@@ -81,10 +84,6 @@ bool TPythagorasSeite::pythGegebeneStueckeLesen(Tset& geg) {
                                                {CheckBoxH, 'h'}, {CheckBoxP, 'p'}, {CheckBoxQ, 'q'}};
   for (const auto& [b, buchstabe] : boxen)
     if (b->isChecked()) geg.set(static_cast<unsigned char>(buchstabe));
-  if (geg.count() != 2) {
-    form.dialoge().information(QStringLiteral("Es müssen genau zwei Stücke gegeben sein"));
-    return false;
-  }
   return true;
 }
 
@@ -97,23 +96,17 @@ char16_t TPythagorasSeite::pythGesuchtesStueckLesen() const {
   return u'q';
 }
 
-void TPythagorasSeite::pythSuchen() {
-  // A refused run leaves no trace, not even the demonstration flag.
+void TPythagorasSeite::pythSuchen(bool demo) {
   Tset geg;
-  if (!pythGegebeneStueckeLesen(geg)) {
-    form.demo = false;
-    return;
-  }
+  pythGegebeneStueckeLesen(geg);
   const char16_t ges = pythGesuchtesStueckLesen();
-  if (geg.test(ges)) {
-    form.dialoge().information(QStringLiteral("Ein gegebenes Stück muss nicht gesucht werden"));
-    form.demo = false;
+  if (const auto nein = pythVerweigerung(geg, ges)) {
+    host.dialoge().information(QString::fromStdString(*nein));
     return;
   }
-  form.tabSheetAktiv = TTabSheetAktiv::pyth;
-  form.steuerungUmschalten(false);
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
   pythBacktrack = std::make_unique<TPythBacktrack>(geg, ges);
-  pythBacktrack->laufSteuerungSetzen(form);
+  pythBacktrack->laufSteuerungSetzen(host.laufSteuerung());
   pythBacktrack->anzeige = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoPyth, z); };
   bool erfolgreich = false;
   pythBacktrack->sucheBesteLoesung(erfolgreich);
@@ -122,8 +115,9 @@ void TPythagorasSeite::pythSuchen() {
   } else if (erfolgreich) {
     seitenbau::zeilenSetzen(MemoPyth, pythBacktrack->pythListenAusgabe(*pythBacktrack->besteLoesung));
   } else {
-    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
   }
   pythBacktrack.reset();
-  form.steuerungUmschalten(true);
 }
+
+std::vector<QWidget*> TPythagorasSeite::bildTeile() const { return {MemoPyth}; }

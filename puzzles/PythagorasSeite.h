@@ -2,6 +2,7 @@
 // The "Pythagoras" page: two given pieces and one sought piece of a right triangle; the
 // shortest chain of relations at once or as a demonstration.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <array>
 #include <memory>
@@ -13,13 +14,14 @@ class QGroupBox;
 class QPlainTextEdit;
 class QRadioButton;
 class TBitBtn;
-class TForm1;
 
-class TPythagorasSeite : public QObject {
+class TPythagorasSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TPythagorasSeite(TForm1& form);
+  explicit TPythagorasSeite(TSeitenHost& host);
   ~TPythagorasSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
 
   void BitBtnPythBestClick();
   void BitBtnDemoPythBestClick();
@@ -27,9 +29,8 @@ class TPythagorasSeite : public QObject {
  private:
   bool pythGegebeneStueckeLesen(Tset& geg);
   char16_t pythGesuchtesStueckLesen() const;
-  void pythSuchen();
+  void pythSuchen(bool demo);
 
-  TForm1& form;
   QGroupBox* GroupBoxPyth;
   QCheckBox* CheckBoxA;
   QCheckBox* CheckBoxB;

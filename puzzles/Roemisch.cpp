@@ -58,7 +58,7 @@ std::string TRoemVerbundOne::zugText(int32_t zaehler, int32_t versuchNr) const {
   return text;
 }
 
-void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, TIndex& ind) const {
+void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, puzzles::TIndex& ind) const {
   while (ind.zeile <= anzZeilen) {
     if (ind.spalte > anzSpalten) {
       ind.spalte = 1;
@@ -73,7 +73,7 @@ void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, TInd
 std::vector<TFliese> TRoemVerbundOne::fliesenLage(TListe& l) const {
   std::vector<TFliese> fliesen;
   TFliesenFeld kopie = fliesenFeld;
-  TIndex p{1, 1};
+  puzzles::TIndex p{1, 1};
   for (l.reset(); l.getElem(); l.advance()) {
     const int32_t sorte = static_cast<TZug*>(l.getElem())->getValue().zaehler;
     const TSorte& s = sortenFeld[static_cast<std::size_t>(sorte)];

@@ -19,20 +19,22 @@
 
 class TLeinwand;
 
-// A cell address: column and row, both from 1. (The Sudoku's TIndex is a list element of its
-// own namespace; this one is a plain record.)
+namespace puzzles {
+// A cell address: column and row, both from 1. (The Sudoku's TIndex, in its folder's namespace,
+// is a list element; this one is a plain record.)
 struct TIndex {
   int32_t spalte;
   int32_t zeile;
   bool operator==(const TIndex&) const = default;
 };
+}  // namespace puzzles
 
 // The cell where a placed tile begins, as a list element.
 class TPosition : public TBase {
  public:
-  explicit TPosition(TIndex ind) : ind(ind) {}
+  explicit TPosition(puzzles::TIndex ind) : ind(ind) {}
   std::string className() const override { return "TPosition"; }
-  TIndex getValue() const { return ind; }
+  puzzles::TIndex getValue() const { return ind; }
   std::unique_ptr<TBase> copy() override { return std::make_unique<TPosition>(ind); }
 
   // Every placement, tentative ones included, makes and drops one: a free list keeps that cheap.
@@ -40,7 +42,7 @@ class TPosition : public TBase {
   static void operator delete(void* p, std::size_t groesse) noexcept { TFreiListe<TPosition>::zurueck(p, groesse); }
 
  private:
-  TIndex ind;
+  puzzles::TIndex ind;
 };
 
 // A tile kind: width, height and fill colour (0xRRGGBB).
@@ -104,8 +106,8 @@ class TZellFeld {
   T operator()(int32_t spalte, int32_t zeile) const {
     return zellen[static_cast<std::size_t>(nummer(spalte, zeile))];
   }
-  T& operator()(TIndex i) { return (*this)(i.spalte, i.zeile); }
-  T operator()(TIndex i) const { return (*this)(i.spalte, i.zeile); }
+  T& operator()(puzzles::TIndex i) { return (*this)(i.spalte, i.zeile); }
+  T operator()(puzzles::TIndex i) const { return (*this)(i.spalte, i.zeile); }
   T& zelle(int32_t n) { return zellen[static_cast<std::size_t>(n)]; }
 
  private:
@@ -180,7 +182,7 @@ class TRoemVerbundOne : public TBackOne {
   int32_t anzSpalten;
   int32_t anzZeilen;
   int32_t restFlaeche;
-  TIndex aktPos{1, 1};  // where the next tile begins
+  puzzles::TIndex aktPos{1, 1};  // where the next tile begins
   TSortenMenge sortenMenge;
   TFliesenFeld fliesenFeld{keineFliese};
   TFugenFeld fugenFeld{TFuge::keine};
@@ -191,7 +193,7 @@ class TRoemVerbundOne : public TBackOne {
   void starteSucheOne() override;
   // The demonstration's drawing and pause after a real placement or take-back.
   virtual void demoSchritt() {}
-  void naechsteStelle(bool belegt, const TFliesenFeld& feld, TIndex& ind) const;
+  void naechsteStelle(bool belegt, const TFliesenFeld& feld, puzzles::TIndex& ind) const;
 
  private:
   void sortenInitialisieren();
@@ -201,14 +203,14 @@ class TRoemVerbundOne : public TBackOne {
   // three of its corners can a cross have arisen. (In fill order nothing lies below the new tile
   // yet, so only the corner above its right edge can really close a cross; all three are looked
   // at, so that the test stays the whole-grid rule whatever was placed before.)
-  bool fugenLaengeErlaubt(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const;
-  bool keineKreuzfuge(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const;
+  bool fugenLaengeErlaubt(const TFugenFeld& f, puzzles::TIndex stelle, const TSortenGestalt& g) const;
+  bool keineKreuzfuge(const TFugenFeld& f, puzzles::TIndex stelle, const TSortenGestalt& g) const;
   bool kreuzBei(const TFugenFeld& f, int32_t spalte, int32_t zeile) const;
   // The tile fits at aktPos: enabled, inside the terrace, on uncovered cells.
   bool passtHin(int32_t zaehler) const;
 
   TZugPumpe<16> zugPumpe;
-  TIndex versuchsStelle{1, 1};  // where the tentative tile begins
+  puzzles::TIndex versuchsStelle{1, 1};  // where the tentative tile begins
 };
 
 // The longest joint allowed, in cells (7 × 20 = 140).
@@ -227,7 +229,7 @@ inline bool TRoemVerbundOne::passtHin(int32_t zaehler) const {
 inline bool TRoemVerbundOne::zugMoeglich(int32_t zaehler, int32_t) {
   if (!sortenMenge.enthaelt(zaehler) || !passtHin(zaehler)) return false;
   const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
-  const TIndex stelle = aktPos;
+  const puzzles::TIndex stelle = aktPos;
   versuchsZug = true;
   ziehen(zaehler, 0);
   const bool erlaubt = fugenLaengeErlaubt(fugenFeld, stelle, g) && keineKreuzfuge(fugenFeld, stelle, g);
@@ -279,7 +281,7 @@ inline void TRoemVerbundOne::zugZurueck(int32_t zaehler, int32_t) {
   if (!versuchsZug && laufSteuerung().demoAktiv()) demoSchritt();
 }
 
-inline bool TRoemVerbundOne::fugenLaengeErlaubt(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const {
+inline bool TRoemVerbundOne::fugenLaengeErlaubt(const TFugenFeld& f, puzzles::TIndex stelle, const TSortenGestalt& g) const {
   const int32_t w = g.w;
   const int32_t h = g.h;
   // The joint along the bottom edge; the terrace border below the last row is none.
@@ -308,7 +310,7 @@ inline bool TRoemVerbundOne::kreuzBei(const TFugenFeld& f, int32_t spalte, int32
          fugeRechts(f(spalte, zeile + 1));
 }
 
-inline bool TRoemVerbundOne::keineKreuzfuge(const TFugenFeld& f, TIndex stelle, const TSortenGestalt& g) const {
+inline bool TRoemVerbundOne::keineKreuzfuge(const TFugenFeld& f, puzzles::TIndex stelle, const TSortenGestalt& g) const {
   const int32_t rechts = stelle.spalte + g.w - 1;
   const int32_t unten = stelle.zeile + g.h - 1;
   // The new tile's own bottom right corner; the corner left of its bottom edge, which its

@@ -9,7 +9,8 @@
 
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
 namespace {
 constexpr int startBreite = 400;
@@ -45,8 +46,9 @@ QIcon fliesenSymbol(int32_t sorte) {
 }
 }  // namespace
 
-TRoemischSeite::TRoemischSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetVerbund;
+TRoemischSeite::TRoemischSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetVerbund", QStringLiteral("Verbund"), QStringLiteral("Verbund")) {
+  QWidget* seite = blatt();
 
   LabelVerbundBreite = seitenbau::label(seite, "LabelVerbundBreite", QStringLiteral("Breite"), 24, 16);
   SpinEditVerbundBreite = massEdit(seite, "SpinEditVerbundBreite", 24, 34, maxSpalten * zellMass, startBreite);
@@ -96,14 +98,14 @@ TRoemischSeite::TRoemischSeite(TForm1& f) : form(f) {
   connect(SpinEditVerbundHoehe, &QSpinBox::valueChanged, this, &TRoemischSeite::SpinEditVerbundHoeheChange);
   connect(BitBtnVerbundOne, &QPushButton::clicked, this, &TRoemischSeite::BitBtnVerbundOneClick);
   connect(BitBtnDemoVerbundOne, &QPushButton::clicked, this, &TRoemischSeite::BitBtnDemoVerbundOneClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::verb,
-                         [this] { return graphikRoemVerbund ? &graphikRoemVerbund->abbruch : nullptr; });
 
   fliesenSortenMengeSetzen();
   graphikRoemVerbund = std::make_unique<TGraphikRoemVerbundOne>(ImageVerbund->leinwand(), fliesenSortenMenge);
 }
 
 TRoemischSeite::~TRoemischSeite() = default;
+
+bool* TRoemischSeite::abbruchZiel() { return graphikRoemVerbund ? &graphikRoemVerbund->abbruch : nullptr; }
 
 void TRoemischSeite::bildGroesseSetzen() {
   ImageVerbund->leinwand().groesseSetzen(SpinEditVerbundBreite->value(), SpinEditVerbundHoehe->value());
@@ -131,24 +133,22 @@ void TRoemischSeite::fliesenSortenMengeSetzen() {
   fliesenSortenMenge = menge;
 }
 
-void TRoemischSeite::BitBtnVerbundOneClick() { verbundSuchen(); }
+void TRoemischSeite::BitBtnVerbundOneClick() { verbundSuchen(false); }
 
 void TRoemischSeite::BitBtnDemoVerbundOneClick() {
-  form.demonstrieren([this] { verbundSuchen(); });
+  host.demonstrieren([this] { verbundSuchen(true); });
 }
 
-void TRoemischSeite::verbundSuchen() {
-  form.tabSheetAktiv = TTabSheetAktiv::verb;
+void TRoemischSeite::verbundSuchen(bool demo) {
   // Unfavourable sizes search long: the cancel button is armed even without a demonstration.
-  form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   // The new solver takes the image's size as the terrace's and clears it. It is in place
   // before any event is processed, so that a cancel always reaches the search it means.
   graphikRoemVerbund.reset();
   graphikRoemVerbund = std::make_unique<TGraphikRoemVerbundOne>(ImageVerbund->leinwand(), fliesenSortenMenge);
-  graphikRoemVerbund->laufSteuerungSetzen(form);
-  form.meldung("Bitte warten");
-  form.ereignisseSofortVerarbeiten();
+  graphikRoemVerbund->laufSteuerungSetzen(host.laufSteuerung());
+  host.laufSteuerung().meldung("Bitte warten");
+  host.ereignisseSofortVerarbeiten();
   bool erfolgreich = false;
   graphikRoemVerbund->sucheEineLoesung(erfolgreich);
   if (graphikRoemVerbund->abbruch) {
@@ -156,8 +156,9 @@ void TRoemischSeite::verbundSuchen() {
   } else if (erfolgreich) {
     graphikRoemVerbund->ausgeben(*graphikRoemVerbund->aktuelleLoesung);
   } else {
-    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
   }
-  form.meldung(std::string());
-  form.steuerungUmschalten(true);
+  host.laufSteuerung().meldung(std::string());
 }
+
+std::vector<QWidget*> TRoemischSeite::bildTeile() const { return {ImageVerbund}; }

@@ -2,6 +2,7 @@
 // The "Verbund" page: a terrace of chosen width and height is tiled in the Roman bond with the
 // tile sizes checked, at once or tile by tile as a demonstration.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -13,14 +14,15 @@ class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
 class TBitBtn;
-class TForm1;
 class TLeinwandWidget;
 
-class TRoemischSeite : public QObject {
+class TRoemischSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TRoemischSeite(TForm1& form);
+  explicit TRoemischSeite(TSeitenHost& host);
   ~TRoemischSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
 
   void SpinEditVerbundBreiteChange();
   void SpinEditVerbundHoeheChange();
@@ -32,11 +34,10 @@ class TRoemischSeite : public QObject {
   TSortenMenge fliesenSortenMenge;
 
  private:
-  void verbundSuchen();
+  void verbundSuchen(bool demo);
   // The image takes the terrace size of the spin edits and is cleared.
   void bildGroesseSetzen();
 
-  TForm1& form;
   QLabel* LabelVerbundBreite;
   QSpinBox* SpinEditVerbundBreite;
   QLabel* LabelVerbundHoehe;

@@ -8,7 +8,8 @@
 
 #include "app/Seitenbau.h"
 #include "app/StringGrid.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
 namespace {
 constexpr int spalten = anzahlGeschenke + 1;
@@ -17,8 +18,9 @@ constexpr int spaltenBreite = 43;
 constexpr int zeilenHoehe = 24;
 }  // namespace
 
-TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetRucksack;
+TRucksackSeite::TRucksackSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetRucksack", QStringLiteral("Rucksack"), QStringLiteral("Rucksack")) {
+  QWidget* seite = blatt();
 
   StringGridRucksack =
       stringGrid::erzeugen(seite, "StringGridRucksack", 24, 24, spalten, zeilen, spaltenBreite, zeilenHoehe, 1, 1);
@@ -49,11 +51,14 @@ TRucksackSeite::TRucksackSeite(TForm1& f) : form(f) {
 
   connect(BitBtnRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnRucksackBestClick);
   connect(BitBtnDemoRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnDemoRucksackBestClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::ruck, [this] { return rucksackAll ? &rucksackAll->abbruch : nullptr; });
   rucksackInitialisieren();
 }
 
 TRucksackSeite::~TRucksackSeite() = default;
+
+bool* TRucksackSeite::abbruchZiel() { return rucksackAll ? &rucksackAll->abbruch : nullptr; }
+
+QWidget* TRucksackSeite::fokusWidget() const { return StringGridRucksack; }
 
 void TRucksackSeite::rucksackInitialisieren() {
   const TGeschenke start = rucksackStarttabelle();
@@ -68,20 +73,19 @@ void TRucksackSeite::rucksackInitialisieren() {
   StringGridRucksack->setCurrentCell(1, 1);
 }
 
-void TRucksackSeite::BitBtnRucksackBestClick() { rucksackSuchen(); }
+void TRucksackSeite::BitBtnRucksackBestClick() { rucksackSuchen(false); }
 
 void TRucksackSeite::BitBtnDemoRucksackBestClick() {
-  form.demonstrieren([this] { rucksackSuchen(); });
+  host.demonstrieren([this] { rucksackSuchen(true); });
 }
 
-void TRucksackSeite::rucksackSuchen() {
-  form.tabSheetAktiv = TTabSheetAktiv::ruck;
-  form.steuerungUmschalten(false);
+void TRucksackSeite::rucksackSuchen(bool demo) {
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
   int32_t maxGewicht = 0;
   TGeschenke geschenke;
   if (rucksackDatenLesen(maxGewicht, geschenke)) {
     rucksackAll = std::make_unique<TRucksackAll>(maxGewicht, geschenke);
-    rucksackAll->laufSteuerungSetzen(form);
+    rucksackAll->laufSteuerungSetzen(host.laufSteuerung());
     rucksackAll->anzeige = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoRucksack, z); };
     rucksackAll->anzeigeBeste = [this](const std::vector<std::string>& z) { seitenbau::zeilenSetzen(MemoRucksack2, z); };
     bool erfolgreich = false;
@@ -92,12 +96,11 @@ void TRucksackSeite::rucksackSuchen() {
       if (erfolgreich) {
         seitenbau::zeilenSetzen(MemoRucksack, rucksackAll->zeigeRucksackLoesung(*rucksackAll->besteLoesung, false));
       } else {
-        form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+        host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
       }
     }
     rucksackAll.reset();
   }
-  form.steuerungUmschalten(true);
 }
 
 bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschenke) {
@@ -110,7 +113,7 @@ bool TRucksackSeite::rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschen
   }
   const TRucksackEingabe e = ::rucksackDatenLesen(EditRucksack->text().toStdString(), werte, gewichte);
   if (!e.fehler.empty()) {
-    form.dialoge().information(QString::fromStdString(e.fehler));
+    host.dialoge().information(QString::fromStdString(e.fehler));
     return false;
   }
   maxGewicht = e.maxGewicht;
@@ -122,3 +125,5 @@ bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste
   // Moving wraps around within the gift table (columns 1..10, rows 1..2).
   return stringGrid::tasteUmlaufend(StringGridRucksack, quelle, taste);
 }
+
+std::vector<QWidget*> TRucksackSeite::bildTeile() const { return {StringGridRucksack, MemoRucksack, MemoRucksack2}; }

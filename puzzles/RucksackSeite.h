@@ -2,6 +2,7 @@
 // The "Rucksack" page: the gift table, the maximum weight, the best selection at once or as a
 // demonstration that shows the current and the best selection after every step.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -13,13 +14,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 class TBitBtn;
-class TForm1;
 
-class TRucksackSeite : public QObject {
+class TRucksackSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TRucksackSeite(TForm1& form);
+  explicit TRucksackSeite(TSeitenHost& host);
   ~TRucksackSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  QWidget* fokusWidget() const override;
 
   void BitBtnRucksackBestClick();
   void BitBtnDemoRucksackBestClick();
@@ -29,10 +32,9 @@ class TRucksackSeite : public QObject {
 
  private:
   void rucksackInitialisieren();
-  void rucksackSuchen();
+  void rucksackSuchen(bool demo);
   bool rucksackDatenLesen(int32_t& maxGewicht, TGeschenke& geschenke);
 
-  TForm1& form;
   QTableWidget* StringGridRucksack;
   QLabel* LabelRucksack;
   QLineEdit* EditRucksack;

@@ -6,7 +6,8 @@
 
 #include "app/Seitenbau.h"
 #include "app/StringGrid.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "lib/zufall.h"
 
 namespace {
@@ -14,11 +15,9 @@ constexpr int zelle = 40;
 const QString marke = QStringLiteral(" <---");
 }  // namespace
 
-TSchiebepuzzleSeite::TSchiebepuzzleSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetPuzzle;
-  // Reachable by name from the window, so that a test can read the page's position.
-  setObjectName(QStringLiteral("SchiebepuzzleSeite"));
-  setParent(seite);
+TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetPuzzle", QStringLiteral("Puzzle"), QStringLiteral("Puzzle")) {
+  QWidget* seite = blatt();
   StringGridPuzzle = stringGrid::erzeugen(seite, "StringGridPuzzle", 24, 24, puzzleSpalten, puzzleZeilen, zelle, zelle);
   StringGridPuzzle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                     QAbstractItemView::AnyKeyPressed);
@@ -61,13 +60,14 @@ TSchiebepuzzleSeite::TSchiebepuzzleSeite(TForm1& f) : form(f) {
   connect(BitBtnPuzzleBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleBestClick);
   connect(BitBtnPuzzleDemoBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick);
   connect(BitBtnPuzzleAusfuehren, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::puzz, [this] { return puzzleBest ? &puzzleBest->abbruch : nullptr; });
 
   zielstellungSetzen();
   pFeld = puzzleZielstellung();
 }
 
 TSchiebepuzzleSeite::~TSchiebepuzzleSeite() = default;
+
+bool* TSchiebepuzzleSeite::abbruchZiel() { return puzzleBest ? &puzzleBest->abbruch : nullptr; }
 
 void TSchiebepuzzleSeite::zelleSetzen(int spalte, int zeile, const QString& text) {
   const bool vorher = seitenEingabe;
@@ -142,7 +142,7 @@ void TSchiebepuzzleSeite::puzzleMischen() {
 bool TSchiebepuzzleSeite::puzzleEingabePruefen() {
   const int32_t code = ::puzzleEingabePruefen(zellen());
   if (code == 0) return true;
-  form.dialoge().fehler(QString::fromStdString(puzzleEingabeFehler(code)));
+  host.dialoge().fehler(QString::fromStdString(puzzleEingabeFehler(code)));
   return false;
 }
 
@@ -151,39 +151,36 @@ void TSchiebepuzzleSeite::puzzleLesen() {
   posLeerFeld = puzzleLeerFeld(pFeld);
 }
 
-void TSchiebepuzzleSeite::BitBtnPuzzleBestClick() {
-  if (!puzzleEingabePruefen()) {
-    form.demo = false;
-    return;
-  }
+void TSchiebepuzzleSeite::BitBtnPuzzleBestClick() { puzzleSuchen(false); }
+
+void TSchiebepuzzleSeite::puzzleSuchen(bool demo) {
+  if (!puzzleEingabePruefen()) return;
   MemoPuzzle->clear();
   BitBtnPuzzleAusfuehren->setEnabled(false);
-  if (!form.demo) form.buttonSorte = TButtonSorte::abbrechen;
   puzzleBest.reset();
   puzzleLesen();
   puzzleBest = std::make_unique<TPuzzleBest>(pFeld);
-  puzzleBest->laufSteuerungSetzen(form);
+  puzzleBest->laufSteuerungSetzen(host.laufSteuerung());
   puzzleBest->feldAnzeige = [this](const TPuzzleFeld& feld) { feldZeigen(feld); };
-  puzzleLoesen();
+  puzzleLoesen(demo);
 }
 
 void TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick() {
   // The demonstration moves the tiles in the grid, which is also its input: a step back starts
   // again from the position as it was.
   const std::array<std::string, 6> anfang = zellen();
-  form.demonstrieren([this, anfang] {
+  host.demonstrieren([this, anfang] {
     zellenSetzen(anfang);
-    BitBtnPuzzleBestClick();
+    puzzleSuchen(true);
   });
 }
 
-void TSchiebepuzzleSeite::puzzleLoesen() {
-  form.tabSheetAktiv = TTabSheetAktiv::puzz;
-  form.steuerungUmschalten(false);
+void TSchiebepuzzleSeite::puzzleLoesen(bool demo) {
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   if (puzzleBest->zielErreicht(0)) {
-    form.dialoge().information(QStringLiteral("Das Puzzle ist bereits fertig"));
+    host.dialoge().information(QStringLiteral("Das Puzzle ist bereits fertig"));
   } else if (puzzleBest->anzTausch % 2 != 0) {
-    form.dialoge().information(QStringLiteral("Dieses Puzzle ist nicht lösbar"));
+    host.dialoge().information(QStringLiteral("Dieses Puzzle ist nicht lösbar"));
   } else {
     MemoPuzzle->appendPlainText(QStringLiteral("Es kann dauern"));
     bool erfolgreich = false;
@@ -196,10 +193,9 @@ void TSchiebepuzzleSeite::puzzleLoesen() {
       zeigePuzzleLoesung();
     } else {
       MemoPuzzle->clear();
-      form.dialoge().information(QStringLiteral("Dieses Puzzle kann ich nicht lösen"));
+      host.dialoge().information(QStringLiteral("Dieses Puzzle kann ich nicht lösen"));
     }
   }
-  form.steuerungUmschalten(true);
 }
 
 void TSchiebepuzzleSeite::zeigePuzzleLoesung() {
@@ -219,20 +215,19 @@ void TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick() {
   const TPuzzleFeld feld = pFeld;
   const TPuzzleKoordinaten leer = posLeerFeld;
   const QString liste = MemoPuzzle->toPlainText();
-  form.demonstrieren([this, feld, leer, liste] {
+  host.demonstrieren([this, feld, leer, liste] {
     pFeld = feld;
     posLeerFeld = leer;
     feldZeigen(pFeld);
     MemoPuzzle->setPlainText(liste);
     puzzleBest->abbruch = false;
     // The replay is a run of this page: the window names it, and closing the window ends it.
-    form.tabSheetAktiv = TTabSheetAktiv::puzz;
-    // Playing the moves is no search: the counts of the search that found them stay.
-    form.steuerungUmschalten(false, false);
-    form.BitBtnAbbrechen->setEnabled(false);
+    // Playing the moves is no search: the counts of the search that found them stay; it plays
+    // to its end, so there is nothing to cancel.
+    const auto lauf =
+        host.laufBeginnen(*this, {.demonstration = true, .knoepfe = TButtonSorte::weiterEnde, .suche = false});
     BitBtnPuzzleAusfuehren->setEnabled(false);
     loesungAusfuehren();
-    form.steuerungUmschalten(true);
   });
 }
 
@@ -251,7 +246,7 @@ void TSchiebepuzzleSeite::loesungAusfuehren() {
       zeileSetzen(i - 1, zeile(i - 1).chopped(marke.size()));
       zeileSetzen(i, zeile(i) + marke);
     }
-    if (form.demo && !puzzleBest->abbruch) form.aufWeiterWarten(puzzleBest->abbruch);
+    if (host.laufSteuerung().demoAktiv() && !puzzleBest->abbruch) host.laufSteuerung().aufWeiterWarten(puzzleBest->abbruch);
     if (puzzleBest->abbruch) break;
     const int32_t z = static_cast<TZug*>(l.getElem())->ziehen.zaehler;
     const TPuzzleKoordinaten alt = posLeerFeld;
@@ -261,3 +256,5 @@ void TSchiebepuzzleSeite::loesungAusfuehren() {
   }
   MemoPuzzle->clear();
 }
+
+std::vector<QWidget*> TSchiebepuzzleSeite::bildTeile() const { return {StringGridPuzzle, MemoPuzzle}; }

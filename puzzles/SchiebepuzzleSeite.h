@@ -2,6 +2,7 @@
 // The "Puzzle" page: a sliding-puzzle position set up by typing, "Reset" or "Mischen", a
 // shortest solution at once or as a demonstration, and the found moves played step by step.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <array>
 #include <memory>
@@ -12,13 +13,16 @@ class QPlainTextEdit;
 class QTableWidget;
 class QTableWidgetItem;
 class TBitBtn;
-class TForm1;
 
-class TSchiebepuzzleSeite : public QObject {
+class TSchiebepuzzleSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TSchiebepuzzleSeite(TForm1& form);
+  explicit TSchiebepuzzleSeite(TSeitenHost& host);
   ~TSchiebepuzzleSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  // The page has no show event of its own and leaves the panel as it is.
+  void gezeigt() override {}
 
   void BitBtnPuzzleResetClick();
   void BitBtnPuzzleMischenClick();
@@ -38,7 +42,8 @@ class TSchiebepuzzleSeite : public QObject {
   void puzzleMischen();
   bool puzzleEingabePruefen();
   void puzzleLesen();
-  void puzzleLoesen();
+  void puzzleSuchen(bool demo);
+  void puzzleLoesen(bool demo);
   void loesungAusfuehren();
   std::array<std::string, 6> zellen() const;
   void zellenSetzen(const std::array<std::string, 6>& z);
@@ -47,7 +52,6 @@ class TSchiebepuzzleSeite : public QObject {
   void zelleSetzen(int spalte, int zeile, const QString& text);
   void zelleGeaendert(QTableWidgetItem* item);
 
-  TForm1& form;
   QTableWidget* StringGridPuzzle;
   TBitBtn* BitBtnPuzzleMischen;
   TBitBtn* BitBtnPuzzleReset;

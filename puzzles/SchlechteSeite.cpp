@@ -5,10 +5,12 @@
 #include <QPlainTextEdit>
 
 #include "app/Seitenbau.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 
-TSchlechteSeite::TSchlechteSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetSchlechtGut;
+TSchlechteSeite::TSchlechteSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetSchlechtGut", QStringLiteral("Schlechte und Gute"), QStringLiteral("Schlechte und Gute")) {
+  QWidget* seite = blatt();
   // Both memos start at the same height with the same font, so each crossing stands on the
   // line of the bank state it leads to.
   MemoSchlechtGut = seitenbau::memo(seite, "MemoSchlechtGut", 24, 24, 377, 289, {}, true);
@@ -39,24 +41,24 @@ TSchlechteSeite::TSchlechteSeite(TForm1& f) : form(f) {
 
   connect(BitBtnSchlechtGut, &QPushButton::clicked, this, &TSchlechteSeite::BitBtnSchlechtGutClick);
   connect(BitBtnDemoSchlechtGut, &QPushButton::clicked, this, &TSchlechteSeite::BitBtnDemoSchlechtGutClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::schlGut,
-                         [this] { return schlechtGutOne ? &schlechtGutOne->abbruch : nullptr; });
-  form.seiteZeigenSetzen(seite, [] {});
   seite->installEventFilter(this);
 }
 
 TSchlechteSeite::~TSchlechteSeite() = default;
 
+bool* TSchlechteSeite::abbruchZiel() { return schlechtGutOne ? &schlechtGutOne->abbruch : nullptr; }
+
 bool TSchlechteSeite::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == form.TabSheetSchlechtGut && ereignis->type() == QEvent::Resize) form.TabSheetShow(form.TabSheetSchlechtGut);
+  if (objekt == blatt() && ereignis->type() == QEvent::Resize) TSeite::gezeigt();
   return QObject::eventFilter(objekt, ereignis);
 }
 
-void TSchlechteSeite::BitBtnSchlechtGutClick() {
-  form.tabSheetAktiv = TTabSheetAktiv::schlGut;
-  form.steuerungUmschalten(false);
+void TSchlechteSeite::BitBtnSchlechtGutClick() { schlechtGutSuchen(false); }
+
+void TSchlechteSeite::schlechtGutSuchen(bool demo) {
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
   schlechtGutOne = std::make_unique<TSchlechtGutOne>();
-  schlechtGutOne->laufSteuerungSetzen(form);
+  schlechtGutOne->laufSteuerungSetzen(host.laufSteuerung());
   schlechtGutOne->anzeige = [this](const std::vector<std::string>& ueberfahrten, const std::vector<std::string>& ufer) {
     seitenbau::zeilenSetzen(MemoSchlechtGut, ueberfahrten);
     seitenbau::zeilenSetzen(MemoSchlechtGutUfer, ufer);
@@ -69,12 +71,13 @@ void TSchlechteSeite::BitBtnSchlechtGutClick() {
   } else if (erfolgreich) {
     schlechtGutOne->schlechtGutAusgeben();
   } else {
-    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
   }
   schlechtGutOne.reset();
-  form.steuerungUmschalten(true);
 }
 
 void TSchlechteSeite::BitBtnDemoSchlechtGutClick() {
-  form.demonstrieren([this] { BitBtnSchlechtGutClick(); });
+  host.demonstrieren([this] { schlechtGutSuchen(true); });
 }
+
+std::vector<QWidget*> TSchlechteSeite::bildTeile() const { return {MemoSchlechtGut, MemoSchlechtGutUfer}; }

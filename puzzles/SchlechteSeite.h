@@ -2,6 +2,7 @@
 // The "Schlechte und Gute" page: the first solution of the river crossing at once or as a
 // demonstration, the crossings and the bank states side by side.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -9,23 +10,27 @@
 
 class QPlainTextEdit;
 class TBitBtn;
-class TForm1;
 
-class TSchlechteSeite : public QObject {
+class TSchlechteSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TSchlechteSeite(TForm1& form);
+  explicit TSchlechteSeite(TSeitenHost& host);
   ~TSchlechteSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  void gezeigt() override {}
 
   void BitBtnSchlechtGutClick();
   void BitBtnDemoSchlechtGutClick();
+
+ private:
+  void schlechtGutSuchen(bool demo);
 
  protected:
   // The page takes part in the shared show handler on its resize, not on showing.
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
-  TForm1& form;
   QPlainTextEdit* MemoSchlechtGut;
   QPlainTextEdit* MemoSchlechtGutUfer;
   TBitBtn* BitBtnSchlechtGut;

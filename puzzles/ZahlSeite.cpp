@@ -3,11 +3,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "app/Seitenbau.h"
 
-TZahlSeite::TZahlSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetZahl;
+TZahlSeite::TZahlSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetZahl", QStringLiteral("Zahl"), QStringLiteral("Zahl")) {
+  QWidget* seite = blatt();
   EditZahl = seitenbau::edit(seite, "EditZahl", 24, 24, 185);
   EditZahl->setReadOnly(true);
   BitBtnZahlOne = seitenbau::bitBtn(seite, "BitBtnZahlOne", QStringLiteral("Eine Lösung"), 24, 64, 121);
@@ -19,16 +21,18 @@ TZahlSeite::TZahlSeite(TForm1& f) : form(f) {
                               QStringLiteral("werden kann, durch i teilbar ist (i = 1 "), QStringLiteral("bis 9).")});
   connect(BitBtnZahlOne, &QPushButton::clicked, this, &TZahlSeite::BitBtnZahlOneClick);
   connect(BitBtnZahlDemo, &QPushButton::clicked, this, &TZahlSeite::BitBtnZahlDemoClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::zahlen, [this] { return zahlOne ? &zahlOne->abbruch : nullptr; });
 }
 
 TZahlSeite::~TZahlSeite() = default;
 
-void TZahlSeite::BitBtnZahlOneClick() {
-  form.tabSheetAktiv = TTabSheetAktiv::zahlen;
-  form.steuerungUmschalten(false);
+bool* TZahlSeite::abbruchZiel() { return zahlOne ? &zahlOne->abbruch : nullptr; }
+
+void TZahlSeite::BitBtnZahlOneClick() { zahlSuchen(false); }
+
+void TZahlSeite::zahlSuchen(bool demo) {
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
   zahlOne = std::make_unique<TZahlOne>();
-  zahlOne->laufSteuerungSetzen(form);
+  zahlOne->laufSteuerungSetzen(host.laufSteuerung());
   zahlOne->anzeige = [this](const std::string& text) { EditZahl->setText(QString::fromStdString(text)); };
   bool erfolgreich = false;
   zahlOne->sucheEineLoesung(erfolgreich);
@@ -37,12 +41,13 @@ void TZahlSeite::BitBtnZahlOneClick() {
   } else if (erfolgreich) {
     EditZahl->setText(QString::number(zahlOne->zahl));
   } else {
-    form.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
   }
   zahlOne.reset();
-  form.steuerungUmschalten(true);
 }
 
 void TZahlSeite::BitBtnZahlDemoClick() {
-  form.demonstrieren([this] { BitBtnZahlOneClick(); });
+  host.demonstrieren([this] { zahlSuchen(true); });
 }
+
+std::vector<QWidget*> TZahlSeite::bildTeile() const { return {EditZahl, MemoZahl}; }

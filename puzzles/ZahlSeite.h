@@ -1,6 +1,7 @@
 #pragma once
 // The "Zahl" page: one solution or a demonstration of the digit-number search.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -9,19 +10,21 @@
 class QLineEdit;
 class QPlainTextEdit;
 class TBitBtn;
-class TForm1;
 
-class TZahlSeite : public QObject {
+class TZahlSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TZahlSeite(TForm1& form);
+  explicit TZahlSeite(TSeitenHost& host);
   ~TZahlSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
 
   void BitBtnZahlOneClick();
   void BitBtnZahlDemoClick();
 
  private:
-  TForm1& form;
+  void zahlSuchen(bool demo);
+
   QLineEdit* EditZahl;
   TBitBtn* BitBtnZahlOne;
   TBitBtn* BitBtnZahlDemo;

@@ -12,7 +12,8 @@
 
 #include "app/Seitenbau.h"
 #include "app/StringGrid.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "lib/zufall.h"
 
 namespace {
@@ -20,8 +21,9 @@ constexpr int spaltenBreite = 30;
 constexpr int zeilenHoehe = 24;
 }  // namespace
 
-TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetMatrixReise;
+TMatrixReiseSeite::TMatrixReiseSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetMatrixReise", QStringLiteral("Reise (Matrix)"), QStringLiteral("Reise (Matrix)")) {
+  QWidget* seite = blatt();
   LabelReise = seitenbau::label(seite, "LabelReise", QStringLiteral("Bestimmung der kürzesten Reise von Start nach Ziel"),
                                 24, 12);
   QFont titel = LabelReise->font();
@@ -77,15 +79,18 @@ TMatrixReiseSeite::TMatrixReiseSeite(TForm1& f) : form(f) {
   connect(BitBtnDemoRundreiseBest, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoRundreiseBestClick);
   connect(BitBtnNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnNaechsterNachbarClick);
   connect(BitBtnDemoNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::weg, [this]() -> bool* {
-    if (reiseBacktrack) return &reiseBacktrack->abbruch;
-    return naechsterNachbarLauf ? &naechsterNachbarLauf->abbruch : nullptr;
-  });
 
   reiseMatrixInitialisieren();
 }
 
 TMatrixReiseSeite::~TMatrixReiseSeite() = default;
+
+bool* TMatrixReiseSeite::abbruchZiel() {
+  if (reiseBacktrack) return &reiseBacktrack->abbruch;
+  return naechsterNachbarLauf ? &naechsterNachbarLauf->abbruch : nullptr;
+}
+
+QWidget* TMatrixReiseSeite::fokusWidget() const { return StringGridReise; }
 
 int TMatrixReiseSeite::orte() const { return SpinEditOrte->value(); }
 
@@ -152,7 +157,7 @@ bool TMatrixReiseSeite::reiseMatrixPruefen() {
     return stringGrid::text(StringGridReise, zeile, spalte).toStdString();
   });
   if (!fehler) return true;
-  form.dialoge().fehler(QString::fromStdString(*fehler));
+  host.dialoge().fehler(QString::fromStdString(*fehler));
   return false;
 }
 
@@ -169,32 +174,30 @@ void TMatrixReiseSeite::ausgabeLeeren() {
 
 void TMatrixReiseSeite::BitBtnReiseBestClick() {
   ausgabeLeeren();
-  reiseSuchen(false);
+  reiseSuchen(false, false);
 }
 
 void TMatrixReiseSeite::BitBtnDemoReiseBestClick() { demonstrieren(false); }
 
 void TMatrixReiseSeite::BitBtnRundreiseBestClick() {
   ausgabeLeeren();
-  reiseSuchen(true);
+  reiseSuchen(true, false);
 }
 
 void TMatrixReiseSeite::BitBtnDemoRundreiseBestClick() { demonstrieren(true); }
 
 void TMatrixReiseSeite::demonstrieren(bool rundreise) {
-  form.demonstrieren([this, rundreise] {
+  host.demonstrieren([this, rundreise] {
     ausgabeLeeren();
     // The way grows below its start.
     MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
-    reiseSuchen(rundreise);
+    reiseSuchen(rundreise, true);
   });
 }
 
-void TMatrixReiseSeite::laufen(const std::function<void(const TMatrix& matrix, int32_t n)>& suche) {
-  form.tabSheetAktiv = TTabSheetAktiv::weg;
+void TMatrixReiseSeite::laufen(bool demo, const std::function<void(const TMatrix& matrix, int32_t n)>& suche) {
   // A round trip on ten places runs for a while: it can be cancelled.
-  form.buttonSorte = TButtonSorte::abbrechen;
-  form.steuerungUmschalten(false);
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   if (reiseMatrixPruefen()) {
     const int n = orte();
     TMatrix matrix{};
@@ -203,18 +206,17 @@ void TMatrixReiseSeite::laufen(const std::function<void(const TMatrix& matrix, i
         matrix[static_cast<std::size_t>(matrixIndex(i, j))] = stringGrid::text(StringGridReise, j, i).toInt();
     suche(matrix, n);
   }
-  form.steuerungUmschalten(true);
 }
 
-void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
-  laufen([&](const TMatrix& matrix, int32_t n) {
+void TMatrixReiseSeite::reiseSuchen(bool rundreise, bool demo) {
+  laufen(demo, [&](const TMatrix& matrix, int32_t n) {
     if (rundreise) SpinEditZiel->setValue(SpinEditStart->value());
     if (!rundreise && SpinEditStart->value() == SpinEditZiel->value()) {
-      form.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
+      host.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
       return;
     }
     reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
-    reiseBacktrack->laufSteuerungSetzen(form);
+    reiseBacktrack->laufSteuerungSetzen(host.laufSteuerung());
     reiseBacktrack->anzeige.zeileAnhaengen = [this](const std::string& z) {
       MemoReise->appendPlainText(QString::fromStdString(z));
     };
@@ -233,7 +235,7 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise) {
       reiseAusgeben(*reiseBacktrack->besteLoesung);
       EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));
     } else {
-      form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+      host.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
     }
     reiseBacktrack.reset();
   });
@@ -262,7 +264,7 @@ class TNebenLauf final : public TLaufSteuerung {
 
 void TMatrixReiseSeite::naechsterNachbar(bool demo) {
   if (demo) {
-    form.demonstrieren([this] { naechsterNachbarSuchen(true); });
+    host.demonstrieren([this] { naechsterNachbarSuchen(true); });
   } else {
     naechsterNachbarSuchen(false);
   }
@@ -272,20 +274,20 @@ void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
   ausgabeLeeren();
   if (demo) MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
   QString vergleich;
-  laufen([&](const TMatrix& matrix, int32_t n) {
+  laufen(demo, [&](const TMatrix& matrix, int32_t n) {
     // A round trip ends where it starts.
     SpinEditZiel->setValue(SpinEditStart->value());
     const int32_t s = SpinEditStart->value();
     naechsterNachbarLauf = std::make_unique<TNaechsterNachbar>(matrix, n, s);
     TNaechsterNachbar& nn = *naechsterNachbarLauf;
-    nn.laufSteuerungSetzen(form);
+    nn.laufSteuerungSetzen(host.laufSteuerung());
     nn.anzeige.zeileAnhaengen = [this](const std::string& z) { MemoReise->appendPlainText(QString::fromStdString(z)); };
     nn.anzeige.laenge = [this](int32_t l) { EditLaenge->setText(QString::number(l)); };
     const bool rundreise = nn.suchen();
     if (!nn.abbruch) {
       // The shortest round trip, for the comparison (and to tell a rule that got stuck from a
       // matrix without any round trip).
-      TNebenLauf nebenLauf(form);
+      TNebenLauf nebenLauf(host.laufSteuerung());
       reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, s, s);
       reiseBacktrack->laufSteuerungSetzen(nebenLauf);
       bool erfolgreich = false;
@@ -301,9 +303,9 @@ void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
         } else {
           EditLaenge->clear();
           if (erfolgreich) {
-            form.dialoge().information(QStringLiteral("Die Nächste-Nachbar-Regel findet hier keine Rundreise"));
+            host.dialoge().information(QStringLiteral("Die Nächste-Nachbar-Regel findet hier keine Rundreise"));
           } else {
-            form.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+            host.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
           }
         }
       }
@@ -314,5 +316,7 @@ void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
     naechsterNachbarLauf.reset();
   });
   // After the run, whose end empties the panel.
-  if (!vergleich.isEmpty()) form.PanelMeldung->setText(vergleich);
+  if (!vergleich.isEmpty()) host.meldung(vergleich);
 }
+
+std::vector<QWidget*> TMatrixReiseSeite::bildTeile() const { return {StringGridReise, MemoReise}; }

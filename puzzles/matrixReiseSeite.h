@@ -3,6 +3,7 @@
 // journey from start to destination and the shortest round trip, and beside it the round trip
 // of the nearest-neighbour rule compared with the shortest one; each also as a demonstration.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -18,13 +19,15 @@ class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 class TBitBtn;
-class TForm1;
 
-class TMatrixReiseSeite : public QObject {
+class TMatrixReiseSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TMatrixReiseSeite(TForm1& form);
+  explicit TMatrixReiseSeite(TSeitenHost& host);
   ~TMatrixReiseSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  QWidget* fokusWidget() const override;
 
   void SpinEditOrteChange();
   // Typing keeps the matrix symmetric: the text goes into the mirror cell as well.
@@ -44,8 +47,8 @@ class TMatrixReiseSeite : public QObject {
   void reiseAusgeben(TListe& l);
   // A run of this page: locks the window with cancel armed, checks the matrix (an error box
   // for the first bad cell) and hands it with the number of places to suche; unlocks after.
-  void laufen(const std::function<void(const TMatrix& matrix, int32_t n)>& suche);
-  void reiseSuchen(bool rundreise);
+  void laufen(bool demo, const std::function<void(const TMatrix& matrix, int32_t n)>& suche);
+  void reiseSuchen(bool rundreise, bool demo);
   void demonstrieren(bool rundreise);
   // The nearest-neighbour round trip, then the shortest one silently for the comparison.
   void naechsterNachbar(bool demo);
@@ -55,7 +58,6 @@ class TMatrixReiseSeite : public QObject {
   int orte() const;
   void zelleGeaendert(QTableWidgetItem* item);
 
-  TForm1& form;
   QLabel* LabelReise;
   QLabel* LabelMatrix;
   QTableWidget* StringGridReise;

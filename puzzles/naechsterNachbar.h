@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphs/gierigeSuche.h"
+#include "backtracking/gierigeSuche.h"
 #include "puzzles/matrixReise.h"
 
 class TNaechsterNachbar final : public TGierigeSuche {

@@ -21,7 +21,8 @@
 #include "app/Seitenbau.h"
 #include "app/Symbole.h"
 #include "app/StringGrid.h"
-#include "app/main.h"
+#include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "sudoku/SudokuDatei.h"
 #include "sudoku/Sudgenerator.h"
 #include "sudoku/sudoku2.h"
@@ -111,9 +112,9 @@ QIcon erzeugenSymbol() {
 }
 }  // namespace
 
-TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
-  QWidget* seite = form.TabSheetSudoku;
-  setParent(seite);
+TSudokuSeite::TSudokuSeite(TSeitenHost& h)
+    : TSeite(h, "TabSheetSudoku", QStringLiteral("Sudoku"), QStringLiteral("Sudoku")) {
+  QWidget* seite = blatt();
 
   LabelSudokufeld = seitenbau::label(seite, "LabelSudokufeld", QStringLiteral("Sudoku-Feld"), 16, 6);
   QFont ziffern = seite->font();
@@ -152,7 +153,7 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   BitBtnErlaeuterung->setToolTip(QStringLiteral("Erläuterung des Generator-Algorithmus"));
   BitBtnArbeitsblatt = seitenbau::bitBtn(seite, "BitBtnArbeitsblatt", QStringLiteral("Arbeitsblatt"), 628, 26, 100);
   BitBtnArbeitsblatt->setToolTip(QStringLiteral("Sudokus für ein Arbeitsblatt erzeugen und drucken"));
-  arbeitsblatt = std::make_unique<TSudokuArbeitsblatt>(form);
+  arbeitsblatt = std::make_unique<TSudokuArbeitsblatt>(host, *this);
 
   BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", QStringLiteral("Eine Lösung"), 296, 68);
   BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", QStringLiteral("Demonstration"), 296, 100);
@@ -206,7 +207,7 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
 
   // The explanation is a window of its own: the page has no room for it that the user would not
   // need meanwhile, and a window can be moved aside or kept open while Sudokus are generated.
-  PanelErlaeuterung = new QFrame(&form, Qt::Dialog);
+  PanelErlaeuterung = new QFrame(host.hauptfenster(), Qt::Dialog);
   PanelErlaeuterung->setObjectName(QStringLiteral("PanelErlaeuterung"));
   PanelErlaeuterung->setWindowTitle(QStringLiteral("Erläuterung des Generator-Algorithmus"));
   PanelErlaeuterung->setFixedSize(600, 250);
@@ -218,7 +219,7 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
                                                    QStringLiteral("Schließen"), 503, 216, 89);
   PanelErlaeuterung->hide();
 
-  formSudoku = new TFormSudoku(&form);
+  formSudoku = new TFormSudoku(host.hauptfenster());
 
   connect(SpeedButtonSudokuNeu, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuNeuClick);
   connect(SpeedButtonSudokuOeffnen, &QToolButton::clicked, this, &TSudokuSeite::SpeedButtonSudokuOeffnenClick);
@@ -231,13 +232,13 @@ TSudokuSeite::TSudokuSeite(TForm1& f) : form(f) {
   connect(BitBtnSudokuOne, &QPushButton::clicked, this, &TSudokuSeite::BitBtnSudokuOneClick);
   connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
   connect(BitBtnArbeitsblatt, &QPushButton::clicked, this, &TSudokuSeite::BitBtnArbeitsblattClick);
-  form.abbruchZielSetzen(TTabSheetAktiv::sudo, [this] {
-    return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : arbeitsblatt->abbruchZiel();
-  });
-  form.dateiOeffnerSetzen(TDateiArt::sudoku, seite, [this](const QString& name) { sudokuLaden(name); });
 }
 
 TSudokuSeite::~TSudokuSeite() = default;
+
+bool* TSudokuSeite::abbruchZiel() { return sudokuMitGraphik ? &sudokuMitGraphik->abbruch : arbeitsblatt->abbruchZiel(); }
+
+QWidget* TSudokuSeite::fokusWidget() const { return StringGridSudoku; }
 
 TSudokuMitGraphik::TGitterAusgabe TSudokuSeite::ausgabe(TSudokuGitter* gitter) {
   return [gitter](int32_t c, int32_t r, const std::string& text) {
@@ -262,14 +263,14 @@ void TSudokuSeite::SpeedButtonSudokuNeuClick() {
 }
 
 void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
-  const QString name = form.dialoge().dateiOeffnen(dateiDialoge::OpenDialogSudoku);
+  const QString name = host.dialoge().dateiOeffnen(dateiDialoge::OpenDialogSudoku);
   if (!name.isEmpty()) sudokuLaden(name);
 }
 
 void TSudokuSeite::sudokuLaden(const QString& name) {
   TSudokuFeld gelesen;
   if (auto fehler = sudokuDatei::sudokuLesen(QFile::encodeName(name).toStdString(), gelesen)) {
-    form.dialoge().fehler(QString::fromStdString(*fehler));
+    host.dialoge().fehler(QString::fromStdString(*fehler));
     return;
   }
   sudoFeld = gelesen;
@@ -283,11 +284,11 @@ void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
   // "Sudoku zurücksetzen" would no longer bring the puzzle back after a solve.
   TSudokuFeld feld = sudoFeld;
   if (!gitterLesen(feld)) return;
-  const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogSudoku);
+  const QString name = host.dialoge().dateiSpeichern(dateiDialoge::SaveDialogSudoku);
   if (name.isEmpty()) return;
   const std::string bytes = sudokuDatei::sudokuBytes(feld);
   if (auto grund = dateiSpeichern::schreiben(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-    form.dialoge().fehler(*grund);
+    host.dialoge().fehler(*grund);
     return;
   }
   sudoFeld = feld;
@@ -313,10 +314,10 @@ void TSudokuSeite::BitBtnErlaeuterungClick() {
 void TSudokuSeite::erlaeuterungPlatzieren() {
   // Beside the main window where the screen has room; otherwise in the screen's lower right
   // corner, over the right of the candidate grid, which is blank between runs.
-  const QScreen* bildschirm = form.screen();
+  const QScreen* bildschirm = host.hauptfenster()->screen();
   if (!bildschirm) return;
   const QRect frei = bildschirm->availableGeometry();
-  const QRect fenster = form.frameGeometry();
+  const QRect fenster = host.hauptfenster()->frameGeometry();
   const QSize groesse = PanelErlaeuterung->frameGeometry().size();
   QPoint ort(fenster.right() + 1, fenster.top());
   if (ort.x() + groesse.width() > frei.right() + 1) ort.setX(fenster.left() - groesse.width());
@@ -330,16 +331,14 @@ void TSudokuSeite::BitBtnSchliessenErlaeuterungClick() { PanelErlaeuterung->hide
 void TSudokuSeite::BitBtnArbeitsblattClick() { arbeitsblatt->ausgeben(); }
 
 void TSudokuSeite::sudokuErzeugen() {
-  form.tabSheetAktiv = TTabSheetAktiv::sudo;
   // The generator's trial solves are no search of the user's: their moves are not counted.
-  form.ohneZugZaehler();
-  form.steuerungUmschalten(false);
+  auto lauf = host.laufBeginnen(*this, {.zaehlerZeigen = false});
   // After the run switch, which names the running page: this is what the user is to read now.
-  form.meldung("Bitte warten");
-  form.ereignisseSofortVerarbeiten();
+  host.laufSteuerung().meldung("Bitte warten");
+  host.ereignisseSofortVerarbeiten();
   TStufe stufe = TStufe::keine;
   {
-    TSudokuGenerator generator(form);
+    TSudokuGenerator generator(host.laufSteuerung());
     generator.erzeuge(stufe);
     sudoFeld = generator.f;
     sudoAnffeld = generator.f;
@@ -347,7 +346,6 @@ void TSudokuSeite::sudokuErzeugen() {
   sudokuFeldZeigen();
   EditSudokuVersuche->clear();
   EditStufe->setText(stufe == TStufe::keine ? QString() : QString::fromLatin1(stufenName(stufe)));
-  form.steuerungUmschalten(true);
 }
 
 void TSudokuSeite::sudokuFeldZeigen() {
@@ -381,7 +379,7 @@ bool TSudokuSeite::gitterLesen(TSudokuFeld& feld) {
         bool zahl = false;
         wert = text.toInt(&zahl);
         if (!zahl || wert < 1 || wert > 9) {
-          form.dialoge().fehler(QStringLiteral("Ganze Zahlen zwischen 1 und 9 eingeben"));
+          host.dialoge().fehler(QStringLiteral("Ganze Zahlen zwischen 1 und 9 eingeben"));
           fehler = true;
           break;
         }
@@ -391,16 +389,13 @@ bool TSudokuSeite::gitterLesen(TSudokuFeld& feld) {
   }
   if (fehler) return false;
   if (!eingabe) {
-    form.dialoge().fehler(QStringLiteral("Es sind keine Eingaben vorhanden"));
+    host.dialoge().fehler(QStringLiteral("Es sind keine Eingaben vorhanden"));
     return false;
   }
   return true;
 }
 
-void TSudokuSeite::BitBtnSudokuOneClick() {
-  form.buttonSorte = TButtonSorte::abbrechen;
-  sudokuLauf();
-}
+void TSudokuSeite::BitBtnSudokuOneClick() { sudokuLauf(false); }
 
 void TSudokuSeite::BitBtnDemoSudokuClick() {
   // The demonstration fills the grid, which is also its input: a step back starts again from
@@ -408,28 +403,26 @@ void TSudokuSeite::BitBtnDemoSudokuClick() {
   std::array<QString, 81> eingabe;
   for (int32_t c = 1; c <= 9; ++c)
     for (int32_t r = 1; r <= 9; ++r) eingabe[static_cast<std::size_t>((r - 1) * 9 + c - 1)] = StringGridSudoku->zelle(c, r);
-  form.demonstrieren([this, eingabe] {
+  host.demonstrieren([this, eingabe] {
     for (int32_t c = 1; c <= 9; ++c) {
       for (int32_t r = 1; r <= 9; ++r) {
         const QString& text = eingabe[static_cast<std::size_t>((r - 1) * 9 + c - 1)];
         if (StringGridSudoku->zelle(c, r) != text) StringGridSudoku->zelleSetzen(c, r, text);
       }
     }
-    sudokuLauf();
+    sudokuLauf(true);
   });
 }
 
-void TSudokuSeite::sudokuLauf() {
-  form.tabSheetAktiv = TTabSheetAktiv::sudo;
-  form.steuerungUmschalten(false);
+void TSudokuSeite::sudokuLauf(bool demo) {
+  const auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   EditSudokuVersuche->clear();
   sudokuLoesen();
-  form.steuerungUmschalten(true);
 }
 
 void TSudokuSeite::sudokuLoesen() {
   // "Ende" clears demo, but the run stays a demonstration: its candidates are shown at the end.
-  const bool demonstration = form.demo;
+  const bool demonstration = host.laufSteuerung().demoAktiv();
   bool fehler = false;
   sudokuEinlesen(fehler);
   if (fehler) return;
@@ -441,24 +434,24 @@ void TSudokuSeite::sudokuLoesen() {
                                                          ausgabe(StringGridSudoku));
   TSudokuMitGraphik& s = *sudokuMitGraphik;
   s.wenigsteZuerst = RadioButtonSudokuWenigste->isChecked();
-  s.laufSteuerungSetzen(form);
+  s.laufSteuerungSetzen(host.laufSteuerung());
   std::string einheit;
   if (s.unloesbar(einheit)) {
-    form.dialoge().fehler(QStringLiteral("Die Eingabe enthält ") + QString::fromStdString(einheit) +
+    host.dialoge().fehler(QStringLiteral("Die Eingabe enthält ") + QString::fromStdString(einheit) +
                           QStringLiteral(" unzulässige Doppelungen"));
   } else {
     s.sudokuKandidatenFeldAnzeigen();
     bool erfolgreich = false;
     s.loesen(RadioButtonSudokuKombinatorik->isChecked(), erfolgreich);
     if (erfolgreich && !s.eindeutig) {
-      if (form.dialoge().frage(
+      if (host.dialoge().frage(
               QStringLiteral("Dieses Sudoku ist nicht eindeutig lösbar - wollen Sie eine 2.Lösung sehen?"))) {
         formSudoku->show();
         formSudoku->raise();
         s.sudokuFeldAnzeigen(1, ausgabe(formSudoku->StringGridSudoku));
       }
     } else if (!erfolgreich && !s.abbruch) {
-      form.dialoge().information(QStringLiteral("Dieses Sudoku kann ich noch nicht lösen"));
+      host.dialoge().information(QStringLiteral("Dieses Sudoku kann ich noch nicht lösen"));
     }
     s.sudokuFeldAnzeigen(0, ausgabe(StringGridSudoku));
     EditSudokuVersuche->setText(QString::number(s.anzVersuche));
@@ -468,3 +461,5 @@ void TSudokuSeite::sudokuLoesen() {
   }
   sudokuMitGraphik.reset();
 }
+
+std::vector<QWidget*> TSudokuSeite::bildTeile() const { return {StringGridSudoku, DrawGridSudokuKandidaten}; }

@@ -3,6 +3,7 @@
 // backtracking as fallback) or by backtracking alone, watch every explained step in a
 // demonstration, save it, and see a second solution when there is one.
 
+#include "app/Seite.h"
 #include <QObject>
 #include <memory>
 
@@ -16,18 +17,22 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class TBitBtn;
-class TForm1;
 class TFormSudoku;
 class TLeinwandWidget;
 class TSpeedButton;
 class TSudokuArbeitsblatt;
 class TSudokuGitter;
 
-class TSudokuSeite : public QObject {
+class TSudokuSeite : public TSeite {
   Q_OBJECT
  public:
-  explicit TSudokuSeite(TForm1& form);
+  explicit TSudokuSeite(TSeitenHost& host);
   ~TSudokuSeite() override;
+  std::vector<QWidget*> bildTeile() const override;
+  bool* abbruchZiel() override;
+  QWidget* fokusWidget() const override;
+  std::optional<TDateiArt> dateiArt() const override { return TDateiArt::sudoku; }
+  void dateiOeffnen(const QString& name) override { sudokuLaden(name); }
 
   void SpeedButtonSudokuNeuClick();
   void SpeedButtonSudokuOeffnenClick();
@@ -61,13 +66,12 @@ class TSudokuSeite : public QObject {
  private:
   TSudokuMitGraphik::TGitterAusgabe ausgabe(TSudokuGitter* gitter);
   // The run behind both run buttons: lock the window, solve, unlock.
-  void sudokuLauf();
+  void sudokuLauf(bool demo);
   // The explanation window where it covers none of the page.
   void erlaeuterungPlatzieren();
   // Shows the file's Sudoku as the new start Sudoku, or why the file is refused.
   void sudokuLaden(const QString& name);
 
-  TForm1& form;
   TSudokuGitter* StringGridSudoku;
   TLeinwandWidget* DrawGridSudokuKandidaten;
   QLabel* LabelSudokufeld;

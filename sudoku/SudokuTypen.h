@@ -104,8 +104,7 @@ constexpr const char* stufenName(TStufe s) {
 }
 
 namespace sudoku {
-// A cell as a list element. It lives in the namespace because the tiling has a TIndex of its
-// own; inside the Sudoku classes it is simply TIndex.
+// A cell as a list element, in the folder's namespace (the tiling has a TIndex of its own).
 class TIndex : public TBase {
  public:
   explicit TIndex(TIndizes i) : indizes(i) {}

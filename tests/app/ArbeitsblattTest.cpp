@@ -14,7 +14,7 @@ class Arbeitsblatt : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetSudoku);
+    seiteZeigen(blatt("TabSheetSudoku"));
   }
   QByteArray gelesen(const QString& name) {
     QFile datei(name);
@@ -41,7 +41,7 @@ TEST_F(Arbeitsblatt, PdfOderDrucker) {
     EXPECT_EQ(dialoge->texte(A::drucken), w.drucker ? QStringList{"Sudoku-Arbeitsblatt"} : QStringList{});
     EXPECT_EQ(dialoge->texte(A::speichern), w.drucker ? QStringList{} : QStringList{"SaveDialogArbeitsblatt"});
     EXPECT_EQ(dialoge->texte(A::fehler), QStringList{});
-    erwarteLeerlauf(form->TabSheetSudoku, {"BitBtnArbeitsblatt", "BitBtnSudokuOne"});
+    erwarteLeerlauf(blatt("TabSheetSudoku"), {"BitBtnArbeitsblatt", "BitBtnSudokuOne"});
     dialoge->dateinamen.clear();
   }
 }
@@ -60,7 +60,7 @@ TEST_F(Arbeitsblatt, AbbrechenWaehrendDesErzeugens) {
   EXPECT_TRUE(gesperrt);
   EXPECT_FALSE(QFile::exists(datei));
   EXPECT_EQ(dialoge->texte(A::fehler), QStringList{});
-  erwarteLeerlauf(form->TabSheetSudoku, {"BitBtnArbeitsblatt"});
+  erwarteLeerlauf(blatt("TabSheetSudoku"), {"BitBtnArbeitsblatt"});
 }
 
 TEST_F(Arbeitsblatt, AbgebrochenerDialogErzeugtNichts) {

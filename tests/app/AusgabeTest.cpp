@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "app/Seite.h"
 #include "app/Seitenbild.h"
 #include "support/GuiFixture.h"
 
@@ -49,7 +50,7 @@ TEST_F(Ausgabe, BildAlsPngHatDieGroesseDerSeitenteile) {
 }
 
 TEST_F(Ausgabe, BildAlsPdfUndFehlerAufDeutsch) {
-  seiteZeigen(form->TabSheetLabyrinth);
+  seiteZeigen(blatt("TabSheetLabyrinth"));
   QTemporaryDir ordner;
   const QString pdf = ordner.filePath("labyrinth.PDF");
   dialoge->dateinamen = {pdf, ordner.filePath("fehlt/labyrinth.png")};
@@ -66,7 +67,7 @@ TEST_F(Ausgabe, BildAlsPdfUndFehlerAufDeutsch) {
 
 // "Drucken": one sheet with the page's name as its title.
 TEST_F(Ausgabe, DruckenMitDemNamenDerSeite) {
-  seiteZeigen(form->TabSheetGraphReise);
+  seiteZeigen(blatt("TabSheetGraphReise"));
   klick("SpeedButtonDrucken");
   EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::drucken), QStringList{"Reise (Graph) - Färbung"});
   EXPECT_TRUE(dialoge->gedruckt.startsWith("%PDF-"));
@@ -74,7 +75,7 @@ TEST_F(Ausgabe, DruckenMitDemNamenDerSeite) {
 }
 
 TEST_F(Ausgabe, WaehrendEinesLaufsGesperrt) {
-  seiteZeigen(form->TabSheetDameSpringer);
+  seiteZeigen(blatt("TabSheetDameSpringer"));
   const std::vector<const char*> knoepfe = {"SpeedButtonBildSpeichern", "SpeedButtonDrucken", "SpeedButtonAnsicht"};
   for (const char* name : knoepfe) EXPECT_TRUE(aktiv(name)) << name;
   beiPause = [&](int) {
@@ -94,8 +95,7 @@ TEST_F(Ausgabe, HinweiseDerKnoepfe) {
   EXPECT_EQ(finde("SpeedButtonBildSpeichern")->x(), form->SpeedButtonInfo->x() + form->SpeedButtonInfo->width() + 2);
   EXPECT_LT(finde("SpeedButtonBildSpeichern")->x(), finde("SpeedButtonDrucken")->x());
   // Every page has a picture.
-  for (int i = 0; i < form->PageControl->count(); ++i)
-    EXPECT_FALSE(seitenbild::rahmen(form->PageControl->widget(i)).isEmpty()) << form->PageControl->tabText(i).toStdString();
+  for (const auto& seite : form->seiten()) EXPECT_FALSE(seitenbild::rahmen(*seite).isEmpty()) << seite->titel().toStdString();
 }
 
 // A name typed without an ending gets that of the chosen kind.

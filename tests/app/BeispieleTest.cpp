@@ -2,6 +2,7 @@
 #include <QImage>
 
 #include "app/Ordner.h"
+#include "app/Seite.h"
 #include "app/Seitenbild.h"
 #include "support/GuiFixture.h"
 
@@ -26,8 +27,8 @@ TEST_F(Beispiele, JedesBeispielLaedtInSeinerSeite) {
   for (const TArt& art : arten) {
     const QStringList dateien = ordner.entryList({QStringLiteral("*.") + art.endung}, QDir::Files);
     EXPECT_GE(dateien.size(), 3) << art.endung;
-    QWidget* seite = finde(art.seite);
-    seiteZeigen(seite);
+    const TSeite& seite = this->seite(art.seite);
+    seiteZeigen(seite.blatt());
     for (const QString& name : dateien) {
       SCOPED_TRACE(name.toStdString());
       const QImage vorher = seitenbild::bild(seite, 1);

@@ -53,7 +53,7 @@ class DateienOeffnen : public GuiTest {
   // What each page shows of its file: the Sudoku grid row by row, the maze as drawn, the
   // graph's nodes with their neighbours.
   std::string sudokuGezeigt() const {
-    const auto* grid = form->TabSheetSudoku->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
+    const auto* grid = blatt("TabSheetSudoku")->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
     std::string s;
     for (int r = 1; r <= 9; ++r)
       for (int c = 1; c <= 9; ++c) s += grid->zelle(c, r).isEmpty() ? "0" : grid->zelle(c, r).toStdString();
@@ -63,7 +63,7 @@ class DateienOeffnen : public GuiTest {
     return TLabyLeser().lesen(form->findChild<TLeinwandWidget*>(QStringLiteral("DrawGridLaby"))->leinwand());
   }
   std::string graphGezeigt() const {
-    TMyGraph& g = form->findChild<TGraphReiseSeite*>(QStringLiteral("GraphReiseSeite"))->graph();
+    TMyGraph& g = seiteVon<TGraphReiseSeite>(*form)->graph();
     std::string s;
     for (g.reset(); !g.endpos(); g.advance()) {
       s += utf8AusUtf16(TEuklidGraph::knotenDatenVon(g.getNode())->name) + ":";
@@ -108,7 +108,7 @@ TEST_F(DateienOeffnen, JedeDateiAufIhrerSeite) {
     // A fresh window for each file: what an earlier file loaded must not pass for this one.
     GuiTest::TearDown();
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
     form->dateienOeffnen({schreiben(f.name, *f.inhalt)});
     EXPECT_EQ(seite(), f.seite);
     EXPECT_TRUE(dialoge->gezeigt.empty());
@@ -123,7 +123,7 @@ TEST_F(DateienOeffnen, JedeDateiAufIhrerSeite) {
 }
 
 TEST_F(DateienOeffnen, FallengelasseneDateienZeigenDieSeiteDerLetzten) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   QMimeData daten;
   daten.setUrls({QUrl::fromLocalFile(schreiben("a.sud", sudokuBytes)), QUrl::fromLocalFile(schreiben("g.gph", graphBytes)),
                  QUrl::fromLocalFile(schreiben("l.lab", labyBytes))});
@@ -159,7 +159,7 @@ TEST_F(DateienOeffnen, AbgelehnteDateiBekommtDieMeldungIhrerSeite) {
            {"fremd.txt", "Kein Knobelwerk", "", ""},
        }) {
     SCOPED_TRACE(f.name);
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
     dialoge->leeren();
     const QString pfad = schreiben(f.name, f.inhalt);
     form->dateienOeffnen({pfad});
@@ -173,8 +173,8 @@ TEST_F(DateienOeffnen, AbgelehnteDateiBekommtDieMeldungIhrerSeite) {
 }
 
 TEST_F(DateienOeffnen, GeaenderteZeichnungWirdVorherGefragt) {
-  auto* laby = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
-  seiteZeigen(form->TabSheetLabyrinth);
+  auto* laby = seiteVon<TLabySeite>(*form);
+  seiteZeigen(blatt("TabSheetLabyrinth"));
   laby->DrawGridLabySelectCell(5, 5);
   const TLabyfeld geaendert = laby->entwurf.labyrinth;
   dialoge->dreiAntworten.push_back(TDialoge::TAntwort::abbrechen);

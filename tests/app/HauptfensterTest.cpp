@@ -30,7 +30,7 @@ TEST_F(Fenster, StartZustand) {
   QStringList captions;
   for (int i = 0; i < form->PageControl->count(); ++i) captions << form->PageControl->tabText(i);
   EXPECT_EQ(captions, erwartet);
-  EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetSudoku);
+  EXPECT_EQ(form->PageControl->currentWidget(), blatt("TabSheetSudoku"));
   EXPECT_EQ(form->PanelMeldung->text(), "");
   for (const char* name : {"BitBtnZurueck", "BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
   // "Zurück" stands left of the three run buttons.
@@ -41,10 +41,10 @@ TEST_F(Fenster, StartZustand) {
   EXPECT_EQ(form->BitBtnAbbrechen->text(), "Abbrechen");
   EXPECT_EQ(form->SpeedButtonInfo->toolTip(), "Information");
   EXPECT_EQ(form->SpeedButtonBeenden->toolTip(), "Beenden");
-  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
-  EXPECT_FALSE(form->demo);
-  EXPECT_FALSE(form->weiter);
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_EQ(form->protokoll().buttonSorte(), TButtonSorte::keinButton);
+  EXPECT_FALSE(form->steuerung().demo);
+  EXPECT_FALSE(form->steuerung().weiter);
 }
 
 // Every caption is shown whole: the tabs without arrows, the texts of buttons, boxes and labels
@@ -107,22 +107,21 @@ TEST_F(Fenster, InfoBoxEinmalUndWiederOeffenbar) {
 }
 
 TEST_F(Fenster, PanelNenntDieLaufendeSeite) {
-  const std::pair<TTabSheetAktiv, QString> faelle[] = {
-      {TTabSheetAktiv::weg2, "Aktive Registerkarte: Reise (Graphik) - Färbung"},
-      {TTabSheetAktiv::dameSp, "Aktive Registerkarte: Dame/Springer"},
+  const std::pair<const char*, QString> faelle[] = {
+      {"TabSheetGraphReise", "Aktive Registerkarte: Reise (Graphik) - Färbung"},
+      {"TabSheetDameSpringer", "Aktive Registerkarte: Dame/Springer"},
   };
   for (const auto& [seite, text] : faelle) {
-    form->tabSheetAktiv = seite;
-    form->steuerungUmschalten(false);
+    auto lauf = laufBeginnen(seite);
     EXPECT_EQ(form->PanelMeldung->text(), text);
-    form->steuerungUmschalten(true);
+    lauf.reset();
     EXPECT_EQ(form->PanelMeldung->text(), "");
   }
 }
 
 TEST_F(Fenster, LaufschalterSperrtUndGibtFrei) {
   // A control of every locked kind, and some that stay alone, on a page.
-  QWidget* seite = form->TabSheetPuzzle;
+  QWidget* seite = blatt("TabSheetPuzzle");
   auto* radio = new QRadioButton("r", seite);
   auto* check = new QCheckBox("c", seite);
   auto* tag0 = new TBitBtn("b0", seite, 0);
@@ -132,11 +131,9 @@ TEST_F(Fenster, LaufschalterSperrtUndGibtFrei) {
   check->setEnabled(false);  // whatever its state before, it is enabled after the run
   tag1->setEnabled(false);
 
-  form->tabSheetAktiv = TTabSheetAktiv::puzz;
-  form->buttonSorte = TButtonSorte::abbrechen;
-  form->weiter = true;
-  form->steuerungUmschalten(false);
-  EXPECT_FALSE(form->weiter);
+  form->steuerung().weiter = true;
+  auto lauf = laufBeginnen("TabSheetPuzzle", {.knoepfe = TButtonSorte::abbrechen});
+  EXPECT_FALSE(form->steuerung().weiter);
   for (QWidget* w : std::initializer_list<QWidget*>{radio, check, tag0, speed, form->SpeedButtonInfo,
                                                     form->SpeedButtonBeenden})
     EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
@@ -149,14 +146,14 @@ TEST_F(Fenster, LaufschalterSperrtUndGibtFrei) {
   EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Puzzle");
 
   tag1->setEnabled(true);
-  form->steuerungUmschalten(true);
+  lauf.reset();
   for (QWidget* w : std::initializer_list<QWidget*>{radio, check, tag0, speed, seite, edit, form->SpeedButtonInfo,
                                                     form->SpeedButtonBeenden})
     EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
   EXPECT_TRUE(tag1->isEnabled());  // Tag-1 buttons keep their own state
   for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(name)) << name;
-  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_EQ(form->protokoll().buttonSorte(), TButtonSorte::keinButton);
   EXPECT_EQ(form->PanelMeldung->text(), "");
 }
 
@@ -172,54 +169,50 @@ TEST_F(Fenster, KnopfsaetzeDerLaeufe) {
       {TButtonSorte::weiterEnde, false, true, true, false},
       {TButtonSorte::abbrechen, false, false, false, true},
       {TButtonSorte::keinButton, false, false, false, false},
-      {TButtonSorte::abbrechen, true, true, true, true},  // a demonstration arms all three
+      {TButtonSorte::abbrechen, true, true, true, true},    // a demonstration arms all three
+      {TButtonSorte::keinButton, true, true, true, true},
+      {TButtonSorte::weiterEnde, true, true, true, false},  // a replay that plays to its end
   };
   for (const Fall& f : faelle) {
-    form->tabSheetAktiv = TTabSheetAktiv::zahlen;
-    form->buttonSorte = f.sorte;
-    form->demo = f.demo;
-    form->steuerungUmschalten(false);
+    auto lauf = laufBeginnen("TabSheetZahl", {.demonstration = f.demo, .knoepfe = f.sorte});
     EXPECT_EQ(aktiv("BitBtnWeiter"), f.weiter);
     EXPECT_EQ(aktiv("BitBtnEnde"), f.ende);
     EXPECT_EQ(aktiv("BitBtnAbbrechen"), f.abbrechen);
-    form->steuerungUmschalten(true);
-    EXPECT_FALSE(form->demo);
+    EXPECT_EQ(lauf->demonstration(), f.demo);
+    lauf.reset();
+    EXPECT_FALSE(form->steuerung().demo);
   }
 }
 
 TEST_F(Fenster, WeiterKlickVorDerPauseBeendetDieNaechsteSofort) {
-  form->tabSheetAktiv = TTabSheetAktiv::zahlen;
-  form->demo = true;
-  form->steuerungUmschalten(false);
+  auto lauf = laufBeginnen("TabSheetZahl", {.demonstration = true});
   klick("BitBtnWeiter");
   bool abbruch = false;
   beiPause = [](int) {};
-  form->aufWeiterWarten(abbruch);  // returns after its first pass
-  EXPECT_FALSE(form->weiter);       // the click is consumed
+  form->steuerung().aufWeiterWarten(abbruch);  // returns after its first pass
+  EXPECT_FALSE(form->steuerung().weiter);       // the click is consumed
   EXPECT_EQ(pausen, 1);
-  form->steuerungUmschalten(true);
 }
 
 TEST_F(Fenster, ReiterZeigenSchreibtDasPanel) {
   // During a run the panel keeps what the run says on every page, whether the page has the
   // shared show event or one of its own.
-  form->tabSheetAktiv = TTabSheetAktiv::sudo;
-  form->steuerungUmschalten(false);
-  form->meldung("Schritt des Laufs");
-  for (QWidget* seite : {form->TabSheetPythagoras, form->TabSheetDameSpringer, form->TabSheetLabyrinth,
-                         form->TabSheetGraphReise, form->TabSheetSchlechtGut, form->TabSheetRucksack,
-                         form->TabSheetPuzzle, form->TabSheetSudoku}) {
+  auto lauf = laufBeginnen("TabSheetSudoku");
+  form->steuerung().meldung("Schritt des Laufs");
+  for (QWidget* seite : {blatt("TabSheetPythagoras"), blatt("TabSheetDameSpringer"), blatt("TabSheetLabyrinth"),
+                         blatt("TabSheetGraphReise"), blatt("TabSheetSchlechtGut"), blatt("TabSheetRucksack"),
+                         blatt("TabSheetPuzzle"), blatt("TabSheetSudoku")}) {
     seiteZeigen(seite);
     EXPECT_EQ(form->PanelMeldung->text(), "Schritt des Laufs") << seite->objectName().toStdString();
   }
-  form->steuerungUmschalten(true);
-  seiteZeigen(form->TabSheetPythagoras);
+  lauf.reset();
+  seiteZeigen(blatt("TabSheetPythagoras"));
   form->PanelMeldung->setText("alt");
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   EXPECT_EQ(form->PanelMeldung->text(), "");
   // The "Puzzle" page has no show event: the panel stays as it was.
   form->PanelMeldung->setText("bleibt");
-  seiteZeigen(form->TabSheetPuzzle);
+  seiteZeigen(blatt("TabSheetPuzzle"));
   EXPECT_EQ(form->PanelMeldung->text(), "bleibt");
 }
 
@@ -227,16 +220,16 @@ TEST_F(Fenster, ReiterZeigenSchreibtDasPanel) {
 // takes it away).
 TEST_F(Fenster, NachDemLaufHatDieHaupteingabeDenFokus) {
   struct Fall {
-    QWidget* TForm1::*seite;
+    const char* seite;
     const char* grid;
     const char* knopf;
     std::function<void(QTableWidget*)> vorbereiten;
   };
   const Fall faelle[] = {
-      {&TForm1::TabSheetSudoku, "StringGridSudoku", "BitBtnSudokuOne",
+      {"TabSheetSudoku", "StringGridSudoku", "BitBtnSudokuOne",
        [](QTableWidget* g) { g->item(1, 1)->setText("5"); }},
-      {&TForm1::TabSheetRucksack, "StringGridRucksack", "BitBtnRucksackBest", [](QTableWidget*) {}},
-      {&TForm1::TabSheetMatrixReise, "StringGridReise", "BitBtnReiseBest",
+      {"TabSheetRucksack", "StringGridRucksack", "BitBtnRucksackBest", [](QTableWidget*) {}},
+      {"TabSheetMatrixReise", "StringGridReise", "BitBtnReiseBest",
        [this](QTableWidget* g) {
          finde<QSpinBox>("SpinEditOrte")->setValue(4);
          for (int c = 1; c <= 4; ++c)
@@ -245,7 +238,7 @@ TEST_F(Fenster, NachDemLaufHatDieHaupteingabeDenFokus) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.grid);
-    seiteZeigen(form.get()->*f.seite);
+    seiteZeigen(blatt(f.seite));
     auto* grid = finde<QTableWidget>(f.grid);
     ASSERT_NE(grid, nullptr);
     f.vorbereiten(grid);

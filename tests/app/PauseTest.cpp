@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <ctime>
 
+#include "app/Seite.h"
 #include "support/GuiFixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Pause = GuiTest;
 // A demonstration that waits for "Weiter" costs (almost) no processor time: the pause sleeps
 // in the event loop instead of polling.
 TEST_F(Pause, WartenKostetKeineRechenzeit) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   double cpuAmAnfang = 0;
   double cpuVerbraucht = -1;
   beiPause = [&](int n) {
@@ -41,19 +42,21 @@ TEST_F(Pause, WartenKostetKeineRechenzeit) {
 
 // The per-move pump of a plain search lets a click on the cancel button through.
 TEST_F(Pause, EreignispumpeLaesstAbbrechenDurch) {
-  bool abbruch = false;
-  form->abbruchZielSetzen(TTabSheetAktiv::puzz, [&] { return &abbruch; });
-  form->tabSheetAktiv = TTabSheetAktiv::puzz;
-  form->buttonSorte = TButtonSorte::abbrechen;
-  form->steuerungUmschalten(false);
+  // A page whose search is the loop below.
+  struct TSchleifenSeite : TSeite {
+    explicit TSchleifenSeite(TSeitenHost& host) : TSeite(host, "TabSheetSchleife", "Schleife", "Schleife") {}
+    bool* abbruchZiel() override { return &abbruch; }
+    bool abbruch = false;
+  } seite(*form);
+  auto lauf = form->laufBeginnen(seite, {.knoepfe = TButtonSorte::abbrechen});
   QTimer::singleShot(50, form.get(), [&] { klick("BitBtnAbbrechen"); });
   long zuege = 0;
-  while (!abbruch && zuege < 2000000000L) {
-    form->ereignisseVerarbeiten();
+  while (!seite.abbruch && zuege < 2000000000L) {
+    form->steuerung().ereignisseVerarbeiten();
     ++zuege;
   }
-  EXPECT_TRUE(abbruch);
-  form->steuerungUmschalten(true);
+  EXPECT_TRUE(seite.abbruch);
+  lauf.reset();
   EXPECT_FALSE(aktiv("BitBtnAbbrechen"));
 }
 

@@ -14,20 +14,20 @@ using TextGitter = GuiTest;
 // cell too), Escape drops it, Tab and Shift+Tab go on cell by cell and leave the grid at its ends.
 TEST_F(TextGitter, EditortastenUndTabulator) {
   struct Fall {
-    QWidget* TForm1::*seite;
+    const char* seite;
     const char* grid;
     QPoint zelle;   // column, row of the cell typed into
     QPoint letzte;  // the last data cell
     bool spiegel;   // the mirror cell (row, column) follows the cell
   };
   const Fall faelle[] = {
-      {&TForm1::TabSheetSudoku, "StringGridSudoku", {2, 3}, {9, 9}, false},
-      {&TForm1::TabSheetMatrixReise, "StringGridReise", {2, 3}, {10, 10}, true},
-      {&TForm1::TabSheetRucksack, "StringGridRucksack", {2, 1}, {10, 2}, false},
+      {"TabSheetSudoku", "StringGridSudoku", {2, 3}, {9, 9}, false},
+      {"TabSheetMatrixReise", "StringGridReise", {2, 3}, {10, 10}, true},
+      {"TabSheetRucksack", "StringGridRucksack", {2, 1}, {10, 2}, false},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.grid);
-    seiteZeigen(form.get()->*f.seite);
+    seiteZeigen(blatt(f.seite));
     auto* grid = finde<QTableWidget>(f.grid);
     ASSERT_NE(grid, nullptr);
     grid->setFocus();

@@ -37,7 +37,7 @@ class Suchbaum : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetDameSpringer);
+    seiteZeigen(blatt("TabSheetDameSpringer"));
     klick("BitBtnSuchbaum");
     ASSERT_TRUE(form->FormSuchbaum->isVisible());
   }
@@ -54,7 +54,7 @@ class Suchbaum : public GuiTest {
   const TSuchAufzeichnung::TKnoten& knoten(int32_t i) const { return aufzeichnung().alleKnoten()[static_cast<size_t>(i)]; }
   const TSuchAufzeichnung& aufzeichnung() const { return *aufzeichnungZeiger(); }
   const TSuchAufzeichnung* aufzeichnungZeiger() const {
-    return dynamic_cast<const TSuchAufzeichnung*>(form->beobachter);
+    return dynamic_cast<const TSuchAufzeichnung*>(form->steuerung().beobachter);
   }
   QStringList wegZeilen() const {
     QStringList z;
@@ -158,7 +158,7 @@ TEST_F(Suchbaum, OeffnenSchliessenUndMerken) {
   form->FormSuchbaum->close();
   EXPECT_FALSE(form->BitBtnSuchbaum->isChecked());
   EXPECT_FALSE(gemerkt());
-  EXPECT_EQ(form->beobachter, nullptr);
+  EXPECT_EQ(form->steuerung().beobachter, nullptr);
   klick("BitBtnDSOne");
   klick("BitBtnSuchbaum");
   EXPECT_TRUE(form->FormSuchbaum->isVisible());
@@ -167,7 +167,7 @@ TEST_F(Suchbaum, OeffnenSchliessenUndMerken) {
     // A new window opens it again by itself.
     TForm1 zweites(std::make_unique<TSkriptDialoge>());
     EXPECT_TRUE(zweites.BitBtnSuchbaum->isChecked());
-    EXPECT_NE(zweites.beobachter, nullptr);
+    EXPECT_NE(zweites.steuerung().beobachter, nullptr);
     zweites.close();
   }
   EXPECT_TRUE(gemerkt());  // closing a window does not forget it

@@ -21,7 +21,7 @@ class Vorfuehrung : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
   }
   // Autoplay is remembered: every test leaves it as a new user finds it.
   void TearDown() override {
@@ -88,7 +88,7 @@ TEST_F(Vorfuehrung, AusschaltenHaeltAn) {
   EXPECT_EQ(angehalten, 5);
   EXPECT_EQ(pausen, 6);
   EXPECT_EQ(finde<QLineEdit>("EditZahl")->text(), "381654729");
-  erwarteLeerlauf(form->TabSheetZahl, {"BitBtnZahlOne"}, true);
+  erwarteLeerlauf(blatt("TabSheetZahl"), {"BitBtnZahlOne"}, true);
 }
 
 // A slowly playing demonstration sleeps between its steps.

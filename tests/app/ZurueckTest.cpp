@@ -53,7 +53,7 @@ void labyVorbereiten(TForm1& form, TSkriptDialoge& dialoge, const QTemporaryDir&
 void sudokuVorbereiten(TForm1& form, TSkriptDialoge&, const QTemporaryDir&) {
   // An ambiguous Sudoku: the demonstration needs the backtracking soon.
   const char* const zeilen = "000890160000700800209030000900080041450000008060500000000000406000007000830461000";
-  auto* grid = form.TabSheetSudoku->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
+  auto* grid = blattVon(form, "TabSheetSudoku")->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
   for (int k = 0; k < 81; ++k) grid->zelleSetzen(k % 9 + 1, k / 9 + 1, zeilen[k] == '0' ? QString() : QString(QChar(zeilen[k])));
 }
 
@@ -61,7 +61,7 @@ void sudokuVorbereiten(TForm1& form, TSkriptDialoge&, const QTemporaryDir&) {
 std::function<void(TForm1&, TSkriptDialoge&, const QTemporaryDir&)> graph(const char* kanten) {
   return [kanten](TForm1& form, TSkriptDialoge&, const QTemporaryDir&) {
     form.findChild<QAbstractButton*>(QStringLiteral("SpeedButtonReise2Neu"))->click();
-    auto* seite = form.findChild<TGraphReiseSeite*>(QStringLiteral("GraphReiseSeite"));
+    auto* seite = seiteVon<TGraphReiseSeite>(form);
     TMyGraph& g = seite->graph();
     graphBau::bauen(g, "A:100,100 B:300,100 C:300,300 D:100,300 E:200,200", kanten);
     g.graphAusgeben();
@@ -78,12 +78,12 @@ void puzzleVorbereiten(TForm1& form, TSkriptDialoge&, const QTemporaryDir&) {
 
 const std::vector<TSeitenFall>& seitenFaelle() {
   static const std::vector<TSeitenFall> f = {
-      {"Zahl", [](TForm1& w) { return w.TabSheetZahl; }, zahlVorbereiten, "BitBtnZahlDemo"},
-      {"Damen", [](TForm1& w) { return w.TabSheetDameSpringer; }, damenVorbereiten, "BitBtnDSDemo"},
-      {"Labyrinth", [](TForm1& w) { return w.TabSheetLabyrinth; }, labyVorbereiten, "BitBtnLabyDemoOne"},
-      {"Sudoku", [](TForm1& w) { return w.TabSheetSudoku; }, sudokuVorbereiten, "BitBtnDemoSudoku"},
-      {"GraphFaerbung", [](TForm1& w) { return w.TabSheetGraphReise; }, graph("AB BC CD DA AE BE CE DE"), "BitBtnDemoFaerbung"},
-      {"Puzzle", [](TForm1& w) { return w.TabSheetPuzzle; }, puzzleVorbereiten, "BitBtnPuzzleDemoBest"},
+      {"Zahl", [](TForm1& w) { return blattVon(w, "TabSheetZahl"); }, zahlVorbereiten, "BitBtnZahlDemo"},
+      {"Damen", [](TForm1& w) { return blattVon(w, "TabSheetDameSpringer"); }, damenVorbereiten, "BitBtnDSDemo"},
+      {"Labyrinth", [](TForm1& w) { return blattVon(w, "TabSheetLabyrinth"); }, labyVorbereiten, "BitBtnLabyDemoOne"},
+      {"Sudoku", [](TForm1& w) { return blattVon(w, "TabSheetSudoku"); }, sudokuVorbereiten, "BitBtnDemoSudoku"},
+      {"GraphFaerbung", [](TForm1& w) { return blattVon(w, "TabSheetGraphReise"); }, graph("AB BC CD DA AE BE CE DE"), "BitBtnDemoFaerbung"},
+      {"Puzzle", [](TForm1& w) { return blattVon(w, "TabSheetPuzzle"); }, puzzleVorbereiten, "BitBtnPuzzleDemoBest"},
   };
   return f;
 }
@@ -205,7 +205,7 @@ TEST_F(Zurueck, SuchbaumGehtMit) {
 
 // Armed from the second pause on; never outside a demonstration.
 TEST_F(Zurueck, ErstAbDerZweitenPause) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   EXPECT_FALSE(aktiv("BitBtnZurueck"));
   std::vector<bool> bereit;
   beiPause = [&](int n) {
@@ -225,7 +225,7 @@ TEST_F(Zurueck, ErstAbDerZweitenPause) {
 
 // The Backspace key is "Zurück" during a demonstration.
 TEST_F(Zurueck, Ruecktaste) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   std::vector<int> pausen;
   bool abgebrochen = false;
   beiPause = [&](int n) {

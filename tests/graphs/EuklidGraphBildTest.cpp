@@ -102,25 +102,4 @@ TEST_F(EuklidGraphBild, NameAmBildrandBleibtSichtbar) {
   for (int y = 13; y < 30; ++y) EXPECT_EQ(pixel(748, y), knopf) << y;
 }
 
-TEST_F(EuklidGraphBild, KnotenMaltSeinenNamen) {
-  QImage bild(100, 60, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  TEuklidGraphNode k(TKnotenDaten{5, 5, u"AB"});
-  k.paintValue(bild, 50, 20);
-  int links = 0;
-  int rechts = 0;
-  int oben = 0;
-  for (int x = 0; x < 100; ++x) {
-    for (int y = 0; y < 60; ++y) {
-      if (bild.pixelColor(x, y) != QColor(Qt::black)) continue;
-      (x < 50 ? links : rechts) += 1;
-      oben += y < 20;
-    }
-  }
-  // Centred on x = 50, below y = 20.
-  EXPECT_GT(links, 10);
-  EXPECT_GT(rechts, 10);
-  EXPECT_EQ(oben, 0);
-}
-
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(Faerbung, FaerbtDieZeichnung) {
 }
 
 // A demonstration pauses after every move and every take-back; "Ende" lets it finish without
-// pauses, cancel (the graph's stop) ends it.
+// pauses, cancel (the colouring's stop flag) ends it.
 TEST_F(Faerbung, DemonstrationSchrittweiseEndeUndAbbruch) {
   const char* knoten = "A:100,100 B:300,100 C:300,300 D:100,300";
   const char* kanten = "AB BC CD DA AC";
@@ -231,24 +231,21 @@ TEST_F(Faerbung, DemonstrationSchrittweiseEndeUndAbbruch) {
     TSkriptSteuerung s;
     s.demo = true;
     f.laufSteuerungSetzen(s);
-    g.demo = true;
     std::vector<QRgb> aussenBeiPause;
     s.beiPause = [&](int n) {
       aussenBeiPause.push_back(leinwand.bild().pixel(4, 4));
       if (n == 2) {
         if (std::string(art) == "Ende")
-          g.demo = false;
+          s.demo = false;
         else
-          g.stop = true;
+          f.abbruch = true;
       }
-      g.weiter = true;
     };
     f.faerbeKarte();
     EXPECT_EQ(s.pausen, 2);
     // The first pause shows the outer face coloured, the triangles blank.
     ASSERT_FALSE(aussenBeiPause.empty());
     EXPECT_EQ(aussenBeiPause[0], qRgb(0, 255, 255));
-    EXPECT_FALSE(g.weiter);
     if (std::string(art) == "Ende") {
       EXPECT_EQ(farben(f), (std::vector<int32_t>{1, 2, 3}));
       EXPECT_EQ(leinwand.bild().pixel(150, 250), qRgb(0, 128, 0));

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+
+#include "app/Vorfuehrung.h"
 #include <sstream>
 
 #include "app/LeinwandWidget.h"
@@ -32,9 +34,9 @@ class GraphReiseSeite : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ASSERT_TRUE(ordner.isValid());
-    seite = form->findChild<TGraphReiseSeite*>(QStringLiteral("GraphReiseSeite"));
+    seite = seiteVon<TGraphReiseSeite>(*form);
     ASSERT_NE(seite, nullptr);
-    seiteZeigen(form->TabSheetGraphReise);
+    seiteZeigen(blatt("TabSheetGraphReise"));
     bild = finde<TLeinwandWidget>("ImageReise");
   }
 
@@ -232,8 +234,8 @@ TEST_F(GraphReiseSeite, ModiHinweiseUndZeiger) {
   }
   // Showing the page again gives the hint of the mode (for the cut its longer form).
   klick("SpeedButtonKantenSchnitt");
-  seiteZeigen(form->TabSheetZahl);
-  seiteZeigen(form->TabSheetGraphReise);
+  seiteZeigen(blatt("TabSheetZahl"));
+  seiteZeigen(blatt("TabSheetGraphReise"));
   EXPECT_EQ(panel(), "Zwei Kanten anklicken, die geschnitten werden sollen");
   EXPECT_TRUE(dialoge->gezeigt.empty());
 }
@@ -426,26 +428,12 @@ TEST_F(GraphReiseSeite, LaufKnoepfeUndSchritte) {
   knotenSetzen({{100, 100}, {300, 100}});
   klick("SpeedButtonKanteEingeben");
   // A run locks the run buttons with the page, like every Tag-0 bit button.
-  form->tabSheetAktiv = TTabSheetAktiv::weg2;
-  form->steuerungUmschalten(false);
+  auto lauf = laufBeginnen("TabSheetGraphReise", {.demonstration = true});
   EXPECT_FALSE(aktiv("BitBtnFaerbung"));
   EXPECT_FALSE(aktiv("SpeedButtonKnotenZiehen"));
-  // "Weiter" and "Ende" step the colouring through the graph's own flags too; cancel disarms
-  // all three run buttons.
-  form->laufButtonsSetzen(true);
-  g().demo = true;
-  klick("BitBtnWeiter");
-  EXPECT_TRUE(g().weiter);
-  g().weiter = false;
-  klick("BitBtnEnde");
-  EXPECT_TRUE(g().weiter);
-  EXPECT_FALSE(g().demo);
-  g().reiseModus = TReiseModus::netzfaerbung;
-  klick("BitBtnAbbrechen");
-  EXPECT_TRUE(g().stop);
-  EXPECT_FALSE(aktiv("BitBtnAbbrechen"));
-  form->steuerungUmschalten(true);
-  erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnFaerbung", "SpeedButtonKnotenZiehen"});
+  EXPECT_TRUE(aktiv("BitBtnWeiter"));
+  lauf.reset();
+  erwarteLeerlauf(blatt("TabSheetGraphReise"), {"BitBtnFaerbung", "SpeedButtonKnotenZiehen"});
 }
 
 // A double-click in an editing mode is one click: its second press does not act again.
@@ -559,14 +547,14 @@ TEST_F(GraphReiseSeite, GeaenderteZeichnungFragtVorDemVerwerfen) {
 // Closing the window asks on every page whose drawing was changed, showing that page.
 TEST_F(GraphReiseSeite, SchliessenFragtAufJederGeaendertenSeite) {
   using A = TDialoge::TAntwort;
-  auto* laby = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+  auto* laby = seiteVon<TLabySeite>(*form);
   ASSERT_NE(laby, nullptr);
   knotenSetzen({{100, 100}});
   laby->DrawGridLabySelectCell(3, 4);
-  const std::vector<QWidget*> geaendert = {form->TabSheetGraphReise, form->TabSheetLabyrinth};
+  const std::vector<QWidget*> geaendert = {blatt("TabSheetGraphReise"), blatt("TabSheetLabyrinth")};
   std::vector<QWidget*> gefragt;
   for (const std::vector<A>& antworten : {std::vector<A>{A::abbrechen}, {A::nein, A::abbrechen}}) {
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
     dialoge->leeren();
     dialoge->dreiAntworten.assign(antworten.begin(), antworten.end());
     EXPECT_FALSE(form->close());
@@ -618,11 +606,10 @@ class GraphReiseLauf : public GraphReiseSeite {
     klicken(punkte[ziel].first, punkte[ziel].second);
   }
   void erwarteFertig() {
-    erwarteLeerlauf(form->TabSheetGraphReise, {"BitBtnGraphReiseBest", "BitBtnEuler", "SpeedButtonKanteEingeben"},
+    erwarteLeerlauf(blatt("TabSheetGraphReise"), {"BitBtnGraphReiseBest", "BitBtnEuler", "SpeedButtonKanteEingeben"},
                     false);
     EXPECT_TRUE(bild->isEnabled());
-    EXPECT_FALSE(g().demo);
-    EXPECT_FALSE(g().stop);
+    EXPECT_FALSE(form->steuerung().demo);
   }
   // Presses cancel as soon as a run is under way (and, when given, wann() holds).
   void abbrechenSobaldLaeuft(std::function<bool()> wann = {}) {
@@ -675,7 +662,7 @@ TEST_F(GraphReiseLauf, BesteReise) {
   reise(1, 1);
   EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Die ausgewählten Knoten müssen verschieden sein"});
   EXPECT_EQ(g().clickAnz, 0);
-  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
+  EXPECT_FALSE(form->laufAktiv());
 }
 
 TEST_F(GraphReiseLauf, ZuWenigKnoten) {
@@ -691,9 +678,24 @@ TEST_F(GraphReiseLauf, ZuWenigKnoten) {
         << knopf;
     EXPECT_NE(g().eingabeModus, TEingabeModus::startZielmark) << knopf;
     // A refused demonstration leaves no demonstration behind for the next run.
-    EXPECT_FALSE(form->demo) << knopf;
+    EXPECT_FALSE(form->steuerung().demo) << knopf;
     EXPECT_FALSE(form->laufAktiv()) << knopf;
   }
+}
+
+// A demonstration chosen on this page and refused there is no demonstration of another page:
+// the queens' plain run that follows ends at once, without a pause.
+TEST_F(GraphReiseLauf, VerweigerteDemonstrationBleibtAufIhrerSeite) {
+  klick("SpeedButtonReise2Neu");
+  dialoge->leeren();
+  klick("BitBtnDemoGraphReiseBest");
+  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph ist leer"});
+  seiteZeigen(blatt("TabSheetDameSpringer"));
+  klick("BitBtnDSOne");
+  EXPECT_EQ(pausen, 0);
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_TRUE(form->vorfuehrung->LabelZuege->text().startsWith(QStringLiteral("Züge: 113, zurückgenommen: 105, ")))
+      << form->vorfuehrung->LabelZuege->text().toStdString();
 }
 
 TEST_F(GraphReiseLauf, EulerUndHamilton) {
@@ -798,14 +800,14 @@ TEST_F(GraphReiseLauf, HinweisNurAufDieserSeite) {
   const QString hinweis = panel();
   ASSERT_FALSE(hinweis.isEmpty());
   beiPause = [&](int) {
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
     klick("BitBtnEnde");
   };
   klick("BitBtnDemoHamilton");
-  EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetZahl);
+  EXPECT_EQ(form->PageControl->currentWidget(), blatt("TabSheetZahl"));
   EXPECT_FALSE(form->laufAktiv());
   EXPECT_NE(panel(), hinweis);
-  seiteZeigen(form->TabSheetGraphReise);
+  seiteZeigen(blatt("TabSheetGraphReise"));
   EXPECT_EQ(panel(), hinweis);
 }
 
@@ -1025,7 +1027,7 @@ TEST_F(GraphSpannbaum, KruskalUndPrim) {
     EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph ist nicht zusammenhängend"}) << knopf;
     EXPECT_EQ(laenge(), "") << knopf;
     EXPECT_FALSE(form->laufAktiv()) << knopf;
-    EXPECT_FALSE(form->demo) << knopf;
+    EXPECT_FALSE(form->steuerung().demo) << knopf;
   }
 }
 
@@ -1102,7 +1104,7 @@ TEST_F(GraphFaerbung, VerweigerteZeichnungen) {
   knotenSetzen({{100, 100}, {300, 100}});
   klick("BitBtnDemoFaerbung");
   EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Der Graph muss mindestens 3 Knoten besitzen"});
-  EXPECT_FALSE(form->demo);
+  EXPECT_FALSE(form->steuerung().demo);
   EXPECT_FALSE(form->laufAktiv());
   // Three nodes on a line joined in a row and end to end: a face without area.
   dialoge->leeren();
@@ -1147,7 +1149,13 @@ TEST_F(GraphFaerbung, DemonstrationSchrittweiseUndEnde) {
 
 TEST_F(GraphFaerbung, AbbruchZeigtDenGraphen) {
   quadratBauen();
-  beiPause = [&](int nr) { klick(nr == 2 ? "BitBtnAbbrechen" : "BitBtnWeiter"); };
+  beiPause = [&](int nr) {
+    klick(nr == 2 ? "BitBtnAbbrechen" : "BitBtnWeiter");
+    // On this page cancel disarms all three run buttons at once.
+    if (nr == 2) {
+      for (const char* knopf : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_FALSE(aktiv(knopf)) << knopf;
+    }
+  };
   klick("BitBtnDemoFaerbung");
   EXPECT_EQ(pausen, 2);
   EXPECT_TRUE(dialoge->gezeigt.empty());

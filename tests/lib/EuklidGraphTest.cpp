@@ -502,7 +502,7 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
   lage.clear();
   bauen("A:100,100 B:300,300 C:100,300 D:300,100", "AB CD");
   ASSERT_EQ(g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2), 1);
-  EXPECT_EQ(g.fehlerText(80),
+  EXPECT_EQ(g.fehlerText(TGraphMeldung::kantenUeberschneidung),
             "Die Kante BA läuft über die Kante DC. Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen "
             "oder durch Ziehen den Graphen überschneidungsfrei machen.");
 }
@@ -554,24 +554,26 @@ TEST_F(EuklidGraph, KantenSchnitteInJederKnotenreihenfolge) {
 }
 
 TEST_F(EuklidGraph, Meldungen) {
-  const std::vector<std::pair<int32_t, std::string>> tabelle = {
-      {2, "Der Graph ist leer"},
-      {3, "Der Graph hat nur einen Knoten"},
-      {4, "Der Graph muss mindestens 3 Knoten besitzen"},
-      {7, "Es müssen mindestens zwei Kanten vorhanden sein"},
-      {11, "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander"},
-      {16, "Die ausgewählten Kanten schneiden sich nicht"},
-      {18, "Der ausgewählten Kanten müssen verschieden sein"},
-      {19, "Die ausgewählten Knoten müssen verschieden sein"},
-      {20, "Die ausgewählten Kanten liegen aufeinander"},
-      {21, "Die Kante ist bereits vorhanden"},
+  using M = TGraphMeldung;
+  const std::vector<std::pair<M, std::string>> tabelle = {
+      {M::graphLeer, "Der Graph ist leer"},
+      {M::nurEinKnoten, "Der Graph hat nur einen Knoten"},
+      {M::zuWenigKnotenFuerFlaechen, "Der Graph muss mindestens 3 Knoten besitzen"},
+      {M::zuWenigKanten, "Es müssen mindestens zwei Kanten vorhanden sein"},
+      {M::zuNahAmRand, "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander"},
+      {M::kantenSchneidenSichNicht, "Die ausgewählten Kanten schneiden sich nicht"},
+      {M::kantenGleich, "Der ausgewählten Kanten müssen verschieden sein"},
+      {M::knotenGleich, "Die ausgewählten Knoten müssen verschieden sein"},
+      {M::kantenAufeinander, "Die ausgewählten Kanten liegen aufeinander"},
+      {M::kanteVorhanden, "Die Kante ist bereits vorhanden"},
   };
   bauen("A:100,100 B:200,100", "AB");
-  for (const auto& [nummer, text] : tabelle) {
+  for (const auto& [meldung, text] : tabelle) {
+    const int32_t nummer = static_cast<int32_t>(meldung);
     boxen.clear();
     flaeche.protokoll.clear();
     g.clickAnz = 1;
-    g.fehlerMeldung(nummer);
+    g.fehlerMeldung(meldung);
     EXPECT_EQ(boxen, std::vector<std::string>{text}) << nummer;
     // From 13 on the action ends and the graph is drawn over the picture, without clearing.
     EXPECT_EQ(g.clickAnz, nummer >= 13 ? 0 : 1) << nummer;
@@ -581,9 +583,9 @@ TEST_F(EuklidGraph, Meldungen) {
   for (const char* n : {"A", "B", "C1"})
     g.entartet->insertLast(
         std::make_unique<TEuklidGraphNode>(TKnotenDaten{1, 1, std::u16string(n, n + std::strlen(n))}));
-  EXPECT_EQ(g.fehlerText(90), "Der Graph enthält das entartete Polygon ABC1.");
+  EXPECT_EQ(g.fehlerText(TGraphMeldung::entartetesPolygon), "Der Graph enthält das entartete Polygon ABC1.");
   boxen.clear();
-  g.fehlerMeldung(5);  // no such message
+  g.fehlerMeldung(static_cast<TGraphMeldung>(5));  // no such message
   EXPECT_TRUE(boxen.empty());
 }
 

@@ -101,7 +101,7 @@ TEST_F(PolygonNetz, FlaechenUndNachbarnKleinerZeichnungen) {
     SCOPED_TRACE(f.name);
     g.clear();
     graphBau::bauen(g, f.knoten, f.kanten);
-    ASSERT_EQ(TPolygonNetz::zeichnungPruefen(g), 0);
+    ASSERT_EQ(TPolygonNetz::zeichnungPruefen(g), TGraphMeldung::keine);
     TPolygonNetz netz(g);
     netz.erstelleNetz();
     ASSERT_FALSE(netz.fehler);
@@ -157,22 +157,22 @@ TEST_F(PolygonNetz, EntartetesPolygonBeendetDieSuche) {
   EXPECT_EQ(namen(*netz.entartet), "A-B-C");
   EXPECT_EQ(netz.nachbarListe.count(), 0);
   g.entartet = netz.entartet->copyListe();
-  EXPECT_EQ(g.fehlerText(90), "Der Graph enthält das entartete Polygon ABC.");
+  EXPECT_EQ(g.fehlerText(TGraphMeldung::entartetesPolygon), "Der Graph enthält das entartete Polygon ABC.");
 }
 
 TEST_F(PolygonNetz, ZeichnungPruefen) {
   graphBau::bauen(g, "A:100,100 B:200,100", "AB");
-  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), 4);
+  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), TGraphMeldung::zuWenigKnotenFuerFlaechen);
   g.clear();
   graphBau::bauen(g, "A:100,100 B:300,300 C:100,300 D:300,100", "AB CD");
-  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), 80);
-  EXPECT_EQ(g.fehlerText(80),
+  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), TGraphMeldung::kantenUeberschneidung);
+  EXPECT_EQ(g.fehlerText(TGraphMeldung::kantenUeberschneidung),
             "Die Kante BA läuft über die Kante DC. Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen "
             "oder durch Ziehen den Graphen überschneidungsfrei machen.");
   // Two edges lying on one another are refused like a crossing.
   g.clear();
   graphBau::bauen(g, "A:100,100 B:300,100 C:200,100 D:400,100 E:250,300", "AB CD AE");
-  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), 80);
+  EXPECT_EQ(TPolygonNetz::zeichnungPruefen(g), TGraphMeldung::kantenUeberschneidung);
 }
 
 // The cycle enumeration: every node set once, in the order a search from each node in list
@@ -190,9 +190,8 @@ TEST_F(PolygonNetz, NEckeSucheFindetJedenKreisEinmal) {
   for (vier.reset(); !vier.endpos(); vier.advance()) kreise.push_back(namen(static_cast<TListe&>(*vier.getElem())));
   EXPECT_EQ(kreise, (std::vector<std::string>{"A-B-C-D"}));
   // A stop set beforehand finds nothing.
-  g.stop = true;
   TListe keine;
-  g.NEckeSuche(3, keine);
+  g.NEckeSuche(3, keine, true);
   EXPECT_EQ(keine.count(), 0);
 }
 

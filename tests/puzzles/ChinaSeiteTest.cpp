@@ -15,7 +15,7 @@ class ChinaSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetChina);
+    seiteZeigen(blatt("TabSheetChina"));
     start = finde<QTableWidget>("StringGridChinaStart");
     loesung = finde<QTableWidget>("StringGridChina");
   }
@@ -48,7 +48,7 @@ class ChinaSeite : public GuiTest {
                              QEvent::MouseButtonRelease})
       maus(art, spalte, Qt::LeftButton);
   }
-  void erwarteRuhezustand() { erwarteLeerlauf(form->TabSheetChina, {"BitBtnChinaBest", "BitBtnDemoChinaBest"}); }
+  void erwarteRuhezustand() { erwarteLeerlauf(blatt("TabSheetChina"), {"BitBtnChinaBest", "BitBtnDemoChinaBest"}); }
 
   QTableWidget* start = nullptr;
   QTableWidget* loesung = nullptr;
@@ -163,7 +163,7 @@ TEST_F(ChinaSeite, DemonstrationMitEndeUndAbbrechen) {
 // The way a demonstration walks can run to over a hundred states: the grid stays on the page
 // and scrolls, with the newest state, the one the search stands on, in view.
 TEST_F(ChinaSeite, LangerWegBleibtAufDerSeite) {
-  const int seitenHoehe = form->TabSheetChina->height();
+  const int seitenHoehe = blatt("TabSheetChina")->height();
   int meisteZeilen = 0;
   beiPause = [&](int n) {
     meisteZeilen = std::max(meisteZeilen, loesung->rowCount());

@@ -22,7 +22,7 @@ class DameSpringerSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetDameSpringer);
+    seiteZeigen(blatt("TabSheetDameSpringer"));
     edit = finde<QLineEdit>("EditDS");
     brett = &finde<TLeinwandWidget>("DrawGridDS")->leinwand();
   }
@@ -34,7 +34,7 @@ class DameSpringerSeite : public GuiTest {
     while (upDown->position() > n) upDown->schritt(false);
   }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetDameSpringer,
+    erwarteLeerlauf(blatt("TabSheetDameSpringer"),
                     {"BitBtnDSOne", "BitBtnDSAll", "BitBtnDSDemo", "RadioButtonDame", "UpDownDSBrettGroesse"});
     EXPECT_EQ(edit->text(), "");
   }
@@ -80,9 +80,9 @@ TEST_F(DameSpringerSeite, AchtDamen) {
   EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
   // Another page and back: the page redraws the solution from its solver.
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   brett->alles(Qt::red);
-  seiteZeigen(form->TabSheetDameSpringer);
+  seiteZeigen(blatt("TabSheetDameSpringer"));
   EXPECT_EQ(besetzteSpalten(*brett), "04752613");
 }
 
@@ -119,8 +119,8 @@ TEST_F(DameSpringerSeite, VierDamenNacheinander) {
     EXPECT_FALSE(aktiv("BitBtnEnde"));
     EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Dame/Springer");
     // Looking at another page and back does not wipe the solution being shown.
-    seiteZeigen(form->TabSheetZahl);
-    seiteZeigen(form->TabSheetDameSpringer);
+    seiteZeigen(blatt("TabSheetZahl"));
+    seiteZeigen(blatt("TabSheetDameSpringer"));
     klick("BitBtnWeiter");
   };
   klick("BitBtnDSAll");
@@ -207,8 +207,8 @@ TEST_F(DameSpringerSeite, GroesseAendern) {
   EXPECT_TRUE(brettLeer(*brett));
   EXPECT_TRUE(finde<QRadioButton>("RadioButtonSpringer")->isChecked());
   // The solvers are kept, but an 8×8 board does not show on the 7×7 grid.
-  seiteZeigen(form->TabSheetZahl);
-  seiteZeigen(form->TabSheetDameSpringer);
+  seiteZeigen(blatt("TabSheetZahl"));
+  seiteZeigen(blatt("TabSheetDameSpringer"));
   EXPECT_TRUE(brettLeer(*brett));
   // The up-down stops at 3 and 8.
   groesseSetzen(3);

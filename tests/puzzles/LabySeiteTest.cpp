@@ -45,10 +45,10 @@ class LabySeite : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ASSERT_TRUE(ordner.isValid());
-    seite = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+    seite = seiteVon<TLabySeite>(*form);
     ASSERT_NE(seite, nullptr);
     seite->wegPause = std::chrono::milliseconds(0);
-    seiteZeigen(form->TabSheetLabyrinth);
+    seiteZeigen(blatt("TabSheetLabyrinth"));
     grid = finde<TLeinwandWidget>("DrawGridLaby");
     edit = finde<QLineEdit>("EditLaby");
   }
@@ -90,7 +90,7 @@ class LabySeite : public GuiTest {
   }
 
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetLabyrinth,
+    erwarteLeerlauf(blatt("TabSheetLabyrinth"),
                     {"BitBtnLabyOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle", "SpeedBtnLabyNeu",
                      "SpeedButtonLabyLaden", "SpeedButtonLabyMann"},
                     false);
@@ -451,8 +451,8 @@ TEST_F(LabySeite, SeitenwechselWaehrendDerDemonstrationBehaeltDieSterne) {
   beiPause = [&](int n) {
     if (n == 3) {
       const TLabyBild vorher = gezeichnet();
-      seiteZeigen(form->TabSheetZahl);
-      seiteZeigen(form->TabSheetLabyrinth);
+      seiteZeigen(blatt("TabSheetZahl"));
+      seiteZeigen(blatt("TabSheetLabyrinth"));
       EXPECT_EQ(gezeichnet(), vorher);
       EXPECT_EQ(vorher[0], "M***######");
       EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
@@ -475,8 +475,8 @@ TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
     const TLabyBild jetzt = gezeichnet();
     if (!gewechselt && jetzt[0].find('*') != std::string::npos) {
       gewechselt = true;
-      seiteZeigen(form->TabSheetPythagoras);
-      seiteZeigen(form->TabSheetLabyrinth);
+      seiteZeigen(blatt("TabSheetPythagoras"));
+      seiteZeigen(blatt("TabSheetLabyrinth"));
       EXPECT_EQ(gezeichnet(), jetzt);
     }
     QTimer::singleShot(1, form.get(), beimStern);
@@ -584,9 +584,9 @@ TEST(LabySeiteOhneBilder, MeldungBeimStartUndBuchstaben) {
             (QStringList{"Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden",
                          "Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden"}));
   // The persons are drawn as letters instead.
-  form->PageControl->setCurrentWidget(form->TabSheetLabyrinth);
+  form->PageControl->setCurrentWidget(blattVon(*form, "TabSheetLabyrinth"));
   form->findChild<QAbstractButton*>(QStringLiteral("SpeedButtonLabyMann"))->click();
-  auto* seite = form->findChild<TLabySeite*>(QStringLiteral("LabySeite"));
+  auto* seite = seiteVon<TLabySeite>(*form);
   seite->DrawGridLabySelectCell(2, 3);
   auto* grid = form->findChild<TLeinwandWidget*>(QStringLiteral("DrawGridLaby"));
   EXPECT_EQ(TLabyLeser().lesen(grid->leinwand())[3], "..M.......");

@@ -21,7 +21,7 @@ class PythagorasSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetPythagoras);
+    seiteZeigen(blatt("TabSheetPythagoras"));
     memo = finde<QPlainTextEdit>("MemoPyth");
   }
   // Checks exactly the boxes of the given letters and selects the sought piece.
@@ -36,7 +36,7 @@ class PythagorasSeite : public GuiTest {
     QApplication::sendEvent(form.get(), &e);
   }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetPythagoras, {});
+    erwarteLeerlauf(blatt("TabSheetPythagoras"), {});
     for (const char* name : boxen) EXPECT_TRUE(aktiv(name)) << name;
     for (const char* name : knoepfe) EXPECT_TRUE(aktiv(name)) << name;
   }
@@ -111,8 +111,8 @@ TEST_F(PythagorasSeite, AbgelehnteDemonstrationHinterlaesstKeineSpur) {
     dialoge->leeren();
     klick("BitBtnDemoPythBest");
     EXPECT_EQ(dialoge->gezeigt.size(), 1u);
-    EXPECT_FALSE(form->demo);
-    EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
+    EXPECT_FALSE(form->steuerung().demo);
+    EXPECT_EQ(form->protokoll().buttonSorte(), TButtonSorte::keinButton);
     erwarteRuhezustand();
   }
   EXPECT_EQ(pausen, 0);
@@ -154,10 +154,10 @@ TEST_F(PythagorasSeite, AbbrechenLeertDasMemo) {
 
 TEST_F(PythagorasSeite, EnterStartetDieSucheNurAufDieserSeite) {
   eingeben("ab", 'c');
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   enter();
   EXPECT_EQ(seitenbau::zeilen(memo), QStringList());
-  seiteZeigen(form->TabSheetPythagoras);
+  seiteZeigen(blatt("TabSheetPythagoras"));
   enter();
   EXPECT_EQ(seitenbau::zeilen(memo), kopf + QStringList{"1: a^2+b^2=c^2"});
 }

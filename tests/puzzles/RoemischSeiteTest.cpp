@@ -20,7 +20,7 @@ class RoemischSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetVerbund);
+    seiteZeigen(blatt("TabSheetVerbund"));
     bild = finde<TLeinwandWidget>("ImageVerbund");
   }
   void groesseSetzen(int breite, int hoehe) {
@@ -37,7 +37,7 @@ class RoemischSeite : public GuiTest {
   }
   const QImage& pixel() { return bild->leinwand().bild(); }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetVerbund, {"BitBtnVerbundOne", "BitBtnDemoVerbundOne", "SpinEditVerbundBreite",
+    erwarteLeerlauf(blatt("TabSheetVerbund"), {"BitBtnVerbundOne", "BitBtnDemoVerbundOne", "SpinEditVerbundBreite",
                                             "SpinEditVerbundHoehe", "CheckBox6060", "CheckBox2020"});
   }
   QStringList infos() const { return dialoge->texte(TSkriptDialoge::Art::information); }
@@ -89,8 +89,8 @@ TEST_F(RoemischSeite, EineLoesung) {
   EXPECT_EQ(verbundPixel::verlegungPruefen(pixel(), fuenfFliesen), "");
   erwarteRuhezustand();
   // Looking at another page and back leaves the tiling drawn.
-  seiteZeigen(form->TabSheetZahl);
-  seiteZeigen(form->TabSheetVerbund);
+  seiteZeigen(blatt("TabSheetZahl"));
+  seiteZeigen(blatt("TabSheetVerbund"));
   EXPECT_EQ(verbundPixel::verlegungPruefen(pixel(), fuenfFliesen), "");
 }
 

@@ -125,7 +125,7 @@ void pruefeVerlegung(TRoemVerbundOne& v, const std::vector<TFliese>& fliesen) {
   ASSERT_EQ(v.posListe->count(), fliesen.size());
   std::size_t k = 0;
   for (v.posListe->reset(); v.posListe->getElem(); v.posListe->advance(), ++k) {
-    const TIndex p = static_cast<TPosition*>(v.posListe->getElem())->getValue();
+    const puzzles::TIndex p = static_cast<TPosition*>(v.posListe->getElem())->getValue();
     EXPECT_EQ((p.spalte - 1) * 20, fliesen[k].x) << k;
     EXPECT_EQ((p.zeile - 1) * 20, fliesen[k].y) << k;
   }
@@ -186,13 +186,13 @@ TEST(Roemisch, KreuzfugeAbgelehnt) {
   TRoemVerbundOne v(120, 80, startSorten);
   v.ziehen(1, 0);
   v.ziehen(1, 1);
-  EXPECT_EQ(v.aktPos, (TIndex{1, 3}));
+  EXPECT_EQ(v.aktPos, (puzzles::TIndex{1, 3}));
   EXPECT_FALSE(v.zugMoeglich(1, 2));
   EXPECT_FALSE(v.zugMoeglich(2, 2));  // 40 × 60 reaches beyond the terrace
   EXPECT_TRUE(v.zugMoeglich(3, 2));
   // The tentative placements left nothing behind.
   EXPECT_EQ(v.posListe->count(), 2);
-  EXPECT_EQ(v.aktPos, (TIndex{1, 3}));
+  EXPECT_EQ(v.aktPos, (puzzles::TIndex{1, 3}));
   EXPECT_EQ(v.restFlaeche, 120 * 80 - 2 * 60 * 40);
   EXPECT_FALSE(v.versuchsZug);
   for (int32_t j = 1; j <= 6; ++j) EXPECT_EQ(v.fliesenFeld(j, 3), keineFliese);
@@ -281,7 +281,7 @@ TEST(Roemisch, AbbruchUeberDiePumpe) {
   EXPECT_FALSE(l.erfolgreich);
   EXPECT_EQ(v.posListe->count(), 0);
   EXPECT_EQ(v.restFlaeche, 380 * 180);
-  EXPECT_EQ(v.aktPos, (TIndex{1, 1}));
+  EXPECT_EQ(v.aktPos, (puzzles::TIndex{1, 1}));
   for (int32_t i = 1; i <= 9; ++i)
     for (int32_t j = 1; j <= 19; ++j) {
       EXPECT_EQ(v.fliesenFeld(j, i), keineFliese);

@@ -15,7 +15,7 @@ class RucksackSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetRucksack);
+    seiteZeigen(blatt("TabSheetRucksack"));
     holen();
   }
   void holen() {
@@ -28,7 +28,7 @@ class RucksackSeite : public GuiTest {
   QPoint aktuell() const { return aktuelleZelle(grid); }
   QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetRucksack, {"BitBtnRucksackBest", "BitBtnDemoRucksackBest"});
+    erwarteLeerlauf(blatt("TabSheetRucksack"), {"BitBtnRucksackBest", "BitBtnDemoRucksackBest"});
   }
 
   QTableWidget* grid = nullptr;
@@ -68,9 +68,9 @@ TEST_F(RucksackSeite, Steuerelemente) {
 }
 
 TEST_F(RucksackSeite, ZeigenGibtDemGitterDenFokus) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   edit->setFocus();
-  seiteZeigen(form->TabSheetRucksack);
+  seiteZeigen(blatt("TabSheetRucksack"));
   EXPECT_EQ(form->focusWidget(), grid);
   EXPECT_EQ(form->PanelMeldung->text(), "");
 }
@@ -113,7 +113,7 @@ class TSperrDialoge : public TSkriptDialoge {
   std::vector<bool> seiteGesperrt;
   QStringList panel;
   void information(const QString& text) override {
-    seiteGesperrt.push_back(!form->TabSheetRucksack->isEnabled());
+    seiteGesperrt.push_back(!blattVon(*form, "TabSheetRucksack")->isEnabled());
     panel << form->PanelMeldung->text();
     TSkriptDialoge::information(text);
   }
@@ -125,7 +125,7 @@ TEST_F(RucksackSeite, EingabefehlerMeldetDenErstenFehlerBeiGesperrtemFenster) {
   form = std::make_unique<TForm1>(std::move(eigene));
   d->form = form.get();
   form->show();
-  seiteZeigen(form->TabSheetRucksack);
+  seiteZeigen(blatt("TabSheetRucksack"));
   holen();
 
   const QString hoechst = "Für das Höchstgewicht sind nur ganze Zahlen von 1 bis 9999 zugelassen";
@@ -143,7 +143,6 @@ TEST_F(RucksackSeite, EingabefehlerMeldetDenErstenFehlerBeiGesperrtemFenster) {
       {"80", 2, 1, "0", gewicht},    {"80", 2, 6, "", gewicht},    {"80", 2, 9, "1 ", gewicht},
   };
   for (const Fall& f : faelle) {
-    form->demo = true;  // an error in a demonstration ends it as well
     d->leeren();
     memo->setPlainText("bleibt");
     memo2->setPlainText("auch");
@@ -296,10 +295,10 @@ TEST_F(RucksackSeite, KopfzellenWerdenNichtAktuell) {
 }
 
 TEST_F(RucksackSeite, WaehrendEinesAnderenLaufsBleibtDerFokus) {
-  seiteZeigen(form->TabSheetZahl);
+  seiteZeigen(blatt("TabSheetZahl"));
   beiPause = [&](int n) {
     if (n == 2) {
-      seiteZeigen(form->TabSheetRucksack);
+      seiteZeigen(blatt("TabSheetRucksack"));
       EXPECT_NE(form->focusWidget(), grid);
       EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Zahl");
       klick("BitBtnEnde");

@@ -17,10 +17,10 @@ class PuzzleSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetPuzzle);
+    seiteZeigen(blatt("TabSheetPuzzle"));
     grid = finde<QTableWidget>("StringGridPuzzle");
     memo = finde<QPlainTextEdit>("MemoPuzzle");
-    seite = form->findChild<TSchiebepuzzleSeite*>();
+    seite = seiteVon<TSchiebepuzzleSeite>(*form);
     ASSERT_NE(seite, nullptr);
   }
   // The grid in reading order, "0" for an empty cell.
@@ -43,7 +43,7 @@ class PuzzleSeite : public GuiTest {
     tippen(z);
   }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetPuzzle, {"BitBtnPuzzleBest", "BitBtnPuzzleDemoBest", "BitBtnPuzzleMischen"});
+    erwarteLeerlauf(blatt("TabSheetPuzzle"), {"BitBtnPuzzleBest", "BitBtnPuzzleDemoBest", "BitBtnPuzzleMischen"});
   }
 
   QTableWidget* grid = nullptr;
@@ -83,13 +83,13 @@ TEST_F(PuzzleSeite, Steuerelemente) {
                          "  einer bereits gefundenen Lösung."}));
   // The page has no show event: showing it leaves the panel alone.
   form->PanelMeldung->setText("bleibt");
-  seiteZeigen(form->TabSheetZahl);
-  seiteZeigen(form->TabSheetPuzzle);
+  seiteZeigen(blatt("TabSheetZahl"));
+  seiteZeigen(blatt("TabSheetPuzzle"));
   EXPECT_EQ(form->PanelMeldung->text(), "");  // cleared by "Zahl", not by "Puzzle"
   form->PanelMeldung->setText("bleibt");
-  seiteZeigen(form->TabSheetLabyrinth);
+  seiteZeigen(blatt("TabSheetLabyrinth"));
   const QString hinweis = form->PanelMeldung->text();
-  seiteZeigen(form->TabSheetPuzzle);
+  seiteZeigen(blatt("TabSheetPuzzle"));
   EXPECT_EQ(form->PanelMeldung->text(), hinweis);
 }
 

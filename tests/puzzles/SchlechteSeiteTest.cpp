@@ -16,12 +16,12 @@ class SchlechteSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetSchlechtGut);
+    seiteZeigen(blatt("TabSheetSchlechtGut"));
     memo = finde<QPlainTextEdit>("MemoSchlechtGut");
     ufer = finde<QPlainTextEdit>("MemoSchlechtGutUfer");
   }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetSchlechtGut, {"BitBtnSchlechtGut", "BitBtnDemoSchlechtGut"});
+    erwarteLeerlauf(blatt("TabSheetSchlechtGut"), {"BitBtnSchlechtGut", "BitBtnDemoSchlechtGut"});
   }
   QPlainTextEdit* memo = nullptr;
   QPlainTextEdit* ufer = nullptr;
@@ -106,14 +106,14 @@ TEST_F(SchlechteSeite, DemonstrationEndeUndAbbrechen) {
 
 TEST_F(SchlechteSeite, GroessenaenderungStattZeigen) {
   // Showing the page does not run the shared show handler …
-  seiteZeigen(form->TabSheetLabyrinth);
+  seiteZeigen(blatt("TabSheetLabyrinth"));
   const QString hinweis = form->PanelMeldung->text();
   ASSERT_FALSE(hinweis.isEmpty());
-  seiteZeigen(form->TabSheetSchlechtGut);
+  seiteZeigen(blatt("TabSheetSchlechtGut"));
   EXPECT_EQ(form->PanelMeldung->text(), hinweis);
   // … its resize does.
-  QResizeEvent groesse(QSize(500, 400), form->TabSheetSchlechtGut->size());
-  QApplication::sendEvent(form->TabSheetSchlechtGut, &groesse);
+  QResizeEvent groesse(QSize(500, 400), blatt("TabSheetSchlechtGut")->size());
+  QApplication::sendEvent(blatt("TabSheetSchlechtGut"), &groesse);
   EXPECT_EQ(form->PanelMeldung->text(), "");
 }
 

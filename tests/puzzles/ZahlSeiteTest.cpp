@@ -14,11 +14,11 @@ class ZahlSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetZahl);
+    seiteZeigen(blatt("TabSheetZahl"));
     edit = finde<QLineEdit>("EditZahl");
   }
   // Every control the run switch locks is enabled again, and the run buttons are not.
-  void erwarteRuhezustand() { erwarteLeerlauf(form->TabSheetZahl, {"BitBtnZahlOne", "BitBtnZahlDemo"}); }
+  void erwarteRuhezustand() { erwarteLeerlauf(blatt("TabSheetZahl"), {"BitBtnZahlOne", "BitBtnZahlDemo"}); }
   QLineEdit* edit = nullptr;
 };
 
@@ -52,7 +52,7 @@ TEST_F(ZahlSeite, DemonstrationMitWeiter) {
     EXPECT_TRUE(aktiv("BitBtnAbbrechen"));
     EXPECT_FALSE(aktiv("BitBtnZahlOne"));
     EXPECT_FALSE(aktiv("SpeedButtonBeenden"));
-    if (gesehen.size() == 2) seiteZeigen(form->TabSheetRucksack);
+    if (gesehen.size() == 2) seiteZeigen(blatt("TabSheetRucksack"));
     EXPECT_EQ(form->PanelMeldung->text(), "Aktive Registerkarte: Zahl");
     klick("BitBtnWeiter");
   };

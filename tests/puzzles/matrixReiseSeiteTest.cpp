@@ -18,7 +18,7 @@ class MatrixReiseSeite : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    seiteZeigen(form->TabSheetMatrixReise);
+    seiteZeigen(blatt("TabSheetMatrixReise"));
     grid = finde<QTableWidget>("StringGridReise");
     orte = finde<QSpinBox>("SpinEditOrte");
     start = finde<QSpinBox>("SpinEditStart");
@@ -46,7 +46,7 @@ class MatrixReiseSeite : public GuiTest {
   QPoint aktuell() const { return aktuelleZelle(grid); }
   QLineEdit* editor() const { return offenerEditor(grid); }
   void erwarteRuhezustand() {
-    erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnReiseBest", "BitBtnDemoRundreiseBest", "SpinEditOrte",
+    erwarteLeerlauf(blatt("TabSheetMatrixReise"), {"BitBtnReiseBest", "BitBtnDemoRundreiseBest", "SpinEditOrte",
                                                 "SpinEditStart", "SpinEditZiel"});
   }
 
@@ -91,8 +91,8 @@ TEST_F(MatrixReiseSeite, SteuerelementeUndStartmatrix) {
   EXPECT_TRUE(laenge->isReadOnly());
   EXPECT_TRUE(kurz->isReadOnly());
   // Showing the page puts the keyboard into the matrix.
-  seiteZeigen(form->TabSheetZahl);
-  seiteZeigen(form->TabSheetMatrixReise);
+  seiteZeigen(blatt("TabSheetZahl"));
+  seiteZeigen(blatt("TabSheetMatrixReise"));
   EXPECT_EQ(form->focusWidget(), grid);
 }
 
@@ -344,7 +344,7 @@ TEST_F(MatrixReiseSeite, NaechsterNachbar) {
     EXPECT_EQ(dialoge->gezeigt.size(), f.meldung ? 1u : 0u);
     EXPECT_EQ(ziel->value(), 1);  // a round trip ends where it starts
     EXPECT_EQ(pausen, 0);
-    erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnNaechsterNachbar", "BitBtnDemoNaechsterNachbar", "SpinEditOrte"},
+    erwarteLeerlauf(blatt("TabSheetMatrixReise"), {"BitBtnNaechsterNachbar", "BitBtnDemoNaechsterNachbar", "SpinEditOrte"},
                     false);
   }
 }
@@ -368,7 +368,7 @@ TEST_F(MatrixReiseSeite, DemonstrationNaechsterNachbar) {
   EXPECT_EQ(laenge->text(), "12");
   EXPECT_EQ(form->PanelMeldung->text(), "Nächster Nachbar: Länge 12, kürzeste Rundreise: 10 (20 % länger)");
   EXPECT_TRUE(dialoge->gezeigt.empty());
-  erwarteLeerlauf(form->TabSheetMatrixReise, {"BitBtnNaechsterNachbar", "SpinEditOrte"}, false);
+  erwarteLeerlauf(blatt("TabSheetMatrixReise"), {"BitBtnNaechsterNachbar", "SpinEditOrte"}, false);
 
   pausen = 0;
   beiPause = [&](int n) { klick(n < 2 ? "BitBtnWeiter" : "BitBtnAbbrechen"); };

@@ -46,10 +46,10 @@ class SudokuSeite : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ASSERT_TRUE(ordner.isValid());
-    seiteZeigen(form->TabSheetSudoku);
-    seite = form->TabSheetSudoku->findChild<TSudokuSeite*>();
+    seiteZeigen(blatt("TabSheetSudoku"));
+    seite = seiteVon<TSudokuSeite>(*form);
     ASSERT_NE(seite, nullptr);
-    grid = form->TabSheetSudoku->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
+    grid = blatt("TabSheetSudoku")->findChild<TSudokuGitter*>(QStringLiteral("StringGridSudoku"));
     ASSERT_NE(grid, nullptr);
     kandidaten = finde<TLeinwandWidget>("DrawGridSudokuKandidaten");
     versuche = finde<QLineEdit>("EditSudokuVersuche");
@@ -91,7 +91,7 @@ class SudokuSeite : public GuiTest {
     return std::string(std::istreambuf_iterator<char>(ein), {});
   }
   void erwarteRuhe() {
-    erwarteLeerlauf(form->TabSheetSudoku, {"BitBtnSudokuOne", "BitBtnDemoSudoku", "SpeedButtonSudokuNeu",
+    erwarteLeerlauf(blatt("TabSheetSudoku"), {"BitBtnSudokuOne", "BitBtnDemoSudoku", "SpeedButtonSudokuNeu",
                                            "RadioButtonSudokuBacktracking", "RadioButtonSudokuBlockweise"});
   }
 
@@ -126,7 +126,7 @@ class SudokuSeite : public GuiTest {
 };
 
 TEST_F(SudokuSeite, StartZustand) {
-  EXPECT_EQ(form->PageControl->currentWidget(), form->TabSheetSudoku);
+  EXPECT_EQ(form->PageControl->currentWidget(), blatt("TabSheetSudoku"));
   EXPECT_EQ(gelesen(), std::string(81, '0'));
   for (int n = 1; n <= 9; ++n) {
     EXPECT_EQ(grid->item(0, n)->text(), QString::number(n));
@@ -621,7 +621,7 @@ TEST_F(SudokuSeite, Erlaeuterung) {
   klick("BitBtnErlaeuterung");
   EXPECT_TRUE(panelErl->isVisible());
   // It covers nothing of the page: every control is still where a click would reach it.
-  for (QWidget* w : form->TabSheetSudoku->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (QWidget* w : blatt("TabSheetSudoku")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (!w->isVisible() || w == panelErl) continue;
     for (const QPoint p : {w->rect().topLeft(), w->rect().center(), w->rect().bottomRight()}) {
       QWidget* oben = form->childAt(w->mapTo(form.get(), p));

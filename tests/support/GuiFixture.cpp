@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/Seite.h"
+
 void GuiTest::SetUp() {
   auto d = std::make_unique<TSkriptDialoge>();
   dialoge = d.get();
@@ -61,7 +63,27 @@ void GuiTest::erwarteLeerlauf(QWidget* seite, std::initializer_list<const char*>
   if (panelLeer) {
     EXPECT_EQ(form->PanelMeldung->text(), "");
   }
-  EXPECT_EQ(form->tabSheetAktiv, TTabSheetAktiv::keins);
-  EXPECT_EQ(form->buttonSorte, TButtonSorte::keinButton);
-  EXPECT_FALSE(form->demo);
+  EXPECT_FALSE(form->laufAktiv());
+  EXPECT_EQ(form->protokoll().buttonSorte(), TButtonSorte::keinButton);
+  EXPECT_FALSE(form->steuerung().demo);
+}
+
+QWidget* GuiTest::blatt(const char* name) const { return seite(name).blatt(); }
+
+QWidget* blattVon(const TForm1& form, const char* name) {
+  for (const auto& s : form.seiten())
+    if (s->blatt()->objectName() == QLatin1String(name)) return s->blatt();
+  ADD_FAILURE() << "keine Seite " << name;
+  return nullptr;
+}
+
+TSeite& GuiTest::seite(const char* blattName) const {
+  for (const auto& s : form->seiten())
+    if (s->blatt()->objectName() == QLatin1String(blattName)) return *s;
+  ADD_FAILURE() << "keine Seite " << blattName;
+  return *form->seiten().front();
+}
+
+std::unique_ptr<TLauf> GuiTest::laufBeginnen(const char* blattName, const TLaufWunsch& wunsch) {
+  return form->laufBeginnen(seite(blattName), wunsch);
 }

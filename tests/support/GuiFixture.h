@@ -11,8 +11,19 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/FensterSteuerung.h"
+#include "app/LaufProtokoll.h"
 #include "app/main.h"
 #include "support/SkriptDialoge.h"
+
+// A page of the window by its class, and a sheet by its object name.
+template <class T>
+T* seiteVon(const TForm1& form) {
+  for (const auto& s : form.seiten())
+    if (auto* t = dynamic_cast<T*>(s.get())) return t;
+  return nullptr;
+}
+QWidget* blattVon(const TForm1& form, const char* name);
 
 class GuiTest : public ::testing::Test {
  protected:
@@ -28,6 +39,11 @@ class GuiTest : public ::testing::Test {
   // Clicks a push or tool button as a user would (nothing happens when it is disabled).
   void klick(const char* name);
   void seiteZeigen(QWidget* seite);
+  // A page by the object name of its sheet, and its sheet.
+  TSeite& seite(const char* blattName) const;
+  QWidget* blatt(const char* name) const;
+  // A run of the page, as its handler starts one: the window is set up until it is dropped.
+  std::unique_ptr<TLauf> laufBeginnen(const char* blattName, const TLaufWunsch& wunsch = {});
   // Presses and releases Space on the widget, as on a button that has the keyboard focus.
   static void leertaste(QWidget* w);
   bool aktiv(const char* name) const;

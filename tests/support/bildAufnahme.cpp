@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "app/Sprache.h"
+#include "app/FensterSteuerung.h"
 #include "app/main.h"
 #include "grafik/Bilddatei.h"
 #include "lib/baseClss.h"
@@ -112,7 +113,7 @@ int main(int argc, char* argv[]) {
     if (i >= schritte.size()) {
       aufnehmen(*form, ausgabe);
       // Ends a run that may still be going; the window goes only once the run has unwound.
-      form->demo = false;
+      form->steuerung().demo = false;
       form->BitBtnAbbrechenClick();
       QTimer::singleShot(0, &app, beenden);
       return;

@@ -1,4 +1,4 @@
-#include "graphs/gierigeSuche.h"
+#include "backtracking/gierigeSuche.h"
 
 void TGierigeSuche::schrittFertig() {
   ++schritte;

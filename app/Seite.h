@@ -1,0 +1,61 @@
+#pragma once
+// One page of the main window, as the window sees it: its title and sheet, the widget that takes
+// the keyboard after a run, the name a run of it shows in the panel, where cancel finds its
+// running search, the parts of its picture for the classroom, and the file kind it opens and
+// saves. Everything else (its controls, handlers and models) is the page's own.
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/DateiArt.h"
+#include "app/SeitenHost.h"
+
+class QWidget;
+
+class TSeite : public QObject {
+  Q_OBJECT
+ public:
+  // blattName: the sheet's object name; laufName: how the panel names a run of this page.
+  TSeite(TSeitenHost& host, const char* blattName, const QString& titel, const QString& laufName);
+  ~TSeite() override;
+
+  // The sheet the page builds its controls on; the window's page control takes it as a tab.
+  QWidget* blatt() const { return blattWidget; }
+  const QString& titel() const { return titelText; }
+  // "Aktive Registerkarte: …" while a run of the page is active.
+  QString laufText() const;
+
+  // The page has been brought on show: by default the panel as between runs, and the keyboard to
+  // the main input.
+  virtual void gezeigt();
+  // The main input, which takes the keyboard when the page is shown or its run has ended.
+  virtual QWidget* fokusWidget() const { return nullptr; }
+  void eingabeFokussieren();
+
+  // The cancel button during this page's run: stops the search that runs (by default the one
+  // abbruchZiel names).
+  virtual void abbrechen();
+  virtual bool* abbruchZiel() { return nullptr; }
+
+  // The widgets that show the problem and its result, for the page's picture.
+  virtual std::vector<QWidget*> bildTeile() const { return {}; }
+
+  // The file kind the page opens (command line, drops); none for most pages.
+  virtual std::optional<TDateiArt> dateiArt() const { return std::nullopt; }
+  // Opens the file as the page's open button does (questions and refusals included).
+  virtual void dateiOeffnen(const QString&) {}
+  // Before the window closes: the page holds a drawing that was changed since it was saved.
+  virtual bool geaendert() const { return false; }
+  // Saves it (false: not saved, the window stays open).
+  virtual bool speichern() { return true; }
+
+ protected:
+  TSeitenHost& host;
+
+ private:
+  QWidget* blattWidget;
+  QString titelText;
+  QString laufNameText;
+};
