@@ -123,7 +123,7 @@ TEST_F(LabySeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoBest")->toolTip(), "Demonstration der besten Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnLabyAlle")->text(), "Alle Lösungen");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoLaby")),
-            (QStringList{"Bester Weg: Ein Weg wird nicht ", "weiter verfolgt, wenn er länger ist als ",
+            seitenbau::absaetze(QStringList{"Bester Weg: Ein Weg wird nicht ", "weiter verfolgt, wenn er länger ist als ",
                          "der bisher kürzeste Weg."}));
   EXPECT_TRUE(edit->isReadOnly());
   // Ten by ten cells of 30 × 30 pixels, all free at start; the page hint on showing it.
@@ -279,9 +279,11 @@ TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
   ladenAus(schreiben("kurz.lab", std::string("\xBF\x7B\x00\x00", 4) + std::string(60, '\x00')));
   ladenAus(pfad("fehlt.lab"));
   EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
-            (QStringList{"Die Datei wurde nicht mit diesem Programm erstellt",
-                         "Die Datei ist zu kurz (64 statt 104 Bytes) und enthält kein vollständiges Labyrinth",
-                         "Datei kann nicht geöffnet werden"}));
+            (QStringList{QString::fromStdString("Die Datei „" + pfad("fremd.lab") +
+                                                "“ wurde nicht mit diesem Programm erstellt"),
+                         QString::fromStdString("Die Datei „" + pfad("kurz.lab") +
+                                                "“ ist zu kurz (64 statt 104 Bytes) und enthält kein vollständiges Labyrinth"),
+                         QString::fromStdString("Die Datei „" + pfad("fehlt.lab") + "“ gibt es nicht")}));
   EXPECT_EQ(gezeichnet(), vorher);
   EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));
 
@@ -321,6 +323,35 @@ TEST_F(LabySeite, EineUndBesteLoesung) {
   EXPECT_EQ(pausen, 0);
   EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));  // the search works on its own copy
   erwarteRuhezustand();
+}
+
+// The persons' pictures, found once at start-up, stay through every kind of run: during a
+// demonstration's pauses, on the found ways and after them; no run looks for them again.
+TEST_F(LabySeite, PersonenBleibenBilderInJedemLauf) {
+  laden(schleife);
+  const TLabyBild mitBildern = vollesBild({"m...######", ".##.######", ".f..######"});
+  ASSERT_EQ(gezeichnet(), mitBildern);
+  std::vector<TLabyBild> bilder;
+  beiPause = [&](int) {
+    bilder.push_back(gezeichnet());
+    klick("BitBtnWeiter");
+  };
+  for (const char* knopf : {"BitBtnLabyOne", "BitBtnLabyBest", "BitBtnLabyDemoOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle"}) {
+    SCOPED_TRACE(knopf);
+    bilder.clear();
+    klick(knopf);
+    for (const TLabyBild& b : bilder) {
+      EXPECT_EQ(b[0][0], 'm');
+      EXPECT_EQ(b[2][1], 'f');
+    }
+    const TLabyBild nachher = gezeichnet();
+    EXPECT_EQ(nachher[0][0], 'm');
+    EXPECT_EQ(nachher[2][1], 'f');
+  }
+  EXPECT_GT(pausen, 0);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  klick("BitBtnLabyOne");
+  EXPECT_EQ(gezeichnet(), vollesBild({"m***######", ".##*######", ".f**######"}));
 }
 
 TEST_F(LabySeite, KeineLoesung) {
