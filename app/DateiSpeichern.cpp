@@ -32,6 +32,8 @@ std::optional<QString> deutscherGrund(int fehler) {
 int grundDesOrts(const QString& dateiname) {
   const QFileInfo ziel(dateiname);
   if (ziel.isDir()) return EISDIR;
+  // A file where the folder should be: writable itself, but no folder to write into.
+  if (const QFileInfo ordner(ziel.absolutePath()); ordner.exists() && !ordner.isDir()) return ENOTDIR;
   // Asked with the rights the program writes with.
   const auto schreibbar = [](const QString& pfad) {
     return faccessat(AT_FDCWD, QFile::encodeName(pfad).constData(), W_OK, AT_EACCESS) == 0;

@@ -369,7 +369,7 @@ TLageStreckeStrecke TEuklidGraph::streckenLage(const TKnotenDaten& a1, const TKn
   return TLageStreckeStrecke::streckenSchneidenSich;
 }
 
-int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2) {
+int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2, bool gemeinsameEnden) {
   struct TEintrag {
     const TKnotenDaten* knoten;
     std::vector<const TKnotenDaten*> nachbarn;
@@ -416,6 +416,7 @@ int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kant
   // end; these pairs are met here, once each, by the same exact arithmetic on whole pixels.
   int64_t aufeinander = 0;
   for (const TEintrag& e : eintraege) {
+    if (!gemeinsameEnden) break;
     const TKnotenDaten& s = *e.knoten;
     for (std::size_t u = 0; u < e.nachbarn.size(); ++u) {
       for (std::size_t v = u + 1; v < e.nachbarn.size(); ++v) {

@@ -210,7 +210,9 @@ class TEuklidGraph : public TTsp {
   // The number of pairs of crossing edges; kante1 and kante2 receive the last pair found.
   // An end on another edge, and two edges lying on one another (also two with a common end
   // that leave it the same way), count as crossing; edges that only meet at a common end do not.
-  int32_t anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2);
+  // Without gemeinsameEnden, two edges from one node are never compared: the face search
+  // finds those lying on one another itself, as a degenerate face that it names.
+  int32_t anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2, bool gemeinsameEnden = true);
   // How the segments a1-a2 and b1-b2 lie to each other, decided exactly: node positions are
   // whole pixels, so no tolerance is needed, and the answer does not depend on which end of
   // either segment comes first. schnittPunkt receives the common point when they meet in one.

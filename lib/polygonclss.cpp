@@ -177,7 +177,9 @@ TPolygonNetz::TPolygonNetz(TEuklidGraph& g) : graph(g) {}
 
 int32_t TPolygonNetz::zeichnungPruefen(TEuklidGraph& g) {
   if (g.count() < 3) return 4;
-  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2) > 0) return 80;
+  // Edges on one another at a common end are left to the face search, which refuses them as a
+  // degenerate face.
+  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2, false) > 0) return 80;
   return 0;
 }
 

@@ -500,6 +500,16 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
     TKantenDaten k1, k2;
     EXPECT_EQ(g.anzKantenSchnitte(k1, k2), f.anzahl) << f.knoten << " / " << f.kanten;
   }
+  // The face search's own check leaves edges on one another at a common end to the face search,
+  // which refuses them as a degenerate face; every other count includes them.
+  {
+    g.clear();
+    lage.clear();
+    bauen("A:100,100 B:200,100 C:300,100 D:200,250", "AB AC AD CD");
+    TKantenDaten k1, k2;
+    EXPECT_EQ(g.anzKantenSchnitte(k1, k2, false), 0);
+    EXPECT_EQ(g.anzKantenSchnitte(k1, k2), 1);
+  }
   // The last pair found names message 80.
   g.clear();
   lage.clear();

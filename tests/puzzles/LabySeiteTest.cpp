@@ -31,6 +31,13 @@ TLabyBild vollesBild(TLabyBild b) {
   return b;
 }
 
+// The maze as drawn with the persons' pictures, which every run keeps.
+TLabyBild mitBildern(TLabyBild b) {
+  for (std::string& zeile : b)
+    for (char& z : zeile) z = z == 'M' ? 'm' : z == 'F' ? 'f' : z;
+  return b;
+}
+
 // An open maze with the man and the woman at opposite corners: the shortest and all ways
 // take hours there.
 TLabyBild offen() {
@@ -316,9 +323,9 @@ TEST_F(LabySeite, PersonenFehlen) {
 TEST_F(LabySeite, EineUndBesteLoesung) {
   laden(schleife);
   klick("BitBtnLabyOne");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   klick("BitBtnLabyBest");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M...######", "*##.######", "*F..######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M...######", "*##.######", "*F..######"})));
   EXPECT_TRUE(dialoge->gezeigt.empty());
   EXPECT_EQ(pausen, 0);
   EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));  // the search works on its own copy
@@ -377,8 +384,8 @@ TEST_F(LabySeite, AlleLoesungenNacheinander) {
   klick("BitBtnLabyAlle");
   EXPECT_EQ(texte, (QStringList{"Lösung 1 von 2", "Lösung 2 von 2"}));
   ASSERT_EQ(bilder.size(), 2u);
-  EXPECT_EQ(bilder[1], vollesBild({"M...######", "*##.######", "*F..######"}));
-  EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+  EXPECT_EQ(bilder[1], mitBildern(vollesBild({"M...######", "*##.######", "*F..######"})));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
   EXPECT_EQ(edit->text(), "");
   EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
@@ -388,7 +395,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   laden({"M.########", "F.########"});
   beiPause = [&](int n) {
     if (n == 1) {
-      EXPECT_EQ(gezeichnet()[0], "M*########");
+      EXPECT_EQ(gezeichnet()[0], "m*########");
       EXPECT_FALSE(grid->isEnabled());
       EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
       for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_TRUE(aktiv(name)) << name;
@@ -397,7 +404,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   };
   klick("BitBtnLabyDemoOne");
   EXPECT_EQ(pausen, 3);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M*########", "F*########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M*########", "F*########"})));
   erwarteRuhezustand();
 
   // "Ende" at the second pause: the search finishes without pauses and shows the shortest way.
@@ -405,7 +412,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   beiPause = [&](int n) { klick(n == 2 ? "BitBtnEnde" : "BitBtnWeiter"); };
   klick("BitBtnLabyDemoBest");
   EXPECT_EQ(pausen, 2);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M.########", "F.########"})));
 
   // Cancel: the steps are taken back, nothing is shown, no message.
   pausen = 0;
@@ -414,7 +421,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
     else klick("BitBtnWeiter");
   };
   klick("BitBtnLabyDemoBest");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M.########", "F.########"})));
   EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
 }
@@ -457,7 +464,7 @@ TEST_F(LabySeite, LangeSucheLaesstSichAbbrechen) {
       EXPECT_TRUE(waehrend.startsWith("Länge des (bisher) kürzesten Weges: ")) << waehrend.toStdString();
     }
     EXPECT_GE(aufrufe, 2);
-    EXPECT_EQ(gezeichnet(), fall.bild);
+    EXPECT_EQ(gezeichnet(), mitBildern(fall.bild));
     EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(fall.bild));
     EXPECT_TRUE(dialoge->gezeigt.empty());
     EXPECT_EQ(pausen, 0);
@@ -485,13 +492,13 @@ TEST_F(LabySeite, SeitenwechselWaehrendDerDemonstrationBehaeltDieSterne) {
       seiteZeigen(form->TabSheetZahl);
       seiteZeigen(form->TabSheetLabyrinth);
       EXPECT_EQ(gezeichnet(), vorher);
-      EXPECT_EQ(vorher[0], "M***######");
+      EXPECT_EQ(vorher[0], "m***######");
       EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
     }
     klick(n == 3 ? "BitBtnEnde" : "BitBtnWeiter");
   };
   klick("BitBtnLabyDemoOne");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   erwarteRuhezustand();
 }
 
@@ -515,7 +522,7 @@ TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
   QTimer::singleShot(0, form.get(), beimStern);
   klick("BitBtnLabyOne");
   EXPECT_TRUE(gewechselt);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   erwarteRuhezustand();
 }
 
@@ -568,7 +575,7 @@ TEST_F(LabySeite, AbbrechenImNachzeichnenLaesstKeinenWeg) {
     klick(fall.knopf);
     EXPECT_TRUE(abgebrochen);
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
     EXPECT_EQ(edit->text(), "");
     EXPECT_TRUE(dialoge->gezeigt.empty());
     QApplication::processEvents();
@@ -595,7 +602,7 @@ TEST_F(LabySeite, AbbruchHinterlaesstKeineSpuren) {
       EXPECT_TRUE(laengeGesehen);
     }
     EXPECT_EQ(edit->text(), "");
-    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
     EXPECT_TRUE(dialoge->gezeigt.empty());
     erwarteRuhezustand();
   }
