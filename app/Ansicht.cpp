@@ -19,6 +19,20 @@ namespace ansicht {
 namespace {
 const QString schluessel = QStringLiteral("Ansicht/prozent");
 
+const char* const faktorName = "QT_SCALE_FACTOR";
+// QT_SCALE_FACTOR as the process found it (null when none was set).
+QByteArray& vorgefunden() {
+  static QByteArray wert;
+  return wert;
+}
+
+// The factor the user or the system asked for, 1 without one.
+double systemFaktor() {
+  bool zahl = false;
+  const double faktor = vorgefunden().toDouble(&zahl);
+  return zahl && faktor > 0 ? faktor : 1.0;
+}
+
 bool bekannt(int prozent) { return std::find(stufen.begin(), stufen.end(), prozent) != stufen.end(); }
 
 // A magnifying glass: the size of the view.
@@ -48,12 +62,23 @@ void speichern(int prozent) {
 
 int laufend() {
   bool zahl = false;
-  const double faktor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&zahl);
-  return zahl && faktor > 0 ? static_cast<int>(std::lround(faktor * 100)) : 100;
+  const double faktor = qEnvironmentVariable(faktorName).toDouble(&zahl);
+  return zahl && faktor > 0 ? static_cast<int>(std::lround(faktor / systemFaktor() * 100)) : 100;
 }
 
 void vorDemStart() {
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(gespeichert() / 100.0));
+  vorgefunden() = qEnvironmentVariableIsSet(faktorName) ? qgetenv(faktorName) : QByteArray();
+  qputenv(faktorName, QByteArray::number(systemFaktor() * gespeichert() / 100.0));
+}
+
+QProcessEnvironment neustartUmgebung() {
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  if (vorgefunden().isNull()) {
+    umgebung.remove(QString::fromLatin1(faktorName));
+  } else {
+    umgebung.insert(QString::fromLatin1(faktorName), QString::fromLocal8Bit(vorgefunden()));
+  }
+  return umgebung;
 }
 
 }  // namespace ansicht
@@ -95,5 +120,9 @@ void TAnsicht::groesseGewaehlt(int prozent) {
 void TAnsicht::neuStarten() {
   // Closing asks about unsaved drawings first; a window that stays open is not restarted.
   if (!form.close()) return;
-  QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+  QProcess neu;
+  neu.setProgram(QCoreApplication::applicationFilePath());
+  neu.setArguments(QCoreApplication::arguments().mid(1));
+  neu.setProcessEnvironment(ansicht::neustartUmgebung());
+  neu.startDetached();
 }

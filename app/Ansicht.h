@@ -6,6 +6,7 @@
 // effect on the next start, and the program offers to restart itself at once.
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <array>
 
 class QAction;
@@ -22,9 +23,12 @@ int gespeichert();
 void speichern(int prozent);
 // The size this process was started with.
 int laufend();
-// Before the application object is made: the remembered size for Qt's scaling. It replaces
-// any QT_SCALE_FACTOR of the environment, so that a restart takes the new size.
+// Before the application object is made: the remembered size for Qt's scaling. A
+// QT_SCALE_FACTOR the user or the system set is kept and multiplied by it.
 void vorDemStart();
+// The environment for a restart: QT_SCALE_FACTOR as it was before vorDemStart, so that the new
+// start multiplies the system's factor afresh.
+QProcessEnvironment neustartUmgebung();
 
 }  // namespace ansicht
 

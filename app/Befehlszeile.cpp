@@ -2,10 +2,24 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 
 namespace befehlszeile {
 
 namespace {
+// The options Qt's application object and its platform plugins take out of the command line
+// themselves: those with a value, and those without.
+const QStringList qtOptionenMitWert = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("title"), QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"), QStringLiteral("session"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("display"), QStringLiteral("name"), QStringLiteral("visual"), QStringLiteral("ncols"),
+    QStringLiteral("cmap"), QStringLiteral("qmljsdebugger")};
+const QStringList qtOptionenOhneWert = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                        QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync"),
+                                        QStringLiteral("testability")};
+
 const QCommandLineOption hilfeOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
 const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")}, QString());
 }  // namespace
@@ -30,6 +44,36 @@ TAufruf lesen(const QStringList& argumente) {
     aufruf.dateien = parser.positionalArguments();
   }
   return aufruf;
+}
+
+TAufruf vorDemStart(const QStringList& argumente) {
+  QStringList ohneQt;
+  for (qsizetype i = 0; i < argumente.size(); ++i) {
+    const QString& a = argumente[i];
+    if (i == 0 || !a.startsWith(QLatin1Char('-'))) {
+      ohneQt << a;
+      continue;
+    }
+    if (a == QLatin1String("--")) {  // files follow, whatever they are called
+      ohneQt << argumente.mid(i);
+      break;
+    }
+    QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+    const bool mitGleich = name.contains(QLatin1Char('='));
+    name = name.section(QLatin1Char('='), 0, 0);
+    if (qtOptionenOhneWert.contains(name)) continue;
+    if (qtOptionenMitWert.contains(name)) {
+      if (!mitGleich) ++i;  // its value
+      continue;
+    }
+    ohneQt << a;
+  }
+  return lesen(ohneQt);
+}
+
+int fehlerMelden(const TAufruf& aufruf) {
+  std::fprintf(stderr, "knobelwerk: %s\nMehr dazu: knobelwerk --help\n", qUtf8Printable(aufruf.fehlerText));
+  return 2;
 }
 
 QString hilfeText() {

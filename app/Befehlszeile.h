@@ -17,7 +17,14 @@ struct TAufruf {
 
 // argumente as QCoreApplication::arguments() gives them, the program's name first.
 TAufruf lesen(const QStringList& argumente);
+// The same before the application object exists, from the raw command line: Qt's own options
+// (-platform xcb, -style Fusion, -reverse, …) are passed over, so that an unknown option is
+// refused before anything needs the window system.
+TAufruf vorDemStart(const QStringList& argumente);
 QString hilfeText();
+// Writes the refusal of a faulty command line on standard error; the exit status of a usage
+// error (2).
+int fehlerMelden(const TAufruf& aufruf);
 // "Knobelwerk" and the version.
 QString versionText();
 

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ std::optional<QString> deutscherGrund(int fehler) {
 int grundDesOrts(const QString& dateiname) {
   const QFileInfo ziel(dateiname);
   if (ziel.isDir()) return EISDIR;
+  // A file where the folder should be: writable itself, but no folder to write into.
+  if (const QFileInfo ordner(ziel.absolutePath()); ordner.exists() && !ordner.isDir()) return ENOTDIR;
   // Asked with the rights the program writes with.
   const auto schreibbar = [](const QString& pfad) {
     return faccessat(AT_FDCWD, QFile::encodeName(pfad).constData(), W_OK, AT_EACCESS) == 0;
@@ -39,7 +42,16 @@ int grundDesOrts(const QString& dateiname) {
   if (ziel.exists() && !schreibbar(ziel.absoluteFilePath())) return errno;
   return 0;
 }
+
+
+QString nichtGespeichert(const QString& grund) { return QStringLiteral("Die Datei kann nicht gespeichert werden: ") + grund; }
 }  // namespace
+
+std::optional<QString> vorabPruefen(const QString& dateiname) {
+  const int fehler = grundDesOrts(dateiname);
+  if (fehler == 0) return std::nullopt;
+  return nichtGespeichert(deutscherGrund(fehler).value_or(QString::fromLocal8Bit(std::strerror(fehler))));
+}
 
 std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inhalt) {
   QSaveFile datei(dateiname);
@@ -61,7 +73,7 @@ std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inh
   datei.cancelWriting();
   std::optional<QString> grund = deutscherGrund(fehler);
   if (!grund) grund = deutscherGrund(grundDesOrts(dateiname));
-  return QStringLiteral("Die Datei kann nicht gespeichert werden: ") + grund.value_or(systemText);
+  return nichtGespeichert(grund.value_or(systemText));
 }
 
 void groessenGrenzeAbfangen() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -14,6 +14,11 @@ namespace dateiSpeichern {
 // a missing folder), else as the system words it.
 std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inhalt);
 
+// Before a long piece of work whose result is to be saved under this name: nothing when the
+// place can be written to, else the text a failed save would give (a missing folder, no right
+// to write, a folder of that name).
+std::optional<QString> vorabPruefen(const QString& dateiname);
+
 // A write over the process's file-size limit would end the program with the signal SIGXFSZ;
 // ignored, the write fails and the save reports it. Called once at program start.
 void groessenGrenzeAbfangen();

@@ -38,11 +38,10 @@ void TForm1::dateienOeffnen(const QStringList& dateien) {
     TSeite* seite = seiteFuer(dateiArt::erkennen(datei));
     if (!seite) {
       std::ifstream f;
-      const auto grund = leseDatei::oeffnen(QFile::encodeName(datei).toStdString(), f);
-      dialoge().fehler(grund ? QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden: %2")
-                                   .arg(datei, QString::fromStdString(*grund))
-                             : QStringLiteral("Die Datei \"%1\" ist weder ein Labyrinth noch ein Sudoku noch ein Graph")
-                                   .arg(datei));
+      const std::string name = QFile::encodeName(datei).toStdString();
+      const auto grund = leseDatei::oeffnen(name, f);
+      dialoge().fehler(QString::fromStdString(
+          leseDatei::meldung(name, grund.value_or("ist weder ein Labyrinth noch ein Sudoku noch ein Graph"))));
       continue;
     }
     // The page is shown first, so that its question about a changed drawing or its refusal

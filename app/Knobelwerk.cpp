@@ -19,16 +19,18 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Knobelwerk"));
   QCoreApplication::setApplicationVersion(QStringLiteral(KNOBELWERK_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(KNOBELWERK_ID));
-  // --help and --version answer before the window system starts, so they work without a display.
+  // --help, --version and an unknown option answer before the window system starts, so they
+  // work without a display.
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
-  const befehlszeile::TAufruf vorab = befehlszeile::lesen(argumente);
+  const befehlszeile::TAufruf vorab = befehlszeile::vorDemStart(argumente);
   if (vorab.was == befehlszeile::TAufruf::TWas::hilfe || vorab.was == befehlszeile::TAufruf::TWas::version) {
     const QString text = vorab.was == befehlszeile::TAufruf::TWas::hilfe ? befehlszeile::hilfeText()
                                                                           : befehlszeile::versionText();
     std::fputs(qUtf8Printable(text), stdout);
     return 0;
   }
+  if (vorab.was == befehlszeile::TAufruf::TWas::fehler) return befehlszeile::fehlerMelden(vorab);
 
   dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
@@ -39,10 +41,7 @@ int main(int argc, char* argv[]) {
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());
   // Qt has taken out its own options (-platform, -style, …): what is left are ours and the files.
   const befehlszeile::TAufruf aufruf = befehlszeile::lesen(QCoreApplication::arguments());
-  if (aufruf.was == befehlszeile::TAufruf::TWas::fehler) {
-    std::fprintf(stderr, "knobelwerk: %s\nMehr dazu: knobelwerk --help\n", qUtf8Printable(aufruf.fehlerText));
-    return 2;
-  }
+  if (aufruf.was == befehlszeile::TAufruf::TWas::fehler) return befehlszeile::fehlerMelden(aufruf);
   TForm1 form;
   form.show();
   // Opened from the event loop, so that a message or a question appears over the shown window.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextOption>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -55,10 +56,41 @@ QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite,
                      bool nurLesen) {
   auto* m = benannt(new QPlainTextEdit(seite), name);
   m->setGeometry(x, y, breite, hoehe);
-  m->setLineWrapMode(QPlainTextEdit::NoWrap);
+  m->setLineWrapMode(z.isEmpty() ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  m->setWordWrapMode(QTextOption::WordWrap);
   m->setReadOnly(nurLesen);
-  for (const QString& zeile : z) m->appendPlainText(zeile);
+  for (const QString& absatz : absaetze(z)) m->appendPlainText(absatz);
   return m;
+}
+
+QStringList absaetze(const QStringList& zeilen) {
+  const auto fest = [](const QString& zeile) {
+    const QString t = zeile.trimmed();
+    return t.isEmpty() || t.contains(QStringLiteral("  ")) || t.contains(QLatin1Char('\t'));
+  };
+  const auto gehtWeiter = [&fest](const QString& zeile, const QString& naechste) {
+    if (fest(zeile) || fest(naechste)) return false;
+    const QString t = zeile.trimmed();
+    const QString n = naechste.trimmed();
+    if (QStringLiteral(".:!?;").contains(t.back())) return false;
+    if (n.startsWith(QStringLiteral("- "))) return false;
+    return !(t.endsWith(QLatin1Char(',')) && !zeile.endsWith(QLatin1Char(' ')) && n.front().isUpper());
+  };
+  QStringList ergebnis;
+  for (qsizetype i = 0; i < zeilen.size(); ++i) {
+    const QString& zeile = zeilen[i];
+    if (i == 0 || !gehtWeiter(zeilen[i - 1], zeile)) {
+      ergebnis << zeile;
+      continue;
+    }
+    // Trailing blanks of the old line end go; a word broken at its hyphen is joined whole.
+    QString& absatz = ergebnis.last();
+    while (absatz.endsWith(QLatin1Char(' '))) absatz.chop(1);
+    const bool getrennt = zeilen[i - 1].endsWith(QLatin1Char('-')) && absatz.size() >= 2 &&
+                          absatz[absatz.size() - 2] != QLatin1Char(' ');
+    absatz += (getrennt ? QString() : QStringLiteral(" ")) + zeile.trimmed();
+  }
+  return ergebnis;
 }
 
 QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite, int hoehe) {

@@ -24,9 +24,17 @@ TBitBtn* bitBtn(QWidget* seite, const char* name, const QString& caption, int x,
                 int hoehe = 25);
 TSpeedButton* speedButton(QWidget* seite, const char* name, const QString& hinweis, int x, int y, int breite = 25,
                           int hoehe = 25);
-// A memo with the given lines; read-only when asked.
+// A memo with the given lines; read-only when asked. Given lines are a task text: they are
+// joined into paragraphs (absaetze) that wrap at word boundaries to the memo's width. A memo
+// without them is one the page writes its output into, line by line, and does not wrap.
 QPlainTextEdit* memo(QWidget* seite, const char* name, int x, int y, int breite, int hoehe,
                      const QStringList& zeilen = {}, bool nurLesen = false);
+// The paragraphs of a task text written as fixed lines, which once broke wherever the old
+// memo's width ended: a line goes on in the next one unless it ends a sentence or a formula
+// (. : ! ? ;), one of them is empty or laid out with inner double blanks ("1  2  3"), the next
+// starts a list item ("- …"), or it ends a list entry (",") and the next begins with a capital.
+// A word broken at a hyphen ("n*n-" + "Schachbrett") is joined without a blank.
+QStringList absaetze(const QStringList& zeilen);
 QLabel* label(QWidget* seite, const char* name, const QString& text, int x, int y, int breite = -1, int hoehe = 16);
 QCheckBox* checkBox(QWidget* seite, const char* name, const QString& caption, int x, int y, int breite = 180);
 // The check box keeps its state between program starts, under the settings key schluessel.

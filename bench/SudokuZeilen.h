@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sudoku/Sudoku.h"
 #include "sudoku/SudokuTypen.h"
 
 namespace sudokuZeilen {
@@ -58,6 +59,18 @@ inline bool alleLesen(std::istream& ein, std::vector<TSudokuFeld>& sudokus) {
       return false;
     }
     sudokus.push_back(feld);
+  }
+  return true;
+}
+
+// A Sudoku the page would refuse (a digit twice in a unit) ends the run before any is solved:
+// the page's text on standard output, false for exit status 1.
+inline bool alleZulaessig(const std::vector<TSudokuFeld>& sudokus) {
+  for (const TSudokuFeld& feld : sudokus) {
+    if (const auto verweigert = TSudokuBackAll(feld, TSudokuReihenfolge::zeilenweise).eingabeFehler()) {
+      std::printf("%s\n", verweigert->c_str());
+      return false;
+    }
   }
   return true;
 }

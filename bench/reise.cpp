@@ -46,7 +46,7 @@ std::string ausgabe(const TErgebnis& e) {
 // Reads the file; returns the message of the first fault, or an empty text.
 std::string lesen(const std::string& datei, TAufgabe& a) {
   std::ifstream f;
-  if (leseDatei::oeffnen(datei, f)) return "Datei kann nicht geöffnet werden";
+  if (auto grund = leseDatei::oeffnen(datei, f)) return leseDatei::meldung(datei, *grund);
   std::vector<std::string> woerter;
   for (std::string w; woerter.size() <= 3 + reiseMaxOrte * reiseMaxOrte && f >> w;) woerter.push_back(w);
   if (woerter.size() < 3 || !arbeiten::ganzzahl(woerter[0], a.n) || !arbeiten::ganzzahl(woerter[1], a.start) ||

@@ -32,8 +32,10 @@ TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, boo
   TSudokuBackAll s(feld, reihe);
   s.wenigsteZuerst = wenigste;
   s.anfangsKandidatenBestimmen();
+  // A complete grid (and the page refused any that breaks the rules) is its own one solution.
+  if (s.geloest()) return {s.anzVersuche, true, 1, feld};
   bool erfolgreich = false;
-  if (!s.geloest()) s.perBacktrackingLoesen(erfolgreich);
+  s.perBacktrackingLoesen(erfolgreich);
   return {s.anzVersuche, s.eindeutig, s.loesungen->count(), s.loesungsFeld(0)};
 }
 
@@ -60,7 +62,7 @@ int sudokuLoesen(const TArgumente& argumente) {
     return arbeiten::aufrufFehlerMelden();
 
   std::vector<TSudokuFeld> sudokus;
-  if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
+  if (!sudokuZeilen::alleLesen(std::cin, sudokus) || !sudokuZeilen::alleZulaessig(sudokus)) return 1;
 
   std::vector<TErgebnis> modell(sudokus.size());
   auto modellLoesen = [&] {

@@ -4,10 +4,11 @@
 // with its solutions as a PDF file and prints one line per Sudoku:
 //   81-digits-row-by-row(0 for empty) stufe
 // Without a level these are the lines of `sudoku-erzeugen N STARTWERT`. Standard error gets
-// the time of the generation and of the PDF. A file that cannot be written: one line, exit 1.
+// the time of the generation and of the PDF. N is 1 to 24, as the page's dialog allows. A file
+// that cannot be written (checked before the Sudokus are made) or an N out of range: one line in
+// German, exit 1.
 
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DateiSpeichern.h"
 #include "bench/Arbeit.h"
 #include "bench/SudokuZeilen.h"
 #include "lib/zufall.h"
@@ -40,14 +42,23 @@ int blattSchreiben(const TArgumente& argumente) {
     const auto [p, fehler] = std::from_chars(text.data(), ende, wert);
     return fehler == std::errc() && p == ende;
   };
-  if (argumente.size() < 3 || argumente.size() > 4 || !zahl(argumente[0], anzahl) || anzahl < 0 ||
-      !zahl(argumente[1], startwert)) {
+  if (argumente.size() < 3 || argumente.size() > 4 || !zahl(argumente[0], anzahl) || !zahl(argumente[1], startwert)) {
     return arbeiten::aufrufFehlerMelden();
   }
   std::optional<TStufe> stufe;
   if (argumente.size() == 4) {
     stufe = sudokuBlatt::stufeLesen(argumente[3]);
     if (!stufe) return arbeiten::aufrufFehlerMelden();
+  }
+  if (anzahl < 1 || anzahl > sudokuBlatt::hoechstens) {
+    std::printf("Die Anzahl der Sudokus muss zwischen 1 und %d liegen\n", sudokuBlatt::hoechstens);
+    return 1;
+  }
+  const QString dateiname = QString::fromStdString(argumente[2]);
+  // Known before the Sudokus are made, which may take a while.
+  if (auto grund = dateiSpeichern::vorabPruefen(dateiname)) {
+    std::printf("%s\n", qUtf8Printable(*grund));
+    return 1;
   }
   const auto anwendung = guiAnwendung();
   zufall::startwertSetzen(startwert);
@@ -58,9 +69,8 @@ int blattSchreiben(const TArgumente& argumente) {
   std::fflush(stdout);
   QByteArray pdf;
   const double gemalt = arbeiten::sekunden([&] { pdf = sudokuBlatt::pdf(sudokus, true); });
-  QSaveFile datei(QString::fromStdString(argumente[2]));
-  if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size() || !datei.commit()) {
-    std::printf("Die Datei kann nicht gespeichert werden: %s\n", qUtf8Printable(datei.errorString()));
+  if (auto grund = dateiSpeichern::schreiben(dateiname, pdf)) {
+    std::printf("%s\n", qUtf8Printable(*grund));
     return 1;
   }
   std::fprintf(stderr, "sudoku-blatt: %zu Sudokus in %.3f s erzeugt, PDF mit %d Seiten in %.3f s\n", sudokus.size(),

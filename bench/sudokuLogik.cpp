@@ -66,7 +66,7 @@ int sudokuLogik(const TArgumente& argumente) {
   const bool kombinatorisch = rest[0] == "kombinatorisch";
 
   std::vector<TSudokuFeld> sudokus;
-  if (!sudokuZeilen::alleLesen(std::cin, sudokus)) return 1;
+  if (!sudokuZeilen::alleLesen(std::cin, sudokus) || !sudokuZeilen::alleZulaessig(sudokus)) return 1;
 
   double zeit = 0;
   for (const TSudokuFeld& feld : sudokus) {

@@ -50,10 +50,13 @@ bool vollstaendig(const QByteArray& b) {
 void programmOrdnerSetzen(const QString& ordner) { programmOrdner() = ordner; }
 
 QString finden(const QString& name) {
-  if (QFileInfo(name).isFile() || programmOrdner().isEmpty()) return name;
-  const QDir ordner(programmOrdner());
-  for (const QString& pfad : {ordner.filePath(QStringLiteral(KNOBELWERK_DATEN_RELATIV "/") + name), ordner.filePath(name)})
-    if (QFileInfo(pfad).isFile()) return QDir::cleanPath(pfad);
+  // The program's own pictures first: a stray file of the same name in whatever folder the
+  // program is started from must not replace them.
+  if (!programmOrdner().isEmpty()) {
+    const QDir ordner(programmOrdner());
+    for (const QString& pfad : {ordner.filePath(name), ordner.filePath(QStringLiteral(KNOBELWERK_DATEN_RELATIV "/") + name)})
+      if (QFileInfo(pfad).isFile()) return QDir::cleanPath(pfad);
+  }
   return name;
 }
 

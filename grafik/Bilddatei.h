@@ -1,7 +1,8 @@
 #pragma once
 // The program's picture files (the queens, the man and the woman) are uncompressed BMP files.
-// They are looked for in the working directory first (where a user may put pictures of their
-// own), then in the installed data folder and beside the program. A file that is cut short
+// They are looked for beside the program first (the build folder), then in the installed data
+// folder, and only then in the working directory: a stray file of that name in the folder the
+// program is started from must not replace the program's own pictures. A file that is cut short
 // still loads in Qt, with the missing rows left black, which makes a queen invisible on a dark
 // cell: such a file counts as missing.
 
@@ -14,9 +15,9 @@ namespace bilddatei {
 // The folder of the running program's binary, set once at start. Without it (a test of a model)
 // only the working directory is searched.
 void programmOrdnerSetzen(const QString& ordner);
-// Where the picture of this name is: in the working directory; else in the data folder of an
-// installation, found from the program's folder (so a moved installation still works); else
-// beside the program (the build folder). A name found nowhere comes back unchanged.
+// Where the picture of this name is: beside the program (the build folder); else in the data
+// folder of an installation, found from the program's folder (so a moved installation still
+// works); else the name unchanged, which is the working directory's file.
 QString finden(const QString& name);
 
 // Loads the BMP file into bild when it is complete (every pixel row is in the file) and, when

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "lib/leseDatei.h"
 #include "lib/wertStrom.h"
 
 namespace euklidGraphDatei {
@@ -111,33 +112,45 @@ void namenAngleichen(TListe& eintraege) {
 }
 }  // namespace
 
-std::optional<std::string> lesen(std::istream& quelle, TEuklidGraph& ziel) {
+namespace {
+// What is wrong with the content, as the words after "Die Datei": nothing when it is a graph,
+// which is then in ziel.
+std::optional<std::string> inhaltLesen(std::istream& quelle, TEuklidGraph& ziel) {
+  const std::string keiner = std::string(keinGraph).substr(std::string("Die Datei ").size());
   TGelesen g;
+  bool weitereDaten = false;
   try {
     TReader r(quelle);
     g = abschnittLesen(r);
+    weitereDaten = !r.amEnde();
   } catch (const TStromFehler& f) {
-    std::string text = f.what();
-    return text + (text.ends_with('.') ? " " : ". ") + keinGraph;
+    // The bytes ran out: a cut-short file, in words a teacher understands.
+    if (std::string(f.what()) == stromFehler::lesefehler) return std::string(zuKurz);
+    return keiner + " (" + f.what() + ")";
   } catch (const TKeinGraph&) {
-    return std::string(keinGraph);
+    return keiner;
   }
-  if (!ganzerGraphGueltig(g)) return std::string(keinGraph);
+  if (!ganzerGraphGueltig(g)) return keiner;
+  // A graph file is its one list section: anything after it is another kind of file.
+  if (weitereDaten) return std::string(zuLang);
   namenAngleichen(*g.eintraege);
   ziel.clear();
   ziel.concat(g.eintraege);
   ziel.reset();
   return std::nullopt;
 }
+}  // namespace
+
+std::optional<std::string> lesen(std::istream& quelle, TEuklidGraph& ziel) {
+  if (auto was = inhaltLesen(quelle, ziel)) return "Die Datei " + *was;
+  return std::nullopt;
+}
 
 std::optional<std::string> lesen(const std::string& dateiname, TEuklidGraph& ziel) {
   std::ifstream datei;
-  try {
-    stromDateiOeffnen(dateiname, datei);
-  } catch (const TStromFehler& f) {
-    return std::string(f.what());
-  }
-  return lesen(datei, ziel);
+  if (auto grund = leseDatei::oeffnen(dateiname, datei)) return leseDatei::meldung(dateiname, *grund);
+  if (auto was = inhaltLesen(datei, ziel)) return leseDatei::meldung(dateiname, *was);
+  return std::nullopt;
 }
 
 std::string bytes(TEuklidGraph& graph) {

@@ -24,10 +24,17 @@
 namespace euklidGraphDatei {
 
 inline constexpr const char* keinGraph = "Die Datei enthält keinen gültigen Graphen";
+// The words after the file's name for a file that ends inside the graph, and for one that goes
+// on after it.
+inline constexpr const char* zuKurz = "ist zu kurz und enthält keinen vollständigen Graphen";
+inline constexpr const char* zuLang = "ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten";
 
 // Loads the file into ziel. Nothing on success; else the text for the user, on one line and
-// without a final full stop: a value stream error followed by keinGraph ("Stream-Lesefehler.
-// Die Datei enthält keinen gültigen Graphen"), keinGraph alone, or why the file cannot be opened.
+// without a final full stop, naming the file ("Die Datei „netz.gph“ ist zu kurz und enthält
+// keinen vollständigen Graphen"): why it cannot be opened, that it is too short or too long,
+// that it holds no valid graph, with the value stream's reason in brackets where there is one
+// ("… keinen gültigen Graphen (Klasse TFoo nicht gefunden)"). Read from a stream, the text says
+// "Die Datei" without a name.
 std::optional<std::string> lesen(const std::string& dateiname, TEuklidGraph& ziel);
 std::optional<std::string> lesen(std::istream& quelle, TEuklidGraph& ziel);
 

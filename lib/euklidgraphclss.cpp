@@ -229,8 +229,8 @@ void TEuklidGraph::markiereKante(const TKnotenDaten& k1, const TKnotenDaten& k2,
   if (!image || !ausgabe(TAusgabeModus::kantenAusgeben)) return;
   image->linie(k1.x, k1.y, k2.x, k2.y, farbe);
   if (!ausgabe(TAusgabeModus::kantenLaengenAngeben)) return;
-  image->text((k1.x + k2.x) / 2, (k1.y + k2.y) / 2, alsText(gerundet(entfernungBerechnen(k1, k2))), TFarbe::schwarz,
-              TFarbe::knopfFlaeche);
+  image->kantenText(k1.x, k1.y, k2.x, k2.y, alsText(gerundet(entfernungBerechnen(k1, k2))), TFarbe::schwarz,
+                   TFarbe::knopfFlaeche);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -354,7 +354,7 @@ TLageStreckeStrecke TEuklidGraph::streckenLage(const TKnotenDaten& a1, const TKn
   return TLageStreckeStrecke::streckenSchneidenSich;
 }
 
-int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2) {
+int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2, bool gemeinsameEnden) {
   struct TEintrag {
     const TKnotenDaten* knoten;
     std::vector<const TKnotenDaten*> nachbarn;
@@ -396,7 +396,28 @@ int32_t TEuklidGraph::anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kant
       }
     }
   }
-  return static_cast<int32_t>(anzahl / 4);
+  // Two edges from one node that leave it the same way lie on one another up to the shorter
+  // one's end (B on A-C, with A-B drawn too). The test above never compares edges that share an
+  // end; these pairs are met here, once each, by the same exact arithmetic on whole pixels.
+  int64_t aufeinander = 0;
+  for (const TEintrag& e : eintraege) {
+    if (!gemeinsameEnden) break;
+    const TKnotenDaten& s = *e.knoten;
+    for (std::size_t u = 0; u < e.nachbarn.size(); ++u) {
+      for (std::size_t v = u + 1; v < e.nachbarn.size(); ++v) {
+        const TKnotenDaten& a = *e.nachbarn[u];
+        const TKnotenDaten& b = *e.nachbarn[v];
+        const int64_t ax = int64_t{a.x} - s.x, ay = int64_t{a.y} - s.y;
+        const int64_t bx = int64_t{b.x} - s.x, by = int64_t{b.y} - s.y;
+        if (ax * by - ay * bx == 0 && ax * bx + ay * by > 0) {
+          ++aufeinander;
+          kante1 = TKantenDaten{s, a};
+          kante2 = TKantenDaten{s, b};
+        }
+      }
+    }
+  }
+  return static_cast<int32_t>(anzahl / 4 + aufeinander);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -51,6 +51,12 @@ class TZeichenflaeche {
   virtual void text(int32_t x, int32_t y, const std::u16string& s, TFarbe farbe, TFarbe hintergrund) = 0;
   virtual int32_t textBreite(const std::u16string& s) = 0;
   virtual int32_t textHoehe(const std::u16string& s) = 0;
+  // The length label of the edge from (x1, y1) to (x2, y2): here with its top left corner at
+  // the edge's middle; a surface that knows its other labels may move it along the edge.
+  virtual void kantenText(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::u16string& s, TFarbe farbe,
+                          TFarbe hintergrund) {
+    text((x1 + x2) / 2, (y1 + y2) / 2, s, farbe, hintergrund);
+  }
 };
 
 // The node value of the plane graph. Two nodes are the same node exactly when their
@@ -208,9 +214,11 @@ class TEuklidGraph : public TTsp {
   // An edge joins the nodes at k1 and k2 (whatever length it carries).
   bool kanteVorhanden(const TKnotenDaten& k1, const TKnotenDaten& k2);
   // The number of pairs of crossing edges; kante1 and kante2 receive the last pair found.
-  // Edges with a common end are never compared; an end on another edge, and two edges lying
-  // on one another, count as crossing.
-  int32_t anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2);
+  // An end on another edge, and two edges lying on one another (also two with a common end
+  // that leave it the same way), count as crossing; edges that only meet at a common end do not.
+  // Without gemeinsameEnden, two edges from one node are never compared: the face search
+  // finds those lying on one another itself, as a degenerate face that it names.
+  int32_t anzKantenSchnitte(TKantenDaten& kante1, TKantenDaten& kante2, bool gemeinsameEnden = true);
   // How the segments a1-a2 and b1-b2 lie to each other, decided exactly: node positions are
   // whole pixels, so no tolerance is needed, and the answer does not depend on which end of
   // either segment comes first. schnittPunkt receives the common point when they meet in one.

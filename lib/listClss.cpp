@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "lib/leseDatei.h"
 #include "lib/meldung.h"
 #include "lib/wertStrom.h"
 
@@ -202,5 +203,17 @@ void TListe::load(std::istream& quelle) {
 void TListe::load(const std::string& dateiname) {
   std::ifstream datei;
   stromDateiOeffnen(dateiname, datei);
-  load(datei);
+  bool weitereDaten = false;
+  try {
+    TReader r(datei);
+    loadNodes(r);
+    weitereDaten = !r.amEnde();
+  } catch (const TStromFehler& f) {
+    const std::string grund = f.what();
+    throw TStromFehler(leseDatei::meldung(dateiname, grund == stromFehler::lesefehler
+                                                         ? "ist zu kurz und enthält keine vollständige Liste"
+                                                         : "enthält keine gültige Liste (" + grund + ")"));
+  }
+  if (weitereDaten)
+    throw TStromFehler(leseDatei::meldung(dateiname, "ist keine Listen-Datei: Nach der Liste folgen weitere Daten"));
 }

@@ -173,6 +173,7 @@ class TListe : public TBase {
   void save(std::ostream& ziel);
   void loadNodes(TReader& r);
   void load(std::istream& quelle);
+  // From a file, which must hold the list and nothing after it; every error names the file.
   void load(const std::string& dateiname);
 
   // Grows with every insertion, removal or replacement of an element, so that an index kept

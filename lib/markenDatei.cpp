@@ -6,10 +6,6 @@
 
 namespace markenDatei {
 
-namespace {
-const std::string nichtGeoeffnet = "Datei kann nicht geöffnet werden";
-}  // namespace
-
 bool istMarke(const unsigned char (&kopf)[4]) {
   const uint32_t wert = kopf[0] | kopf[1] << 8 | kopf[2] << 16 | static_cast<uint32_t>(kopf[3]) << 24;
   return static_cast<int32_t>(wert) == marke;
@@ -18,19 +14,27 @@ bool istMarke(const unsigned char (&kopf)[4]) {
 std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const std::string& was,
                                  std::vector<unsigned char>& inhalt) {
   std::ifstream datei;
-  if (leseDatei::oeffnen(dateiname, datei)) return nichtGeoeffnet;
+  if (auto grund = leseDatei::oeffnen(dateiname, datei)) return leseDatei::meldung(dateiname, *grund);
   const std::size_t groesse = 4 + static_cast<std::size_t>(anzahl);
-  std::vector<unsigned char> bytes(groesse);
-  datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(groesse));
-  if (datei.bad()) return nichtGeoeffnet;
+  // One byte more than the format holds: a longer file is another kind (a maze is longer than a
+  // Sudoku and carries the same mark), not a Sudoku with something after it.
+  std::vector<unsigned char> bytes(groesse + 1);
+  datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (datei.bad()) return leseDatei::meldung(dateiname, "kann nicht gelesen werden");
   const auto gelesen = static_cast<std::size_t>(datei.gcount());
   if (gelesen >= 4 && !istMarke({bytes[0], bytes[1], bytes[2], bytes[3]}))
-    return "Die Datei wurde nicht mit diesem Programm erstellt";
+    return leseDatei::meldung(dateiname, "wurde nicht mit diesem Programm erstellt");
   if (gelesen < groesse) {
-    return "Die Datei ist zu kurz (" + std::to_string(gelesen) + " statt " + std::to_string(groesse) +
-           " Bytes) und enthält kein vollständiges " + was;
+    return leseDatei::meldung(dateiname, "ist zu kurz (" + std::to_string(gelesen) + " statt " +
+                                             std::to_string(groesse) + " Bytes) und enthält kein vollständiges " + was);
   }
-  inhalt.assign(bytes.begin() + 4, bytes.end());
+  if (gelesen > groesse) {
+    datei.seekg(0, std::ios::end);
+    const auto laenge = static_cast<long long>(datei.tellg());
+    return leseDatei::meldung(dateiname, "ist keine " + was + "-Datei (" + std::to_string(laenge) + " statt " +
+                                             std::to_string(groesse) + " Bytes)");
+  }
+  inhalt.assign(bytes.begin() + 4, bytes.begin() + static_cast<std::ptrdiff_t>(groesse));
   return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own binary files (mazes, Sudokus) begin with the mark 31679 as a little-endian
 // 32-bit number, followed by a fixed number of bytes. Reading treats the file as hostile: it
-// reads at most the expected bytes, and every failure comes back as a German text for the user.
+// reads at most one byte more than expected, and every failure comes back as a German text for the
+// user that names the file.
 
 #include <cstdint>
 #include <optional>
@@ -14,9 +15,9 @@ constexpr int32_t marke = 31679;
 
 // The first four bytes of a file are the mark.
 bool istMarke(const unsigned char (&kopf)[4]);
-// Reads the mark and the `anzahl` bytes after it into `inhalt`; bytes beyond are ignored.
-// Nothing on success, else the reason; a file too short for its content is named as holding
-// no complete `was` (e.g. "Labyrinth").
+// Reads the mark and the `anzahl` bytes after it into `inhalt`; the file must hold exactly
+// these. Nothing on success, else the message, which names the file: one too short holds no
+// complete `was` (e.g. "Labyrinth"), one too long is no `was`-Datei.
 std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const std::string& was,
                                  std::vector<unsigned char>& inhalt);
 // The mark followed by the content: the bytes of a file.

@@ -177,7 +177,9 @@ TPolygonNetz::TPolygonNetz(TEuklidGraph& g) : graph(g) {}
 
 TGraphMeldung TPolygonNetz::zeichnungPruefen(TEuklidGraph& g) {
   if (g.count() < 3) return TGraphMeldung::zuWenigKnotenFuerFlaechen;
-  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2) > 0) return TGraphMeldung::kantenUeberschneidung;
+  // Edges on one another at a common end are left to the face search, which refuses them as a
+  // degenerate face.
+  if (g.anzKantenSchnitte(g.schnittKante1, g.schnittKante2, false) > 0) return TGraphMeldung::kantenUeberschneidung;
   return TGraphMeldung::keine;
 }
 

@@ -14,7 +14,7 @@
 namespace stromFehler {
 std::string klasseNichtGefunden(const std::string& name) { return "Klasse " + name + " nicht gefunden"; }
 std::string dateiNichtGeoeffnet(const std::string& name, const std::string& grund) {
-  return "Datei " + name + " kann nicht geöffnet werden. " + grund;
+  return leseDatei::meldung(name, grund);
 }
 }  // namespace stromFehler
 
@@ -316,6 +316,8 @@ bool TReader::nachfuellen() {
   if (quelle.bad()) throw TStromFehler(stromFehler::lesefehler);
   return ende > 0;
 }
+
+bool TReader::amEnde() { return anfang == ende && !nachfuellen(); }
 
 void TReader::lesen(void* ziel, std::size_t anzahl) {
   auto* p = static_cast<unsigned char*>(ziel);

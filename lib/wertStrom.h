@@ -114,6 +114,8 @@ class TReader {
   int32_t ReadInteger();
   std::u16string ReadString();
   TExtended80 ReadFloat();
+  // Nothing follows what was read: the stream is used up (a file holds no more than its data).
+  bool amEnde();
 
  private:
   friend std::unique_ptr<TBase> elementLesen(TReader& r);

@@ -74,6 +74,12 @@ TGraphikLabyBacktrack::TGraphikLabyBacktrack(TLabyEntwurf& e, TLeinwand& leinwan
   }
 }
 
+void TGraphikLabyBacktrack::personenUebernehmen(const TGraphikLabyBacktrack& von) {
+  mannPic = von.mannPic;
+  frauPic = von.frauPic;
+  personenGeladen = von.personenGeladen;
+}
+
 QFont TGraphikLabyBacktrack::labyFont() {
   QFont f;
   f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),

@@ -155,6 +155,10 @@ class TGraphikLabyBacktrack : public TLabyBacktrack {
   // bilddatei::finden).
   TGraphikLabyBacktrack(TLabyEntwurf& entwurf, TLeinwand& dg, TTextAusgabe ed, bool pers);
 
+  // Takes the person pictures of another drawing object (none when it has none), so that the
+  // runs show the pictures that were looked for once.
+  void personenUebernehmen(const TGraphikLabyBacktrack& von);
+
   void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand) override;
   // Draws the page's maze (not feld), finds man and woman in it, and lets the window paint.
   void zeichneLabyrinth();

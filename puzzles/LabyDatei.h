@@ -1,7 +1,7 @@
 #pragma once
 // Maze files (.lab): the mark 31679 as a little-endian 32-bit number, then the 100 cell bytes
-// in array order (column by column). Reading checks the mark only; the cell bytes are taken as
-// they are. Every failure leaves the maze untouched and comes back as a German text for the
+// in array order (column by column), nothing after them. Reading checks the mark and the length;
+// the cell bytes are taken as they are. Every failure leaves the maze untouched and comes back as a German text for the
 // user. Writing the bytes to disk is the page's job (one atomic save for all files).
 
 #include <optional>

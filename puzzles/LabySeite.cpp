@@ -122,10 +122,12 @@ void TLabySeite::labyrinthInitialisieren() {
 }
 
 void TLabySeite::graphikLabyErneuern(bool pers) {
-  graphikLaby.reset();
+  const std::unique_ptr<TGraphikLabyBacktrack> alt = std::move(graphikLaby);
   graphikLaby = std::make_unique<TGraphikLabyBacktrack>(
       entwurf, DrawGridLaby->leinwand(), [this](const std::string& t) { EditLaby->setText(QString::fromStdString(t)); },
       pers);
+  // A run's drawing object keeps the pictures found at start-up: looked for once, shown always.
+  if (!pers && alt) graphikLaby->personenUebernehmen(*alt);
   graphikLaby->laufSteuerungSetzen(host.laufSteuerung());
   graphikLaby->wegPause = wegPause;
 }

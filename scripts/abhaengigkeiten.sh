@@ -4,7 +4,8 @@ set -euo pipefail
 
 pakete=(g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation2 fonts-dejavu-core libgl-dev
         # checks of the installed tree, and the Debian package (cpack needs dpkg-shlibdeps and file)
-        desktop-file-utils appstream shared-mime-info libxml2-utils dpkg-dev file)
+        # (gio asks the file types as the desktop does)
+        desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils dpkg-dev file)
 
 fehlend=()
 for p in "${pakete[@]}"; do

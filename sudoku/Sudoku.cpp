@@ -120,6 +120,12 @@ bool TSudokuBackAll::unloesbar(std::string& s) const {
   return false;
 }
 
+std::optional<std::string> TSudokuBackAll::eingabeFehler() const {
+  std::string einheit;
+  if (!unloesbar(einheit)) return std::nullopt;
+  return "Die Eingabe enthält " + einheit + " unzulässige Doppelungen";
+}
+
 bool TSudokuBackAll::geloest() const {
   return std::memchr(sudokuFeld.zellen.data(), 0, sudokuFeld.zellen.size()) == nullptr;
 }

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class TSudokuBackAll : public TBackAll {
   void anfangsKandidatenBestimmen();
   // True when a column, row or block holds a digit twice; s then names the first such unit.
   bool unloesbar(std::string& s) const;
+  // Why a solve must not start with this grid ("Die Eingabe enthält im Block 5 unzulässige
+  // Doppelungen"), or nothing: the page and the workloads refuse with the same words.
+  std::optional<std::string> eingabeFehler() const;
   bool geloest() const;
   static constexpr TIndizes nummerToIndizes(int32_t n, int32_t m, TSudokuReihenfolge reihe);
   // Removes the digit from the candidates of the column, row and block of (c, r).

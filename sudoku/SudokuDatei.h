@@ -1,8 +1,8 @@
 #pragma once
 // Sudoku files (.sud): the mark 31679 as a little-endian 32-bit number, then the 81 digits
-// 0..9 of the Sudoku, one byte each, column by column (0 = empty cell); bytes after the 85th
-// are ignored. Reading treats the file as hostile: a short file or a digit byte above 9 is
-// refused, and every failure leaves the Sudoku untouched and comes back as a German text for
+// 0..9 of the Sudoku, one byte each, column by column (0 = empty cell), nothing after them.
+// Reading treats the file as hostile: a short or a longer file (a maze has the same mark) or a
+// digit byte above 9 is refused, and every failure leaves the Sudoku untouched and comes back as a German text for
 // the user. Writing the bytes to disk is the page's job (one atomic save for all files).
 
 #include <optional>

@@ -191,7 +191,7 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
                                            QStringLiteral("4      5      6  "), QStringLiteral("7      8      9")});
   MemoRegeln = seitenbau::memo(seite, "MemoRegeln", 864, 108, 185, 108,
                                {QStringLiteral("Implementierte Methoden:"), QStringLiteral("Naked Single/Pair/Triple/Quad,"),
-                                QStringLiteral("Hidden Single/Pair/Triple/Quad,"), QStringLiteral("Ponting Pair/Triple,"),
+                                QStringLiteral("Hidden Single/Pair/Triple/Quad,"), QStringLiteral("Pointing Pair/Triple,"),
                                 QStringLiteral("Single-Cycle,"), QStringLiteral("Y-Wing")});
   for (QPlainTextEdit* m : {MemoBlocknummerierung, MemoRegeln}) {
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -435,10 +435,8 @@ void TSudokuSeite::sudokuLoesen() {
   TSudokuMitGraphik& s = *sudokuMitGraphik;
   s.wenigsteZuerst = RadioButtonSudokuWenigste->isChecked();
   s.laufSteuerungSetzen(host.laufSteuerung());
-  std::string einheit;
-  if (s.unloesbar(einheit)) {
-    host.dialoge().fehler(QStringLiteral("Die Eingabe enthält ") + QString::fromStdString(einheit) +
-                          QStringLiteral(" unzulässige Doppelungen"));
+  if (const auto verweigert = s.eingabeFehler()) {
+    host.dialoge().fehler(QString::fromStdString(*verweigert));
   } else {
     s.sudokuKandidatenFeldAnzeigen();
     bool erfolgreich = false;
@@ -451,7 +449,7 @@ void TSudokuSeite::sudokuLoesen() {
         s.sudokuFeldAnzeigen(1, ausgabe(formSudoku->StringGridSudoku));
       }
     } else if (!erfolgreich && !s.abbruch) {
-      host.dialoge().information(QStringLiteral("Dieses Sudoku kann ich noch nicht lösen"));
+      host.dialoge().information(QString::fromStdString(s.ohneErfolgText()));
     }
     s.sudokuFeldAnzeigen(0, ausgabe(StringGridSudoku));
     EditSudokuVersuche->setText(QString::number(s.anzVersuche));

@@ -872,5 +872,12 @@ void TSudoku::loesen(bool kombinatorisch, bool& erfolgreich) {
     return;
   }
   perBacktrackingLoesen(erfolgreich);
+  sucheVollstaendig = !abbruch;
   if (kombinatorisch) stufe = stufeNachBacktracking(stufe, anzVersuche);
+}
+
+std::string TSudoku::ohneErfolgText() const {
+  bool zelleOhneKandidat = false;
+  for (int32_t k = 0; k < 81; ++k) zelleOhneKandidat |= sudokuFeld[k] == 0 && sudokuKandidatenFeld[k].leer();
+  return sucheVollstaendig || zelleOhneKandidat ? keineLoesung : nochNichtLoesbar;
 }

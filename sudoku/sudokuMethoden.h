@@ -47,6 +47,13 @@ class TSudoku : public TSudokuBackAll {
   // becomes hard above 100 trial moves and medium otherwise, medium becomes hard above 200.
   static TStufe stufeNachBacktracking(TStufe stufe, int32_t anzVersuche);
 
+  // What the user is told after a solve that neither succeeded nor was cancelled: that there is
+  // no solution once the search has tried everything or a cell has no candidate left; that the
+  // program cannot solve it yet only where it gave up without deciding.
+  std::string ohneErfolgText() const;
+  static constexpr const char* keineLoesung = "Dieses Sudoku hat keine Lösung.";
+  static constexpr const char* nochNichtLoesbar = "Dieses Sudoku kann ich noch nicht lösen";
+
   // Shows and applies the current step: the cycle is drawn (demonstration only) and emptied;
   // every mark is coloured and its red digits leave its cell; geaendert is set; the text is
   // shown (with the pause of a demonstration); infoListe and indizesListe end up empty.
@@ -92,6 +99,8 @@ class TSudoku : public TSudokuBackAll {
   void schrittAusgeben();
 
   bool methodeErfolgreich = false;
+  // The backtracking has run to its end, uncancelled: what it did not find does not exist.
+  bool sucheVollstaendig = false;
   std::unique_ptr<TListe> infoListe;
   std::unique_ptr<TListe> cycleListe;
 

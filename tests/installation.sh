@@ -23,6 +23,18 @@ XDG_DATA_DIRS="$usr/share" update-mime-database "$usr/share/mime"
 for art in labyrinth sudoku graph; do
   test -f "$usr/share/mime/application/x-knobelwerk-$art.xml"
 done
+# Files without an extension are known by their content as the desktop sees it: the maze and
+# the Sudoku carry the same mark and differ in length.
+mimeArt() {
+  XDG_DATA_DIRS="$usr/share" XDG_DATA_HOME="$tmp/keine" gio info -a standard::content-type "$1" |
+    sed -n 's/^ *standard::content-type: //p'
+}
+mkdir "$tmp/ohneEndung"
+for art in labyrinth sudoku; do
+  beispiel="$(ls "$usr/share/knobelwerk/beispiele/"*."${art:0:3}" | head -n 1)"
+  cp "$beispiel" "$tmp/ohneEndung/$art"
+  [ "$(mimeArt "$tmp/ohneEndung/$art")" = "application/x-knobelwerk-$art" ]
+done
 xmllint --noout "$usr/share/icons/hicolor/scalable/apps/$id.svg"
 for groesse in 48 128 256; do
   # Width and height stand in the PNG header at byte 16, as two big-endian 32-bit numbers.
@@ -45,4 +57,19 @@ mkdir "$tmp/ohne"
 cp "$bildWerkzeug" "$tmp/ohne/knobelwerk_bild"
 "$tmp/ohne/knobelwerk_bild" "$tmp/ohne.png" 2> "$tmp/ohne.txt"
 [ "$(grep -c "$fehlend" "$tmp/ohne.txt")" -eq 2 ]
+# Stray files that are no pictures, under the pictures' names, in the folder the installed
+# program is started from: its own pictures are found first.
+mkdir "$tmp/fremd"
+for name in frau.bmp mann.bmp dameWeiss.bmp dameSchwarz.bmp; do
+  printf 'kein Bild' > "$tmp/fremd/$name"
+done
+(cd "$tmp/fremd" && "$usr/bin/knobelwerk_bild" "$tmp/fremd.png" 2> "$tmp/fremd.txt")
+if grep "$fehlend" "$tmp/fremd.txt"; then exit 1; fi
+
+# Without any display: an unknown option is refused before the window system is needed.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$usr/bin/knobelwerk" -x > /dev/null 2> "$tmp/option.txt" ||
+  status=$?
+[ "$status" -eq 2 ]
+grep -q '^knobelwerk: Unbekannte Option "x"' "$tmp/option.txt"
 echo "Installation geprüft"

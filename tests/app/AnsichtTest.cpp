@@ -60,4 +60,51 @@ TEST(AnsichtEinstellung, UnbekannteWerteGeltenAlsHundert) {
   ansicht::speichern(100);
 }
 
+// A QT_SCALE_FACTOR set by the user or the system stays: the remembered size multiplies it,
+// the running size is counted against it, and a restart starts from it again.
+TEST(AnsichtEinstellung, SystemFaktorBleibt) {
+  const QByteArray vorher = qgetenv("QT_SCALE_FACTOR");
+  const bool warGesetzt = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+  const struct {
+    const char* system;  // nullptr: none set
+    int gespeichert;
+    double faktor;       // what Qt is started with
+  } faelle[] = {
+      {nullptr, 150, 1.5},
+      {nullptr, 100, 1.0},
+      {"2", 100, 2.0},
+      {"2", 150, 3.0},
+      {"1.25", 200, 2.5},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.system ? f.system : "keiner");
+    if (f.system) {
+      qputenv("QT_SCALE_FACTOR", f.system);
+    } else {
+      qunsetenv("QT_SCALE_FACTOR");
+    }
+    ansicht::speichern(f.gespeichert);
+    ansicht::vorDemStart();
+    EXPECT_DOUBLE_EQ(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), f.faktor);
+    EXPECT_EQ(ansicht::laufend(), f.gespeichert);
+    const QProcessEnvironment neu = ansicht::neustartUmgebung();
+    EXPECT_EQ(neu.contains(QStringLiteral("QT_SCALE_FACTOR")), f.system != nullptr);
+    if (f.system) {
+      EXPECT_EQ(neu.value(QStringLiteral("QT_SCALE_FACTOR")), QString::fromLatin1(f.system));
+    }
+  }
+  ansicht::speichern(100);
+  if (warGesetzt) {
+    qputenv("QT_SCALE_FACTOR", vorher);
+  } else {
+    qunsetenv("QT_SCALE_FACTOR");
+  }
+  ansicht::vorDemStart();  // as the process found it again
+  if (warGesetzt) {
+    qputenv("QT_SCALE_FACTOR", vorher);
+  } else {
+    qunsetenv("QT_SCALE_FACTOR");
+  }
+}
+
 }  // namespace

@@ -75,14 +75,21 @@ TEST_F(DateiSpeichern, GruendeAufDeutsch) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.ziel);
-    std::optional<QString> fehler;
+    std::optional<QString> fehler, vorab;
     {
       TAlsNutzer nutzer;
       fehler = dateiSpeichern::schreiben(pfad(fall.ziel), "x");
+      // Asked before a long piece of work, the same answer.
+      vorab = dateiSpeichern::vorabPruefen(pfad(fall.ziel));
     }
     EXPECT_EQ(fehler.value_or("gespeichert").toStdString(), (anfang + QString::fromUtf8(fall.grund)).toStdString());
+    EXPECT_EQ(vorab, fehler);
   }
   EXPECT_EQ(QDir(pfad("gesperrt")).entryList(QDir::Files | QDir::Hidden), QStringList());
+  // A place that can be written to passes, and the check leaves nothing behind.
+  EXPECT_EQ(dateiSpeichern::vorabPruefen(pfad("neu.pdf")), std::nullopt);
+  EXPECT_EQ(dateiSpeichern::vorabPruefen(pfad("datei")), std::nullopt);
+  EXPECT_FALSE(QFile::exists(pfad("neu.pdf")));
 }
 
 // A write that fails half-way (here: the process may write no file larger than 8 bytes, which

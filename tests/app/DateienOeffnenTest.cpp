@@ -2,6 +2,7 @@
 // page's own loading code.
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabWidget>
@@ -152,11 +153,11 @@ TEST_F(DateienOeffnen, AbgelehnteDateiBekommtDieMeldungIhrerSeite) {
   };
   for (const TFall& f : std::vector<TFall>{
            {"fremd.sud", sudokuBytes.substr(0, 40), "TabSheetSudoku",
-            "Die Datei ist zu kurz (40 statt 85 Bytes) und enthält kein vollständiges Sudoku"},
-           {"fremd.lab", fremd, "TabSheetLabyrinth", "Die Datei wurde nicht mit diesem Programm erstellt"},
+            "ist zu kurz (40 statt 85 Bytes) und enthält kein vollständiges Sudoku"},
+           {"fremd.lab", fremd, "TabSheetLabyrinth", "wurde nicht mit diesem Programm erstellt"},
            {"fremd.gph", graphBytes.substr(0, graphBytes.size() - 3), "TabSheetGraphReise",
-            "Stream-Lesefehler. Die Datei enthält keinen gültigen Graphen."},
-           {"fremd.txt", "Kein Knobelwerk", "", ""},
+            "ist zu kurz und enthält keinen vollständigen Graphen."},
+           {"fremd.txt", "Kein Knobelwerk", "", "ist weder ein Labyrinth noch ein Sudoku noch ein Graph"},
        }) {
     SCOPED_TRACE(f.name);
     seiteZeigen(blatt("TabSheetZahl"));
@@ -164,12 +165,41 @@ TEST_F(DateienOeffnen, AbgelehnteDateiBekommtDieMeldungIhrerSeite) {
     const QString pfad = schreiben(f.name, f.inhalt);
     form->dateienOeffnen({pfad});
     EXPECT_EQ(seite(), f.seite.isEmpty() ? "TabSheetZahl" : f.seite);
-    EXPECT_EQ(dialoge->texte(Art::fehler),
-              QStringList{f.seite.isEmpty()
-                              ? "Die Datei \"" + pfad + "\" ist weder ein Labyrinth noch ein Sudoku noch ein Graph"
-                              : f.meldung});
+    EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{"Die Datei „" + pfad + "“ " + f.meldung});
     erwarteAlleGeladen();
   }
+}
+
+// Several bad files on one command line: each message names its file and says in German what
+// is wrong with it, and nothing that was shown before changes.
+TEST_F(DateienOeffnen, JedeAbgelehnteDateiWirdMitNamenUndGrundGemeldet) {
+  form->dateienOeffnen({schreiben("a.sud", sudokuBytes), schreiben("l.lab", labyBytes), schreiben("g.gph", graphBytes)});
+  erwarteAlleGeladen();
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("ordner.sud")));
+  ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("irgendwo")));
+  const struct {
+    QString pfad;
+    QString grund;
+  } faelle[] = {
+      {ordner.filePath(QStringLiteral("fehlt.sud")), "gibt es nicht"},
+      {ordner.filePath(QStringLiteral("ordner.sud")), "ist ein Ordner"},
+      {schreiben("kaputt.sud", sudokuBytes.substr(0, 50)),
+       "ist zu kurz (50 statt 85 Bytes) und enthält kein vollständiges Sudoku"},
+      // A maze renamed: the same mark, but longer than any Sudoku file.
+      {schreiben("labyrinth.sud", labyBytes), "ist keine Sudoku-Datei (104 statt 85 Bytes)"},
+      {schreiben("kaputt.gph", graphBytes.substr(0, 10)), "ist zu kurz und enthält keinen vollständigen Graphen."},
+      {ordner.filePath(QStringLiteral("irgendwo")), "ist ein Ordner"},
+      {ordner.filePath(QStringLiteral("fehlt")), "gibt es nicht"},
+  };
+  QStringList dateien, erwartet;
+  for (const auto& f : faelle) {
+    dateien << f.pfad;
+    erwartet << "Die Datei „" + f.pfad + "“ " + f.grund;
+  }
+  dialoge->leeren();
+  form->dateienOeffnen(dateien);
+  EXPECT_EQ(dialoge->texte(Art::fehler), erwartet);
+  erwarteAlleGeladen();
 }
 
 TEST_F(DateienOeffnen, GeaenderteZeichnungWirdVorherGefragt) {

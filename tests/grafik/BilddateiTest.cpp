@@ -65,9 +65,10 @@ TEST_F(Bilddatei, NurVollstaendigeBilderDerErwartetenGroesse) {
   EXPECT_FALSE(bilddatei::bmpLaden(ordner.path(), bild));
 }
 
-// The working directory, then the data folder of an installation beside the program's folder,
-// then the program's folder itself; without a program folder only the working directory.
-TEST(BildFinden, ArbeitsordnerDannInstallationDannProgrammordner) {
+// The program's own folder, then the data folder of an installation beside it, and only then the
+// working directory, where a stray file of the same name must not hide the program's pictures;
+// without a program folder only the working directory.
+TEST(BildFinden, ProgrammordnerDannInstallationDannArbeitsordner) {
   QTemporaryDir wurzel;
   ASSERT_TRUE(wurzel.isValid());
   const QDir w(QDir(wurzel.path()).canonicalPath());
@@ -76,11 +77,13 @@ TEST(BildFinden, ArbeitsordnerDannInstallationDannProgrammordner) {
   const struct {
     QStringList liegtIn;  // folders below the root that hold mann.bmp
     bool mitProgrammordner;
-    QString gefunden;  // the folder it is found in below the root; empty: the bare name comes back
+    QString gefunden;  // the folder it is found in below the root; empty: the bare name comes back,
+                       // which is the working directory's file
   } faelle[] = {
-      {{"arbeit", "share/knobelwerk", "bin"}, true, "arbeit"},
-      {{"share/knobelwerk", "bin"}, true, "share/knobelwerk"},
-      {{"bin"}, true, "bin"},
+      {{"arbeit", "share/knobelwerk", "bin"}, true, "bin"},
+      {{"arbeit", "share/knobelwerk"}, true, "share/knobelwerk"},
+      {{"share/knobelwerk"}, true, "share/knobelwerk"},
+      {{"arbeit"}, true, ""},
       {{}, true, ""},
       {{"share/knobelwerk", "bin"}, false, ""},
   };

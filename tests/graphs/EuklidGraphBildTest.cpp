@@ -102,4 +102,50 @@ TEST_F(EuklidGraphBild, NameAmBildrandBleibtSichtbar) {
   for (int y = 13; y < 30; ++y) EXPECT_EQ(pixel(748, y), knopf) << y;
 }
 
+// A label stays at the edge's middle while nothing is there; one that would cover another
+// moves along its edge; where every place is taken it stays at the middle.
+TEST(KantenBeschriftung, Stelle) {
+  const QSize groesse(20, 12);
+  const QLine waagerecht(100, 100, 300, 100);
+  const struct {
+    const char* name;
+    std::vector<QRect> belegt;
+    QPoint stelle;
+  } faelle[] = {
+      {"frei", {}, QPoint(200, 100)},
+      {"andere weit weg", {QRect(10, 10, 20, 12)}, QPoint(200, 100)},
+      {"Mitte belegt", {QRect(195, 95, 20, 12)}, QPoint(170, 100)},
+      {"Mitte und erste Stelle belegt", {QRect(195, 95, 20, 12), QRect(165, 95, 20, 12)}, QPoint(230, 100)},
+      {"alles belegt", {QRect(0, 0, 750, 400)}, QPoint(200, 100)},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(kantenBeschriftung::stelle(waagerecht, groesse, f.belegt), f.stelle) << f.name;
+  }
+}
+
+// "Haus vom Nikolaus": the two diagonals cross at their middles, and their equal labels must
+// not lie on top of each other. Redrawing an edge (a marked way) puts its label where it was.
+TEST_F(EuklidGraphBild, KantenBeschriftungenUeberdeckenSichNicht) {
+  const struct {
+    int32_t x, y;
+    const char16_t* name;
+  } ecken[] = {{100, 300, u"A"}, {250, 300, u"B"}, {250, 150, u"C"}, {100, 150, u"D"}, {175, 75, u"E"}};
+  for (const auto& e : ecken) g.insertSingleNode(knoten(e.x, e.y, e.name));
+  const auto kante = [&](int a, int b) {
+    g.insertEdge(knoten(ecken[a].x, ecken[a].y, ecken[a].name), knoten(ecken[b].x, ecken[b].y, ecken[b].name));
+  };
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}, {1, 3}, {2, 4}, {3, 4}}) kante(a, b);
+  g.graphAusgeben();
+  const std::vector<QRect> plaetze = flaeche.kantenTextPlaetze();
+  ASSERT_EQ(plaetze.size(), 8u);
+  for (std::size_t i = 0; i < plaetze.size(); ++i)
+    for (std::size_t j = i + 1; j < plaetze.size(); ++j)
+      EXPECT_FALSE(plaetze[i].intersects(plaetze[j])) << i << " " << j;
+  g.markiereKante(TKnotenDaten{250, 300, {}}, TKnotenDaten{100, 150, {}}, TFarbe::rot);
+  EXPECT_EQ(flaeche.kantenTextPlaetze(), plaetze);
+  // Drawn anew from the start, the places are the same again.
+  g.graphAusgeben();
+  EXPECT_EQ(flaeche.kantenTextPlaetze(), plaetze);
+}
+
 }  // namespace

@@ -395,15 +395,15 @@ TEST_F(GraphReiseSeite, SpeichernUndLaden) {
     w.close();
   }
   for (const TFall& f : std::vector<TFall>{
-           {"kurz.gph", bytes.substr(0, bytes.size() - 3),
-            "Stream-Lesefehler. Die Datei enthält keinen gültigen Graphen."},
-           {"text.gph", textZuerst.str(), "Ungültiger Eigenschaftswert. Die Datei enthält keinen gültigen Graphen."},
+           {"kurz.gph", bytes.substr(0, bytes.size() - 3), "ist zu kurz und enthält keinen vollständigen Graphen."},
+           {"text.gph", textZuerst.str(), "enthält keinen gültigen Graphen (Ungültiger Eigenschaftswert)."},
+           {"lang.gph", bytes + "Rest", "ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten."},
        }) {
     std::ofstream(pfad(f.name).toStdString(), std::ios::binary) << f.inhalt;
     dialoge->leeren();
     dialoge->dateinamen.push_back(pfad(f.name));
     klick("SpeedButtonReise2Oeffnen");
-    EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{f.text}) << f.name;
+    EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{"Die Datei „" + pfad(f.name) + "“ " + f.text}) << f.name;
     EXPECT_EQ(text(), jetzt) << f.name;
     EXPECT_EQ(zeichnung(), bildVorher) << f.name;
   }
@@ -411,8 +411,7 @@ TEST_F(GraphReiseSeite, SpeichernUndLaden) {
   dialoge->leeren();
   dialoge->dateinamen.push_back(pfad("fehlt.gph"));
   klick("SpeedButtonReise2Oeffnen");
-  ASSERT_EQ(dialoge->texte(Art::fehler).size(), 1);
-  EXPECT_TRUE(dialoge->texte(Art::fehler)[0].endsWith(QLatin1Char('.')));
+  EXPECT_EQ(dialoge->texte(Art::fehler), QStringList{"Die Datei „" + pfad("fehlt.gph") + "“ gibt es nicht."});
   klick("SpeedButtonReise2Oeffnen");
   EXPECT_EQ(text(), jetzt);
 

@@ -102,19 +102,21 @@ TEST(EuklidGraphDatei, SpeichernUndLadenBehaeltAlles) {
 
 TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
   using TBau = std::function<void(TDatei&)>;
-  const std::string strom = ". " + keinGraph;
+  // A cut-short file, and the value stream's reason after keinGraph.
+  const std::string kurz = "Die Datei ist zu kurz und enthält keinen vollständigen Graphen";
+  const auto strom = [](const std::string& grund) { return keinGraph + " (" + grund + ")"; };
   struct TFall {
     const char* was;
     TBau bau;
     std::string text;
   };
   const std::vector<TFall> faelle = {
-      {"leer", [](TDatei&) {}, "Stream-Lesefehler" + strom},
-      {"erst ein Text", [](TDatei& d) { d.text(u"TGraphNode"); }, "Ungültiger Eigenschaftswert" + strom},
-      {"negative Anzahl", [](TDatei& d) { d.zahl(-1); }, "Ungültiger Eigenschaftswert" + strom},
-      {"zu kurz", [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 0); }, "Stream-Lesefehler" + strom},
-      {"unbekannte Klasse", [](TDatei& d) { d.zahl(1).text(u"TFoo").zahl(1); }, "Klasse TFoo nicht gefunden" + strom},
-      {"nicht lesbare Klasse", [](TDatei& d) { d.zahl(1).text(u"TGraph"); }, "Klasse TGraph nicht gefunden" + strom},
+      {"leer", [](TDatei&) {}, kurz},
+      {"erst ein Text", [](TDatei& d) { d.text(u"TGraphNode"); }, strom("Ungültiger Eigenschaftswert")},
+      {"negative Anzahl", [](TDatei& d) { d.zahl(-1); }, strom("Ungültiger Eigenschaftswert")},
+      {"zu kurz", [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 0); }, kurz},
+      {"unbekannte Klasse", [](TDatei& d) { d.zahl(1).text(u"TFoo").zahl(1); }, strom("Klasse TFoo nicht gefunden")},
+      {"nicht lesbare Klasse", [](TDatei& d) { d.zahl(1).text(u"TGraph"); }, strom("Klasse TGraph nicht gefunden")},
       // A known class in the wrong place is refused where it stands, whatever follows.
       {"Eintrag kein Knoten", [](TDatei& d) { d.zahl(1).text(u"TInteger").text(u"Müll"); }, keinGraph},
       {"Knotenwert keiner", [](TDatei& d) { d.zahl(1).text(u"TGraphNode").text(u"TInteger").zahl(5); }, keinGraph},
@@ -133,7 +135,7 @@ TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
          d.zahl(2).knoten(20, 20, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(30).zahl(20);
          d.text(u"B").text(u"TZahl");
        },
-       "Klasse TZahl nicht gefunden" + strom},
+       strom("Klasse TZahl nicht gefunden")},
       // Where the editor puts no node: within 10 pixels of the border, or beyond it.
       {"Knoten am Rand links", [](TDatei& d) { d.zahl(1).knoten(10, 200, u"A", 0); }, keinGraph},
       {"Knoten am Rand rechts", [](TDatei& d) { d.zahl(1).knoten(740, 200, u"A", 0); }, keinGraph},
@@ -153,9 +155,12 @@ TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
       {"Kante nur in einer Richtung",
        [](TDatei& d) { d.zahl(2).knoten(20, 20, u"A", 1).nachbar(30, 20, u"B", 10).knoten(30, 20, u"B", 0); },
        keinGraph},
+      // A graph file is its one list section: bytes after it make it another kind of file.
+      {"Rest nach dem Graphen", [](TDatei& d) { d.zahl(1).knoten(20, 20, u"A", 0).text(u"Rest"); },
+       "Die Datei ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten"},
       // The whole-file checks come after the value stream's errors.
       {"doppelt und zu kurz", [](TDatei& d) { d.zahl(3).knoten(20, 20, u"A", 0).knoten(20, 20, u"B", 0); },
-       "Stream-Lesefehler" + strom},
+       kurz},
   };
   for (const TFall& f : faelle) {
     TDatei d;
@@ -171,11 +176,11 @@ TEST(EuklidGraphDatei, KaputteDateienLassenDenGraphenUnveraendert) {
 TEST(EuklidGraphDatei, WasDerGraphHinnimmt) {
   // A length stored through an integer tag, a length that is not the distance, a name cut to
   // three characters, a neighbour entry with another name than its node, nodes at the places
-  // nearest the border that the editor allows, bytes after the graph.
+  // nearest the border that the editor allows.
   TDatei d;
   d.zahl(3).knoten(11, 11, u"A", 1).text(u"TConnectedNode").text(u"TEuklidGraphNode").zahl(739).zahl(389);
   d.text(u"ZZ").text(u"TReal").zahl(7);
-  d.knoten(739, 389, u"LANG", 1).nachbar(11, 11, u"A", 7).knoten(300, 200, u"C", 0).text(u"Rest");
+  d.knoten(739, 389, u"LANG", 1).nachbar(11, 11, u"A", 7).knoten(300, 200, u"C", 0);
   TEuklidGraph g(nullptr);
   ASSERT_EQ(laden(d.bytes(), g), std::nullopt);
   EXPECT_EQ(g.count(), 3);
@@ -207,10 +212,10 @@ TEST(EuklidGraphDatei, DateiName) {
   const std::string name = ordner.filePath(QStringLiteral("fehlt.gph")).toStdString();
   const auto fehler = euklidGraphDatei::lesen(name, g);
   ASSERT_TRUE(fehler);
-  EXPECT_EQ(fehler->rfind("Datei " + name + " kann nicht geöffnet werden. ", 0), 0u) << *fehler;
+  EXPECT_EQ(*fehler, "Die Datei „" + name + "“ gibt es nicht");
   EXPECT_EQ(g.count(), 2);
   const auto ordnerFehler = euklidGraphDatei::lesen(ordner.path().toStdString(), g);
-  ASSERT_TRUE(ordnerFehler);
+  EXPECT_EQ(ordnerFehler, "Die Datei „" + ordner.path().toStdString() + "“ ist ein Ordner");
   EXPECT_EQ(g.count(), 2);
 }
 

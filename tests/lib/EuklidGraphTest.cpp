@@ -484,8 +484,11 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
       {"A:100,100 B:300,100 C:200,100 D:200,300", "AB CD", 1},                        // an end on an edge
       {"A:100,100 B:300,100 C:200,101 D:200,300", "AB CD", 0},                        // a pixel short of it
       {"A:100,100 B:300,100 C:200,100 D:400,100", "AB CD", 1},                        // lying on one another
-      {"A:100,100 B:200,100 C:300,100", "AB BC AC", 0},                               // three in a row
-      {"A:100,100 B:300,300 C:100,300 D:300,100 E:50,50", "AB CD EB EC", 2},          // E-B lies on A-B, crosses C-D
+      // Three in a row: A-B and B-C each lie on A-C, with which they share an end.
+      {"A:100,100 B:200,100 C:300,100", "AB BC AC", 2},
+      {"A:100,100 B:200,100 C:300,100 D:200,250", "AB AC AD CD", 1},                  // B on A-C, A-B drawn
+      {"A:100,100 B:200,100 C:300,100", "AB BC", 0},                                  // a straight way through B
+      {"A:100,100 B:300,300 C:100,300 D:300,100 E:50,50", "AB CD EB EC", 3},          // E-B lies on A-B, crosses C-D
       {"A:100,100 B:300,300 C:100,300 D:300,100 I:50,200 J:350,200", "AB CD IJ", 3},  // three through one point
       {"A:100,100 B:200,100 C:100,200 D:200,200", "AB CD AC BD", 0},
       {"", "", 0},
@@ -496,6 +499,16 @@ TEST_F(EuklidGraph, KantenSchnitteZaehlen) {
     bauen(f.knoten, f.kanten);
     TKantenDaten k1, k2;
     EXPECT_EQ(g.anzKantenSchnitte(k1, k2), f.anzahl) << f.knoten << " / " << f.kanten;
+  }
+  // The face search's own check leaves edges on one another at a common end to the face search,
+  // which refuses them as a degenerate face; every other count includes them.
+  {
+    g.clear();
+    lage.clear();
+    bauen("A:100,100 B:200,100 C:300,100 D:200,250", "AB AC AD CD");
+    TKantenDaten k1, k2;
+    EXPECT_EQ(g.anzKantenSchnitte(k1, k2, false), 0);
+    EXPECT_EQ(g.anzKantenSchnitte(k1, k2), 1);
   }
   // The last pair found names message 80.
   g.clear();

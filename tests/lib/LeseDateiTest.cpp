@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,6 +26,9 @@
 namespace {
 
 const std::string nichtGeoeffnet = "Datei kann nicht geöffnet werden";
+std::string mitName(const std::string& datei, const std::string& grund) {
+  return "Die Datei „" + datei + "“ " + grund;
+}
 
 std::string bmpBytes() {
   QImage bild(40, 40, QImage::Format_RGB32);
@@ -60,22 +64,19 @@ struct TLeser {
 
 const std::vector<TLeser>& alleLeser() {
   static const auto ohneGrund = [](const std::string&, const std::string&) { return nichtGeoeffnet; };
-  static const auto mitName = [](const std::string& datei, const std::string& grund) {
-    return "Datei " + datei + " kann nicht geöffnet werden. " + grund;
-  };
   static const std::vector<TLeser> leser = {
       {"Labyrinth", labyDatei::labyrinthBytes(leeresLabyrinth()),
        [](const std::string& d) {
          TLabyfeld f = leeresLabyrinth();
          return labyDatei::labyrinthLesen(d, f);
        },
-       ohneGrund},
+       mitName},
       {"Sudoku", sudokuDatei::sudokuBytes(TSudokuFeld{}),
        [](const std::string& d) {
          TSudokuFeld f{};
          return sudokuDatei::sudokuLesen(d, f);
        },
-       ohneGrund},
+       mitName},
       {"Graph", graphBytes(),
        [](const std::string& d) {
          TEuklidGraph g(nullptr);
@@ -141,15 +142,40 @@ TEST_F(LeseDatei, NurRegulaereDateien) {
       std::string datei;
       std::string grund;
     } faelle[] = {
-        {rohr, "Keine reguläre Datei"},
-        {ordner.path().toStdString(), std::strerror(EISDIR)},
-        {"/dev/null", "Keine reguläre Datei"},
+        {rohr, "ist keine reguläre Datei"},
+        {ordner.path().toStdString(), "ist ein Ordner"},
+        {"/dev/null", "ist keine reguläre Datei"},
     };
     for (const auto& fall : faelle) {
       SCOPED_TRACE(fall.datei);
       EXPECT_EQ(l.lesen(fall.datei), l.abgelehnt(fall.datei, fall.grund));
     }
     close(schreiber);
+  }
+}
+
+// A file longer than its format allows is another kind of file, not the reader's with something
+// after it; a missing one is named as missing.
+TEST_F(LeseDatei, ZuLangeUndFehlendeDateien) {
+  const struct {
+    const char* leser;
+    std::string grund;
+  } faelle[] = {
+      {"Labyrinth", "ist keine Labyrinth-Datei (108 statt 104 Bytes)"},
+      {"Sudoku", "ist keine Sudoku-Datei (89 statt 85 Bytes)"},
+      {"Graph", "ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten"},
+      {"Liste", "ist keine Listen-Datei: Nach der Liste folgen weitere Daten"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.leser);
+    const auto l = std::find_if(alleLeser().begin(), alleLeser().end(),
+                                [&](const TLeser& x) { return std::string(x.name) == fall.leser; });
+    ASSERT_NE(l, alleLeser().end());
+    const std::string datei = pfad(std::string(l->name) + ".lang");
+    std::ofstream(datei, std::ios::binary) << l->inhalt + "Rest";
+    EXPECT_EQ(l->lesen(datei), mitName(datei, fall.grund));
+    const std::string fehlt = pfad(std::string(l->name) + ".fehlt");
+    EXPECT_EQ(l->lesen(fehlt), mitName(fehlt, "gibt es nicht"));
   }
 }
 

@@ -483,13 +483,13 @@ TEST(WertStrom, DateiLesen) {
     gelesen.load(fehlt);
     ADD_FAILURE();
   } catch (const TStromFehler& e) {
-    EXPECT_EQ(std::string(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden. " + std::strerror(ENOENT));
+    EXPECT_EQ(std::string(e.what()), "Die Datei „" + fehlt + "“ gibt es nicht");
   }
   try {
     gelesen.load(ordner.path().toStdString());
     ADD_FAILURE();
   } catch (const TStromFehler& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Datei " + ordner.path().toStdString() + " kann nicht geöffnet werden. ", 0), 0u);
+    EXPECT_EQ(std::string(e.what()), "Die Datei „" + ordner.path().toStdString() + "“ ist ein Ordner");
   }
   EXPECT_EQ(gelesen.count(), 2000);  // a file that does not open changes nothing
 }

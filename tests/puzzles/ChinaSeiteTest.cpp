@@ -67,7 +67,7 @@ TEST_F(ChinaSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnChinaBest")->text(), "Beste Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnDemoChinaBest")->text(), "Demonstration");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoChina")),
-            (QStringList{"Von 10 Kisten sind zwei benachbarte Kisten leer.",
+            seitenbau::absaetze(QStringList{"Von 10 Kisten sind zwei benachbarte Kisten leer.",
                          "In vier Kisten liegen Gegenstände der Sorte A,", "in vier weiteren Gegenstände der Sorte B.",
                          "Zwei benachbarte Gegenstände können bei ",
                          "Beibehaltung der Reihenfolge in die beiden leeren Kisten ", "verschoben werden.",

@@ -59,7 +59,7 @@ TEST_F(DameSpringerSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnDSDemo")->text(), "Demonstration");
   EXPECT_EQ(finde<QPushButton>("BitBtnDSDemo")->toolTip(), "Demonstration einer Lösung");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoDS")),
-            (QStringList{"n Damen sollen auf einem n*n-", "Schachbrett so positioniert werden, ",
+            seitenbau::absaetze(QStringList{"n Damen sollen auf einem n*n-", "Schachbrett so positioniert werden, ",
                          "dass sie sich gegenseitig nicht ", "bedrohen.", "Ein Springer soll alle Felder auf einem ",
                          "Schachbrett ", "genau einmal besuchen."}));
   auto* gitter = finde<TLeinwandWidget>("DrawGridDS");

@@ -40,28 +40,30 @@ TEST_F(LabyDatei, HinUndZurueckSpaltenweise) {
   EXPECT_EQ(labyDatei::labyrinthLesen(datei, gelesen), std::nullopt);
   EXPECT_EQ(gelesen, f);
 
-  // Bytes behind the maze are not read.
+  // Bytes behind the maze make it another kind of file.
   schreiben(datei, bytes + "Rest");
   gelesen = vorher;
-  EXPECT_EQ(labyDatei::labyrinthLesen(datei, gelesen), std::nullopt);
-  EXPECT_EQ(gelesen, f);
+  EXPECT_EQ(labyDatei::labyrinthLesen(datei, gelesen),
+            "Die Datei „" + datei + "“ ist keine Labyrinth-Datei (108 statt 104 Bytes)");
+  EXPECT_EQ(gelesen, vorher);
 }
 
 TEST_F(LabyDatei, SchlechteDateienAendernNichts) {
   const std::string marke("\xBF\x7B\x00\x00", 4);
-  const std::string kurz = "Die Datei ist zu kurz";
+  const std::string kurz = "ist zu kurz";
   const struct {
     const char* name;
     std::string bytes;
-    std::string fehler;  // start of the message
+    std::string fehler;  // start of the message after the file's name
   } faelle[] = {
       {"leer", "", kurz},
       {"dreiBytes", marke.substr(0, 3), kurz},
       {"nurMarke", marke, kurz},
       {"einByteZuWenig", marke + std::string(99, '\x04'), kurz},
       {"falscheMarke", std::string("\xBF\x7B\x00\x01", 4) + std::string(100, '\x04'),
-       "Die Datei wurde nicht mit diesem Programm erstellt"},
-      {"andereDatei", "Dies ist kein Labyrinth", "Die Datei wurde nicht mit diesem Programm erstellt"},
+       "wurde nicht mit diesem Programm erstellt"},
+      {"andereDatei", "Dies ist kein Labyrinth", "wurde nicht mit diesem Programm erstellt"},
+      {"einByteZuViel", marke + std::string(101, '\x04'), "ist keine Labyrinth-Datei (105 statt 104 Bytes)"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -70,15 +72,17 @@ TEST_F(LabyDatei, SchlechteDateienAendernNichts) {
     TLabyfeld f = vorher;
     const auto fehler = labyDatei::labyrinthLesen(datei, f);
     ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->substr(0, fall.fehler.size()), fall.fehler);
+    const std::string vorne = "Die Datei „" + datei + "“ ";
+    EXPECT_EQ(fehler->substr(0, vorne.size() + fall.fehler.size()), vorne + fall.fehler);
     EXPECT_EQ(f, vorher);
   }
   TLabyfeld f = vorher;
   EXPECT_EQ(labyDatei::labyrinthLesen(pfad("einByteZuWenig"), f),
-            "Die Datei ist zu kurz (103 statt 104 Bytes) und enthält kein vollständiges Labyrinth");
-  for (const std::string& datei : {pfad("fehlt.lab"), ordner.path().toStdString()}) {
-    EXPECT_EQ(labyDatei::labyrinthLesen(datei, f), "Datei kann nicht geöffnet werden") << datei;
-  }
+            "Die Datei „" + pfad("einByteZuWenig") +
+                "“ ist zu kurz (103 statt 104 Bytes) und enthält kein vollständiges Labyrinth");
+  EXPECT_EQ(labyDatei::labyrinthLesen(pfad("fehlt.lab"), f), "Die Datei „" + pfad("fehlt.lab") + "“ gibt es nicht");
+  EXPECT_EQ(labyDatei::labyrinthLesen(ordner.path().toStdString(), f),
+            "Die Datei „" + ordner.path().toStdString() + "“ ist ein Ordner");
   EXPECT_EQ(f, vorher);
 }
 

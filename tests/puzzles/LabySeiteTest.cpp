@@ -31,6 +31,13 @@ TLabyBild vollesBild(TLabyBild b) {
   return b;
 }
 
+// The maze as drawn with the persons' pictures, which every run keeps.
+TLabyBild mitBildern(TLabyBild b) {
+  for (std::string& zeile : b)
+    for (char& z : zeile) z = z == 'M' ? 'm' : z == 'F' ? 'f' : z;
+  return b;
+}
+
 // An open maze with the man and the woman at opposite corners: the shortest and all ways
 // take hours there.
 TLabyBild offen() {
@@ -123,7 +130,7 @@ TEST_F(LabySeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnLabyDemoBest")->toolTip(), "Demonstration der besten Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnLabyAlle")->text(), "Alle Lösungen");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoLaby")),
-            (QStringList{"Bester Weg: Ein Weg wird nicht ", "weiter verfolgt, wenn er länger ist als ",
+            seitenbau::absaetze(QStringList{"Bester Weg: Ein Weg wird nicht ", "weiter verfolgt, wenn er länger ist als ",
                          "der bisher kürzeste Weg."}));
   EXPECT_TRUE(edit->isReadOnly());
   // Ten by ten cells of 30 × 30 pixels, all free at start; the page hint on showing it.
@@ -279,9 +286,11 @@ TEST_F(LabySeite, SchlechteDateienLassenDasLabyrinthStehen) {
   ladenAus(schreiben("kurz.lab", std::string("\xBF\x7B\x00\x00", 4) + std::string(60, '\x00')));
   ladenAus(pfad("fehlt.lab"));
   EXPECT_EQ(dialoge->texte(TSkriptDialoge::Art::fehler),
-            (QStringList{"Die Datei wurde nicht mit diesem Programm erstellt",
-                         "Die Datei ist zu kurz (64 statt 104 Bytes) und enthält kein vollständiges Labyrinth",
-                         "Datei kann nicht geöffnet werden"}));
+            (QStringList{QString::fromStdString("Die Datei „" + pfad("fremd.lab") +
+                                                "“ wurde nicht mit diesem Programm erstellt"),
+                         QString::fromStdString("Die Datei „" + pfad("kurz.lab") +
+                                                "“ ist zu kurz (64 statt 104 Bytes) und enthält kein vollständiges Labyrinth"),
+                         QString::fromStdString("Die Datei „" + pfad("fehlt.lab") + "“ gibt es nicht")}));
   EXPECT_EQ(gezeichnet(), vorher);
   EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));
 
@@ -314,13 +323,42 @@ TEST_F(LabySeite, PersonenFehlen) {
 TEST_F(LabySeite, EineUndBesteLoesung) {
   laden(schleife);
   klick("BitBtnLabyOne");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   klick("BitBtnLabyBest");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M...######", "*##.######", "*F..######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M...######", "*##.######", "*F..######"})));
   EXPECT_TRUE(dialoge->gezeigt.empty());
   EXPECT_EQ(pausen, 0);
   EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(schleife));  // the search works on its own copy
   erwarteRuhezustand();
+}
+
+// The persons' pictures, found once at start-up, stay through every kind of run: during a
+// demonstration's pauses, on the found ways and after them; no run looks for them again.
+TEST_F(LabySeite, PersonenBleibenBilderInJedemLauf) {
+  laden(schleife);
+  const TLabyBild mitBildern = vollesBild({"m...######", ".##.######", ".f..######"});
+  ASSERT_EQ(gezeichnet(), mitBildern);
+  std::vector<TLabyBild> bilder;
+  beiPause = [&](int) {
+    bilder.push_back(gezeichnet());
+    klick("BitBtnWeiter");
+  };
+  for (const char* knopf : {"BitBtnLabyOne", "BitBtnLabyBest", "BitBtnLabyDemoOne", "BitBtnLabyDemoBest", "BitBtnLabyAlle"}) {
+    SCOPED_TRACE(knopf);
+    bilder.clear();
+    klick(knopf);
+    for (const TLabyBild& b : bilder) {
+      EXPECT_EQ(b[0][0], 'm');
+      EXPECT_EQ(b[2][1], 'f');
+    }
+    const TLabyBild nachher = gezeichnet();
+    EXPECT_EQ(nachher[0][0], 'm');
+    EXPECT_EQ(nachher[2][1], 'f');
+  }
+  EXPECT_GT(pausen, 0);
+  EXPECT_TRUE(dialoge->gezeigt.empty());
+  klick("BitBtnLabyOne");
+  EXPECT_EQ(gezeichnet(), vollesBild({"m***######", ".##*######", ".f**######"}));
 }
 
 TEST_F(LabySeite, KeineLoesung) {
@@ -346,8 +384,8 @@ TEST_F(LabySeite, AlleLoesungenNacheinander) {
   klick("BitBtnLabyAlle");
   EXPECT_EQ(texte, (QStringList{"Lösung 1 von 2", "Lösung 2 von 2"}));
   ASSERT_EQ(bilder.size(), 2u);
-  EXPECT_EQ(bilder[1], vollesBild({"M...######", "*##.######", "*F..######"}));
-  EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+  EXPECT_EQ(bilder[1], mitBildern(vollesBild({"M...######", "*##.######", "*F..######"})));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
   EXPECT_EQ(edit->text(), "");
   EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
@@ -357,7 +395,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   laden({"M.########", "F.########"});
   beiPause = [&](int n) {
     if (n == 1) {
-      EXPECT_EQ(gezeichnet()[0], "M*########");
+      EXPECT_EQ(gezeichnet()[0], "m*########");
       EXPECT_FALSE(grid->isEnabled());
       EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
       for (const char* name : {"BitBtnWeiter", "BitBtnEnde", "BitBtnAbbrechen"}) EXPECT_TRUE(aktiv(name)) << name;
@@ -366,7 +404,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   };
   klick("BitBtnLabyDemoOne");
   EXPECT_EQ(pausen, 3);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M*########", "F*########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M*########", "F*########"})));
   erwarteRuhezustand();
 
   // "Ende" at the second pause: the search finishes without pauses and shows the shortest way.
@@ -374,7 +412,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
   beiPause = [&](int n) { klick(n == 2 ? "BitBtnEnde" : "BitBtnWeiter"); };
   klick("BitBtnLabyDemoBest");
   EXPECT_EQ(pausen, 2);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M.########", "F.########"})));
 
   // Cancel: the steps are taken back, nothing is shown, no message.
   pausen = 0;
@@ -383,7 +421,7 @@ TEST_F(LabySeite, DemonstrationMitWeiterEndeUndAbbrechen) {
     else klick("BitBtnWeiter");
   };
   klick("BitBtnLabyDemoBest");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M.########", "F.########"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M.########", "F.########"})));
   EXPECT_TRUE(dialoge->gezeigt.empty());
   erwarteRuhezustand();
 }
@@ -426,7 +464,7 @@ TEST_F(LabySeite, LangeSucheLaesstSichAbbrechen) {
       EXPECT_TRUE(waehrend.startsWith("Länge des (bisher) kürzesten Weges: ")) << waehrend.toStdString();
     }
     EXPECT_GE(aufrufe, 2);
-    EXPECT_EQ(gezeichnet(), fall.bild);
+    EXPECT_EQ(gezeichnet(), mitBildern(fall.bild));
     EXPECT_EQ(seite->entwurf.labyrinth, labyAusBild(fall.bild));
     EXPECT_TRUE(dialoge->gezeigt.empty());
     EXPECT_EQ(pausen, 0);
@@ -454,13 +492,13 @@ TEST_F(LabySeite, SeitenwechselWaehrendDerDemonstrationBehaeltDieSterne) {
       seiteZeigen(blatt("TabSheetZahl"));
       seiteZeigen(blatt("TabSheetLabyrinth"));
       EXPECT_EQ(gezeichnet(), vorher);
-      EXPECT_EQ(vorher[0], "M***######");
+      EXPECT_EQ(vorher[0], "m***######");
       EXPECT_EQ(panel(), "Aktive Registerkarte: Labyrinth");
     }
     klick(n == 3 ? "BitBtnEnde" : "BitBtnWeiter");
   };
   klick("BitBtnLabyDemoOne");
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   erwarteRuhezustand();
 }
 
@@ -484,7 +522,7 @@ TEST_F(LabySeite, SeitenwechselWaehrendDesNachzeichnensZeigtDenGanzenWeg) {
   QTimer::singleShot(0, form.get(), beimStern);
   klick("BitBtnLabyOne");
   EXPECT_TRUE(gewechselt);
-  EXPECT_EQ(gezeichnet(), vollesBild({"M***######", ".##*######", ".F**######"}));
+  EXPECT_EQ(gezeichnet(), mitBildern(vollesBild({"M***######", ".##*######", ".F**######"})));
   erwarteRuhezustand();
 }
 
@@ -537,7 +575,7 @@ TEST_F(LabySeite, AbbrechenImNachzeichnenLaesstKeinenWeg) {
     klick(fall.knopf);
     EXPECT_TRUE(abgebrochen);
     EXPECT_LT(uhr.elapsed(), 10000);
-    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
     EXPECT_EQ(edit->text(), "");
     EXPECT_TRUE(dialoge->gezeigt.empty());
     QApplication::processEvents();
@@ -564,7 +602,7 @@ TEST_F(LabySeite, AbbruchHinterlaesstKeineSpuren) {
       EXPECT_TRUE(laengeGesehen);
     }
     EXPECT_EQ(edit->text(), "");
-    EXPECT_EQ(gezeichnet(), vollesBild(schleife));
+    EXPECT_EQ(gezeichnet(), mitBildern(vollesBild(schleife)));
     EXPECT_TRUE(dialoge->gezeigt.empty());
     erwarteRuhezustand();
   }

@@ -60,7 +60,7 @@ TEST_F(PythagorasSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnDemoPythBest")->text(), "Demonstration");
   EXPECT_TRUE(memo->isReadOnly());
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoPyth2")),
-            (QStringList{"Ein gesuchtes Stück wird durch ", "sukzessives Lösen", "von Gleichungen mit einer ",
+            seitenbau::absaetze(QStringList{"Ein gesuchtes Stück wird durch ", "sukzessives Lösen", "von Gleichungen mit einer ",
                          "Unbekannten bestimmt.", "a^2+b^2=c^2;", "h^2=p*q;", "a^2=c*p;", "b^2=c*q;", "a^2=h^2+p^2;",
                          "b^2=h^2+q^2;", "c=p+q"}));
 }

@@ -72,7 +72,7 @@ TEST_F(RoemischSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnVerbundOne")->text(), "Eine Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnDemoVerbundOne")->text(), "Demonstration");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoVerbund")),
-            (QStringList{"Die Terrasse soll mit Fliesen aus der ", "nebenstehenden Auswahl",
+            seitenbau::absaetze(QStringList{"Die Terrasse soll mit Fliesen aus der ", "nebenstehenden Auswahl",
                          "im römischen Verbund gefliest werden, d. h. ", "keine Fuge darf länger als 140 sein ",
                          "und es dürfen keine Kreuzfugen entstehen."}));
   EXPECT_EQ(pixel().size(), QSize(400, 180));

@@ -63,7 +63,7 @@ TEST_F(RucksackSeite, Steuerelemente) {
   EXPECT_FALSE(memo->isReadOnly());
   EXPECT_TRUE(memo2->isReadOnly());
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoRucksack3")),
-            (QStringList{"Es soll ein möglichst wertvoller Rucksack ", "gepackt werden, ohne das ",
+            seitenbau::absaetze(QStringList{"Es soll ein möglichst wertvoller Rucksack ", "gepackt werden, ohne das ",
                          "Höchstgewicht zu überschreiten. Kein ", "Geschenk darf mehr als einmal benutzt ", "werden."}));
 }
 

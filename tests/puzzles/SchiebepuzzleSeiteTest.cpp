@@ -74,7 +74,7 @@ TEST_F(PuzzleSeite, Steuerelemente) {
   EXPECT_EQ(finde<TBitBtn>("BitBtnPuzzleAusfuehren")->tag(), 1);
   EXPECT_TRUE(memo->isReadOnly());
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoPuzzleHinweis")),
-            (QStringList{"Durch Schieben eines Feldes auf das jeweils leere Feld muss",
+            seitenbau::absaetze(QStringList{"Durch Schieben eines Feldes auf das jeweils leere Feld muss",
                          "folgende Stellung erreicht werden:", "1  2  3", "4  5",
                          "Die Nachbarfelder werden in der Reihenfolge links, oben, ", "rechts, unten verwendet.",
                          "Ein Zug wird zurückgenommen, wenn", "- alle Nachbarfelder berücksichtugt wurden,",

@@ -44,7 +44,7 @@ TEST_F(SchlechteSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnSchlechtGut")->text(), "Eine Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnDemoSchlechtGut")->text(), "Demonstration");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoSchlechtGut2")),
-            (QStringList{"Drei Schlechte (S) und drei Gute (G) ", "wollen in einem Boot (B),",
+            seitenbau::absaetze(QStringList{"Drei Schlechte (S) und drei Gute (G) ", "wollen in einem Boot (B),",
                          "welches nur zwei Personen Platz ", "bietet, einen Fluss überqueren.",
                          "An keinem Ufer darf die Anzahl der ", "Schlechten die Anzahl", "der Guten übertreffen."}));
   // Side by side at the same height: a crossing and the state it leads to share a line.

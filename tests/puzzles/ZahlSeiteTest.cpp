@@ -28,7 +28,7 @@ TEST_F(ZahlSeite, Steuerelemente) {
   EXPECT_EQ(finde<QPushButton>("BitBtnZahlOne")->text(), "Eine Lösung");
   EXPECT_EQ(finde<QPushButton>("BitBtnZahlDemo")->text(), "Demonstration");
   EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoZahl")),
-            (QStringList{"Gesucht ist eine Zahl - bestehend aus ", "den Ziffern 1 bis 9 - , bei der die Zahl, ",
+            seitenbau::absaetze(QStringList{"Gesucht ist eine Zahl - bestehend aus ", "den Ziffern 1 bis 9 - , bei der die Zahl, ",
                          "die aus den ersten i Ziffern gebildet ", "werden kann, durch i teilbar ist (i = 1 ",
                          "bis 9)."}));
 }

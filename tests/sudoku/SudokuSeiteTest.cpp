@@ -141,6 +141,10 @@ TEST_F(SudokuSeite, StartZustand) {
   // The candidate grid: numbered fixed cells, white empty cells.
   EXPECT_GT(kandidatenPixel(3, 0, dunkel), 0);
   EXPECT_EQ(kandidatenPixel(3, 3, dunkel), 0);
+  // The methods as the step texts name them.
+  EXPECT_EQ(seitenbau::zeilen(finde<QPlainTextEdit>("MemoRegeln")),
+            (QStringList{"Implementierte Methoden:", "Naked Single/Pair/Triple/Quad,", "Hidden Single/Pair/Triple/Quad,",
+                         "Pointing Pair/Triple,", "Single-Cycle,", "Y-Wing"}));
 }
 
 TEST_F(SudokuSeite, EingabefehlerVerhindernDasLoesen) {
@@ -292,10 +296,17 @@ TEST_F(SudokuSeite, WenigsteKandidatenZuerst) {
   erwarteRuhe();
 }
 
+// A search that has tried everything has shown that there is no solution, with the logical
+// methods first or by backtracking alone: the program says so instead of owning to a weakness.
 TEST_F(SudokuSeite, UnloesbarZeigtDenErreichtenStand) {
-  eintragen(unloesbar);
-  klick("BitBtnSudokuOne");
-  EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Dieses Sudoku kann ich noch nicht lösen"});
+  for (const char* methode : {"RadioButtonSudokuBacktracking", "RadioButtonSudokuKombinatorik"}) {
+    SCOPED_TRACE(methode);
+    dialoge->leeren();
+    klick(methode);
+    eintragen(unloesbar);
+    klick("BitBtnSudokuOne");
+    EXPECT_EQ(dialoge->texte(Art::information), QStringList{"Dieses Sudoku hat keine Lösung."});
+  }
   const std::string stand = gelesen();
   for (int k = 0; k < 81; ++k) {
     if (unloesbar[k] != '0') {
@@ -513,14 +524,18 @@ TEST_F(SudokuSeite, SpeichernUndLaden) {
   EXPECT_GT(pixel(4, 1, rot), 0) << "loaded digits are given";
   EXPECT_TRUE(dialoge->texte(Art::fehler).isEmpty());
 
-  // Bytes after the 85th are ignored.
+  // Bytes after the 85th make it another kind of file: refused, the Sudoku stays.
   ladenAus(schreiben("lang.sud", bytes + "Rest"));
-  EXPECT_EQ(gelesen(), eine);
+  EXPECT_EQ(gelesen(), minimalA);
+  EXPECT_EQ(dialoge->texte(Art::fehler),
+            QStringList{QString::fromStdString("Die Datei „" + pfad("lang.sud") +
+                                               "“ ist keine Sudoku-Datei (89 statt 85 Bytes)")});
+  dialoge->leeren();
 
   // Cancelled dialogs change nothing.
   klick("SpeedButtonSudokuOeffnen");
   klick("SpeedButtonSudokuSpeichern");
-  EXPECT_EQ(gelesen(), eine);
+  EXPECT_EQ(gelesen(), minimalA);
   EXPECT_TRUE(dialoge->texte(Art::fehler).isEmpty());
 }
 
@@ -539,11 +554,18 @@ TEST_F(SudokuSeite, SchlechteDateienLassenDasSudokuStehen) {
   ladenAus(schreiben("zwoelf.sud", zwoelf));
   ladenAus(pfad("fehlt.sud"));
   ladenAus(pfad(""));  // the folder itself
+  // A maze file carries the same mark and is longer.
+  ladenAus(schreiben("labyrinth.sud", std::string("\xBF\x7B\x00\x00", 4) + std::string(100, '\x04')));
+  const auto datei = [&](const char* name, const char* was) {
+    return QString::fromStdString("Die Datei „" + pfad(name) + "“ " + was);
+  };
   EXPECT_EQ(dialoge->texte(Art::fehler),
-            (QStringList{"Die Datei wurde nicht mit diesem Programm erstellt",
-                         "Die Datei ist zu kurz (50 statt 85 Bytes) und enthält kein vollständiges Sudoku",
-                         "Die Datei enthält in Spalte 4, Zeile 7 den Wert 12; erlaubt sind nur die Ziffern 0 bis 9",
-                         "Datei kann nicht geöffnet werden", "Datei kann nicht geöffnet werden"}));
+            (QStringList{datei("fremd.sud", "wurde nicht mit diesem Programm erstellt"),
+                         datei("kurz.sud", "ist zu kurz (50 statt 85 Bytes) und enthält kein vollständiges Sudoku"),
+                         datei("zwoelf.sud",
+                               "enthält in Spalte 4, Zeile 7 den Wert 12; erlaubt sind nur die Ziffern 0 bis 9"),
+                         datei("fehlt.sud", "gibt es nicht"), datei("", "ist ein Ordner"),
+                         datei("labyrinth.sud", "ist keine Sudoku-Datei (104 statt 85 Bytes)")}));
   EXPECT_EQ(gelesen(), minimalA);
   EXPECT_EQ(seite->sudoFeld, vorher);
   EXPECT_EQ(seite->sudoAnffeld, vorher);
@@ -629,9 +651,13 @@ TEST_F(SudokuSeite, Erlaeuterung) {
     }
   }
   const QStringList zeilen = seitenbau::zeilen(finde<QPlainTextEdit>("MemoErlaeuterung"));
-  ASSERT_EQ(zeilen.size(), 13);
-  EXPECT_EQ(zeilen[2], "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, ");
-  EXPECT_EQ(zeilen[10], "");
+  // The explanation's sentences are paragraphs, its list items and its empty line stay apart.
+  ASSERT_EQ(zeilen.size(), 8);
+  EXPECT_TRUE(zeilen[1].startsWith(
+      "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, ob das entstandene Sudoku"))
+      << zeilen[1].toStdString();
+  EXPECT_EQ(zeilen[4], " - Spiegeln an der mittleren Waagerechten , an der mittleren Senkrechten und den beiden Diagonalen,");
+  EXPECT_EQ(zeilen[6], "");
   EXPECT_TRUE(finde<QPlainTextEdit>("MemoErlaeuterung")->isReadOnly());
   klick("BitBtnSchliessenErlaeuterung");
   EXPECT_FALSE(panelErl->isVisible());

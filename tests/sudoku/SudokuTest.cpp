@@ -241,6 +241,12 @@ TEST_P(Doppelungen, ErsteDoppelteEinheit) {
   std::string text = "vorher";
   EXPECT_EQ(s.unloesbar(text), fall.unloesbar);
   EXPECT_EQ(text, fall.text);
+  // The refusal the page and the workloads give, in the page's words.
+  if (fall.unloesbar) {
+    EXPECT_EQ(s.eingabeFehler(), "Die Eingabe enthält " + std::string(fall.text) + " unzulässige Doppelungen");
+  } else {
+    EXPECT_EQ(s.eingabeFehler(), std::nullopt);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -646,4 +646,43 @@ TEST(SudokuLoesen, AbbruchWaehrendDerLogik) {
   EXPECT_TRUE(s.loesungen->empty());
 }
 
+// What the user is told when a solve ends without a solution: that there is none once the search
+// has tried everything (with the logical methods first or without them) or a cell has no
+// candidate left; that the program cannot solve it yet only where nothing was decided.
+TEST(SudokuOhneErfolg, TextNachDemStand) {
+  const std::string ohneLoesung =
+      "000200000001009706000510029000000807003000000020007095007308000000000050005000602";
+  // Row 1 holds 1 to 8 and column 9 a 9: cell (9, 1) has no candidate, and no digit is doubled.
+  std::string ohneKandidat = "123456780" + std::string(72, '0');
+  ohneKandidat[4 * 9 + 8] = '9';
+  const std::string fastLeer = "000000600000000000000000000000000400000000000000000000000060000000020000000000000";
+  const struct {
+    const char* name;
+    std::string zeilen;
+    int lauf;  // 0: candidates only, 1: loesen with the logical methods, 2: loesen by backtracking alone
+    const char* text;
+  } faelle[] = {
+      {"MitLogikDurchsucht", ohneLoesung, 1, TSudoku::keineLoesung},
+      {"NurBacktrackingDurchsucht", ohneLoesung, 2, TSudoku::keineLoesung},
+      {"ZelleOhneKandidat", ohneKandidat, 0, TSudoku::keineLoesung},
+      {"NichtsEntschieden", fastLeer, 0, TSudoku::nochNichtLoesbar},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TSudoku s(feldAus(f.zeilen), TSudokuReihenfolge::zeilenweise);
+    ASSERT_EQ(s.eingabeFehler(), std::nullopt);
+    bool erfolgreich = false;
+    if (f.lauf == 0) {
+      s.anfangsKandidatenBestimmen();
+    } else {
+      s.loesen(f.lauf == 1, erfolgreich);
+      EXPECT_FALSE(erfolgreich);
+      EXPECT_FALSE(s.abbruch);
+    }
+    EXPECT_EQ(s.ohneErfolgText(), f.text);
+  }
+  EXPECT_EQ(std::string(TSudoku::keineLoesung), "Dieses Sudoku hat keine Lösung.");
+  EXPECT_EQ(std::string(TSudoku::nochNichtLoesbar), "Dieses Sudoku kann ich noch nicht lösen");
+}
+
 }  // namespace
