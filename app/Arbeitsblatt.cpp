@@ -1,9 +1,11 @@
 #include "app/Arbeitsblatt.h"
 
 #include <QProgressDialog>
+#include <limits>
 
 #include "app/DateiSpeichern.h"
 #include "app/main.h"
+#include "lib/zufall.h"
 #include "sudoku/SudokuBlatt.h"
 
 TSudokuArbeitsblatt::TSudokuArbeitsblatt(TForm1& f) : form(f) {}
@@ -19,6 +21,7 @@ void TSudokuArbeitsblatt::ausgeben() {
     if (datei.isEmpty()) return;
   }
 
+  const TBlattAngaben angaben{wunsch->startwert, wunsch->stufe, wunsch->ohneRaten};
   form.tabSheetAktiv = TTabSheetAktiv::sudo;
   form.buttonSorte = TButtonSorte::abbrechen;
   // The generator's trial solves are no search of the user's: their moves are not counted.
@@ -38,8 +41,15 @@ void TSudokuArbeitsblatt::ausgeben() {
     abbruch = false;
     laeuft = true;
     QObject::connect(&fortschritt, &QProgressDialog::canceled, &fortschritt, [this] { abbruch = true; });
-    sudokus = sudokuBlatt::erzeugen(wunsch->anzahl, wunsch->stufe, abbruch, form,
-                                    [&fortschritt](int32_t n) { fortschritt.setValue(n); });
+    // The start value makes the sheet: the same value, level and choice give the same Sudokus.
+    // Afterwards the session's own sequence goes on from a value drawn from it, so that the
+    // page's "Sudoku erzeugen" does not repeat the sheet and a seeded session stays repeatable.
+    const int32_t weiter = zufall::zahl(std::numeric_limits<int32_t>::max());
+    zufall::startwertSetzen(angaben.startwert);
+    sudokus = sudokuBlatt::erzeugen(
+        wunsch->anzahl, wunsch->stufe, abbruch, form, [&fortschritt](int32_t n) { fortschritt.setValue(n); },
+        angaben.ohneRaten);
+    zufall::startwertSetzen(static_cast<uint64_t>(weiter));
     laeuft = false;
   }
   form.steuerungUmschalten(true);
@@ -47,8 +57,8 @@ void TSudokuArbeitsblatt::ausgeben() {
 
   if (wunsch->drucker) {
     form.dialoge().drucken(QStringLiteral("Sudoku-Arbeitsblatt"), QPageLayout::Portrait,
-                           [&](QPagedPaintDevice& geraet) { sudokuBlatt::malen(geraet, sudokus, wunsch->loesungen); });
-  } else if (auto grund = dateiSpeichern::schreiben(datei, sudokuBlatt::pdf(sudokus, wunsch->loesungen))) {
+                           [&](QPagedPaintDevice& geraet) { sudokuBlatt::malen(geraet, sudokus, wunsch->loesungen, angaben); });
+  } else if (auto grund = dateiSpeichern::schreiben(datei, sudokuBlatt::pdf(sudokus, wunsch->loesungen, angaben))) {
     form.dialoge().fehler(*grund);
   }
 }

@@ -1,10 +1,13 @@
-// sudoku-blatt N STARTWERT DATEI.pdf [leicht|mittel|schwer]: seeds the program's random
-// generator with STARTWERT, generates N Sudokus for a worksheet as the Sudoku page's
-// "Arbeitsblatt" does (only those of the given level, when one is given), writes the worksheet
-// with its solutions as a PDF file and prints one line per Sudoku:
+// sudoku-blatt [--mit-raten] N STARTWERT DATEI.pdf [leicht|mittel|schwer]: seeds the program's
+// random generator with STARTWERT, generates N Sudokus for a worksheet as the Sudoku page's
+// "Arbeitsblatt" does (only those of the given level, when one is given; only those the logical
+// methods solve without a trial move, unless --mit-raten), writes the worksheet with its
+// solutions as a PDF file, every page numbered "Blatt STARTWERT – LEVEL", and prints one line
+// per Sudoku:
 //   81-digits-row-by-row(0 for empty) stufe
-// Without a level these are the lines of `sudoku-erzeugen N STARTWERT`. Standard error gets
-// the time of the generation and of the PDF. A file that cannot be written: one line, exit 1.
+// With --mit-raten and without a level these are the lines of `sudoku-erzeugen N STARTWERT`.
+// Standard error gets the time of the generation and of the PDF. A file that cannot be
+// written: one line, exit 1.
 
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -32,7 +35,16 @@ std::unique_ptr<QGuiApplication> guiAnwendung() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int blattSchreiben(const TArgumente& argumente) {
+int blattSchreiben(const TArgumente& alleArgumente) {
+  TBlattAngaben angaben;
+  TArgumente argumente;
+  for (const std::string& a : alleArgumente) {
+    if (a == "--mit-raten") {
+      angaben.ohneRaten = false;
+    } else {
+      argumente.push_back(a);
+    }
+  }
   int32_t anzahl = 0;
   uint64_t startwert = 0;
   const auto zahl = [](const std::string& text, auto& wert) {
@@ -44,20 +56,22 @@ int blattSchreiben(const TArgumente& argumente) {
       !zahl(argumente[1], startwert)) {
     return arbeiten::aufrufFehlerMelden();
   }
-  std::optional<TStufe> stufe;
   if (argumente.size() == 4) {
-    stufe = sudokuBlatt::stufeLesen(argumente[3]);
-    if (!stufe) return arbeiten::aufrufFehlerMelden();
+    angaben.stufe = sudokuBlatt::stufeLesen(argumente[3]);
+    if (!angaben.stufe) return arbeiten::aufrufFehlerMelden();
   }
+  angaben.startwert = startwert;
   const auto anwendung = guiAnwendung();
   zufall::startwertSetzen(startwert);
   const bool abbruch = false;
   std::vector<TBlattSudoku> sudokus;
-  const double erzeugt = arbeiten::sekunden([&] { sudokus = sudokuBlatt::erzeugen(anzahl, stufe, abbruch); });
+  const double erzeugt = arbeiten::sekunden([&] { 
+    sudokus = sudokuBlatt::erzeugen(anzahl, angaben.stufe, abbruch, TLaufSteuerung::still(), {}, angaben.ohneRaten);
+  });
   for (const TBlattSudoku& s : sudokus) std::printf("%s\n", sudokuZeilen::mitStufe(s.aufgabe, s.stufe).c_str());
   std::fflush(stdout);
   QByteArray pdf;
-  const double gemalt = arbeiten::sekunden([&] { pdf = sudokuBlatt::pdf(sudokus, true); });
+  const double gemalt = arbeiten::sekunden([&] { pdf = sudokuBlatt::pdf(sudokus, true, angaben); });
   QSaveFile datei(QString::fromStdString(argumente[2]));
   if (!datei.open(QIODevice::WriteOnly) || datei.write(pdf) != pdf.size() || !datei.commit()) {
     std::printf("Die Datei kann nicht gespeichert werden: %s\n", qUtf8Printable(datei.errorString()));
@@ -70,4 +84,5 @@ int blattSchreiben(const TArgumente& argumente) {
 
 }  // namespace
 
-KNOBELWERK_ARBEIT("sudoku-blatt", "sudoku-blatt ANZAHL STARTWERT DATEI.pdf [leicht|mittel|schwer]", blattSchreiben);
+KNOBELWERK_ARBEIT("sudoku-blatt", "sudoku-blatt [--mit-raten] ANZAHL STARTWERT DATEI.pdf [leicht|mittel|schwer]",
+                  blattSchreiben);
