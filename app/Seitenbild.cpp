@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -249,7 +250,11 @@ void malenMit(QPainter& p, const TAufnahme& a) {
                  platz.beschriftung);
       p.restore();
     }
-    platz.widget->render(&p, platz.ort.topLeft() - a.rahmen.topLeft());
+    // A label lies on the page's grey: in the picture it lies on white paper.
+    const QWidget::RenderFlags art = qobject_cast<QLabel*>(platz.widget)
+                                         ? QWidget::RenderFlags(QWidget::DrawChildren)
+                                         : QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    platz.widget->render(&p, platz.ort.topLeft() - a.rahmen.topLeft(), QRegion(), art);
   }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -25,7 +26,7 @@ struct TBildFall {
 
 // "Bild speichern" writes the page's drawing or grids as the user sees them: a PNG of exactly
 // the size around them, each part in its place. At the start the memos and the level are empty
-// and the candidate grid blank: they are left out. Tables lose their selection (below).
+// and the candidate grid blank: they are left out.
 TEST_F(Ausgabe, BildAlsPngHatDieGroesseDerSeitenteile) {
   const std::vector<TBildFall> faelle = {{"TabSheetDameSpringer", {"DrawGridDS"}},
                                          {"TabSheetSudoku", {"StringGridSudoku"}},
@@ -52,8 +53,12 @@ TEST_F(Ausgabe, BildAlsPngHatDieGroesseDerSeitenteile) {
     EXPECT_EQ(namen, std::vector<QString>(fall.teile.begin(), fall.teile.end()));
     for (const char* name : fall.teile) {
       auto* teil = finde(name);
-      if (qobject_cast<QAbstractItemView*>(teil)) continue;
+      // Grids lose their selection, labels their grey background: the rest looks as on screen.
       const QRect ort(teil->mapTo(seite, QPoint(0, 0)) - rahmen.topLeft(), teil->size());
+      if (qobject_cast<QLabel*>(teil)) {
+        EXPECT_EQ(bild.pixelColor(ort.topLeft()), QColor(Qt::white)) << name;
+      }
+      if (qobject_cast<QAbstractItemView*>(teil) || qobject_cast<QLabel*>(teil)) continue;
       EXPECT_TRUE(bild.copy(ort) == teil->grab().toImage().convertToFormat(QImage::Format_RGB32)) << name;
     }
   }
