@@ -1,8 +1,9 @@
 #pragma once
-// The maker's addresses shown on the info box. Kept here, in one place, so that a packager can
-// put in the real ones.
+// The project's web page and mail address for the info box, given when building
+// (-DKNOBELWERK_WEBSEITE=… -DKNOBELWERK_MAIL=…). The project has none of its own yet: empty, and
+// the info box shows none. Defined in UnitAbout.cpp, the one file the build tells them.
 
 namespace adressen {
-inline constexpr const char* webseite = "https://knobelwerk.example.org";
-inline constexpr const char* mail = "knobelwerk@example.org";
+extern const char* const webseite;
+extern const char* const mail;
 }  // namespace adressen

@@ -2,13 +2,16 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/Steuerelemente.h"
 #include "app/Symbole.h"
@@ -18,6 +21,7 @@ namespace ansicht {
 
 namespace {
 const QString schluessel = QStringLiteral("Ansicht/prozent");
+const QString anpassenText = QStringLiteral("anpassen");
 
 const char* const faktorName = "QT_SCALE_FACTOR";
 // QT_SCALE_FACTOR as the process found it (null when none was set).
@@ -51,13 +55,16 @@ QIcon lupe() {
 }  // namespace
 
 int gespeichert() {
-  const int prozent =
-      QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).value(schluessel, 100).toInt();
+  const QVariant wert =
+      QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).value(schluessel, 100);
+  if (wert.toString() == anpassenText) return anpassen;
+  const int prozent = wert.toInt();
   return bekannt(prozent) ? prozent : 100;
 }
 
-void speichern(int prozent) {
-  QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")).setValue(schluessel, prozent);
+void speichern(int wahl) {
+  QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk"))
+      .setValue(schluessel, wahl == anpassen ? QVariant(anpassenText) : QVariant(wahl));
 }
 
 int laufend() {
@@ -66,9 +73,49 @@ int laufend() {
   return zahl && faktor > 0 ? static_cast<int>(std::lround(faktor / systemFaktor() * 100)) : 100;
 }
 
-void vorDemStart() {
+bool passt(int prozent, QSize platz) {
+  // Qt rounds the scaled window up to whole pixels at worst.
+  const auto skaliert = [prozent](int laenge) { return static_cast<int>(std::ceil(laenge * prozent / 100.0)); };
+  return skaliert(layout.width()) + rahmenZugabe.width() <= platz.width() &&
+         skaliert(layout.height()) + rahmenZugabe.height() <= platz.height();
+}
+
+int passend(QSize platz) {
+  const double breit = 100.0 * (platz.width() - rahmenZugabe.width()) / layout.width();
+  const double hoch = 100.0 * (platz.height() - rahmenZugabe.height()) / layout.height();
+  int prozent = std::max(kleinste, static_cast<int>(std::floor(std::min(breit, hoch))));
+  // The rounding of the quotient may be one too generous.
+  while (prozent > kleinste && !passt(prozent, platz)) --prozent;
+  return prozent;
+}
+
+int fuerStart(int wahl, QSize platz) { return wahl != anpassen && passt(wahl, platz) ? wahl : passend(platz); }
+
+QSize verfuegbar(const QScreen* bildschirm) {
+  if (!bildschirm) return QSize();
+  // The screen reports its area in the running size's pixels.
+  const QSize frei = bildschirm->availableGeometry().size();
+  const double faktor = laufend() / 100.0;
+  return QSize(static_cast<int>(std::floor(frei.width() * faktor)), static_cast<int>(std::floor(frei.height() * faktor)));
+}
+
+void vorDemStart(int argc, char** argv) {
   vorgefunden() = qEnvironmentVariableIsSet(faktorName) ? qgetenv(faktorName) : QByteArray();
-  qputenv(faktorName, QByteArray::number(systemFaktor() * gespeichert() / 100.0));
+  const int wahl = gespeichert();
+  int prozent = wahl == anpassen ? 100 : wahl;
+  {
+    // Which screen the program starts on is known only to a running application: a short-lived
+    // one asks, with the program's own options (Qt may take some out of its copy of them).
+    std::vector<QByteArray> kopien(argv, argv + argc);
+    std::vector<char*> zeiger;
+    for (QByteArray& k : kopien) zeiger.push_back(k.data());
+    zeiger.push_back(nullptr);
+    int anzahl = argc;
+    QGuiApplication messung(anzahl, zeiger.data());
+    const QSize platz = verfuegbar(QGuiApplication::primaryScreen());
+    if (platz.isValid()) prozent = fuerStart(wahl, platz);
+  }
+  qputenv(faktorName, QByteArray::number(systemFaktor() * prozent / 100.0));
 }
 
 QProcessEnvironment neustartUmgebung() {
@@ -95,24 +142,53 @@ TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), for
   menue->setObjectName(QStringLiteral("MenuAnsicht"));
   menue->setTitle(QStringLiteral("Ansicht"));
   auto* gruppe = new QActionGroup(menue);
+  // The sizes are judged on the screen the window starts on.
+  const QSize platz = ansicht::verfuegbar(form.screen());
   const int gewaehlt = ansicht::gespeichert();
-  for (const int prozent : ansicht::stufen) {
-    QAction* a = menue->addAction(QStringLiteral("%1 %").arg(prozent));
-    a->setObjectName(QStringLiteral("ActionAnsicht%1").arg(prozent));
+  // A remembered size that does not fit has given way to the fitting one at this start.
+  const bool wirkt = gewaehlt == ansicht::anpassen || !platz.isValid() || ansicht::passt(gewaehlt, platz);
+  const auto eintrag = [&](int wahl, const QString& text, const QString& name, bool moeglich) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(name);
     a->setCheckable(true);
-    a->setChecked(prozent == gewaehlt);
+    a->setChecked(wahl == (wirkt ? gewaehlt : ansicht::anpassen));
+    a->setEnabled(moeglich);
     gruppe->addAction(a);
-    connect(a, &QAction::triggered, this, [this, prozent] { groesseGewaehlt(prozent); });
+    connect(a, &QAction::triggered, this, [this, wahl] { groesseGewaehlt(wahl); });
+  };
+  eintrag(ansicht::anpassen, QStringLiteral("An den Bildschirm anpassen"), QStringLiteral("ActionAnsichtAnpassen"),
+          true);
+  for (const int prozent : ansicht::stufen) {
+    // A window larger than the screen would hide part of the page: such a size says so and is
+    // not offered.
+    const bool passt = !platz.isValid() || ansicht::passt(prozent, platz);
+    eintrag(prozent,
+            passt ? QStringLiteral("%1 %").arg(prozent)
+                  : QStringLiteral("%1 % – zu groß für diesen Bildschirm").arg(prozent),
+            QStringLiteral("ActionAnsicht%1").arg(prozent), passt || prozent == ansicht::kleinste);
   }
   SpeedButtonAnsicht->setMenu(menue);
+  // A screen too small even for the smallest size: the window takes the screen's room, and its
+  // page scrolls, rather than reaching beyond the screen.
+  if (platz.isValid() && !ansicht::passt(ansicht::laufend(), platz)) {
+    const double faktor = ansicht::laufend() / 100.0;
+    form.resize(static_cast<int>((platz.width() - ansicht::rahmenZugabe.width()) / faktor),
+                static_cast<int>((platz.height() - ansicht::rahmenZugabe.height()) / faktor));
+  }
 }
 
-void TAnsicht::groesseGewaehlt(int prozent) {
-  ansicht::speichern(prozent);
+void TAnsicht::groesseGewaehlt(int wahl) {
+  ansicht::speichern(wahl);
+  const QSize platz = ansicht::verfuegbar(form.screen());
+  const int prozent = platz.isValid() ? ansicht::fuerStart(wahl, platz) : wahl;
   if (prozent == ansicht::laufend()) return;
-  if (form.dialoge().frage(QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk in der Größe %1 % "
-                                          "gezeigt. Jetzt neu starten?")
-                               .arg(prozent)))
+  const QString frage =
+      wahl == ansicht::anpassen
+          ? QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk an den Bildschirm angepasst (%1 %). "
+                           "Jetzt neu starten?")
+          : QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk in der Größe %1 % gezeigt. "
+                           "Jetzt neu starten?");
+  if (form.dialoge().frage(frage.arg(prozent)))
     // From the event loop, once the menu that chose the size has closed.
     QTimer::singleShot(0, this, &TAnsicht::neuStarten);
 }

@@ -1,12 +1,14 @@
 #include "app/Arbeitsblatt.h"
 
 #include <QProgressDialog>
+#include <limits>
 
 #include "app/DateiSpeichern.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 #include "app/Seite.h"
 #include "backtracking/laufSteuerung.h"
+#include "lib/zufall.h"
 #include "sudoku/SudokuBlatt.h"
 
 TSudokuArbeitsblatt::TSudokuArbeitsblatt(TSeitenHost& h, TSeite& s) : host(h), seite(s) {}
@@ -22,6 +24,7 @@ void TSudokuArbeitsblatt::ausgeben() {
     if (datei.isEmpty()) return;
   }
 
+  const TBlattAngaben angaben{wunsch->startwert, wunsch->stufe, wunsch->ohneRaten};
   std::vector<TBlattSudoku> sudokus;
   {
     // The generator's trial solves are no search of the user's: their moves are not counted.
@@ -38,16 +41,23 @@ void TSudokuArbeitsblatt::ausgeben() {
     abbruch = false;
     laeuft = true;
     QObject::connect(&fortschritt, &QProgressDialog::canceled, &fortschritt, [this] { abbruch = true; });
-    sudokus = sudokuBlatt::erzeugen(wunsch->anzahl, wunsch->stufe, abbruch, host.laufSteuerung(),
-                                    [&fortschritt](int32_t n) { fortschritt.setValue(n); });
+    // The start value makes the sheet: the same value, level and choice give the same Sudokus.
+    // Afterwards the session's own sequence goes on from a value drawn from it, so that the
+    // page's "Sudoku erzeugen" does not repeat the sheet and a seeded session stays repeatable.
+    const int32_t weiter = zufall::zahl(std::numeric_limits<int32_t>::max());
+    zufall::startwertSetzen(angaben.startwert);
+    sudokus = sudokuBlatt::erzeugen(
+        wunsch->anzahl, wunsch->stufe, abbruch, host.laufSteuerung(), [&fortschritt](int32_t n) { fortschritt.setValue(n); },
+        angaben.ohneRaten);
+    zufall::startwertSetzen(static_cast<uint64_t>(weiter));
     laeuft = false;
   }
   if (abbruch || static_cast<int32_t>(sudokus.size()) < wunsch->anzahl) return;
 
   if (wunsch->drucker) {
     host.dialoge().drucken(QStringLiteral("Sudoku-Arbeitsblatt"), QPageLayout::Portrait,
-                           [&](QPagedPaintDevice& geraet) { sudokuBlatt::malen(geraet, sudokus, wunsch->loesungen); });
-  } else if (auto grund = dateiSpeichern::schreiben(datei, sudokuBlatt::pdf(sudokus, wunsch->loesungen))) {
+                           [&](QPagedPaintDevice& geraet) { sudokuBlatt::malen(geraet, sudokus, wunsch->loesungen, angaben); });
+  } else if (auto grund = dateiSpeichern::schreiben(datei, sudokuBlatt::pdf(sudokus, wunsch->loesungen, angaben))) {
     host.dialoge().fehler(*grund);
   }
 }

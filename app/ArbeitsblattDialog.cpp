@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "lib/zufall.h"
 #include "sudoku/SudokuBlatt.h"
 
 namespace {
@@ -31,6 +32,16 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   for (const auto& s : stufen)
     ComboBoxArbeitsblattStufe->addItem(s ? QString::fromLatin1(stufenName(*s)) : QStringLiteral("beliebig"));
 
+  CheckBoxArbeitsblattOhneRaten = new QCheckBox(QStringLiteral("ohne Raten lösbar"), this);
+  CheckBoxArbeitsblattOhneRaten->setObjectName(QStringLiteral("CheckBoxArbeitsblattOhneRaten"));
+  CheckBoxArbeitsblattOhneRaten->setChecked(TArbeitsblattWunsch{}.ohneRaten);
+
+  // Four digits are easy to copy from a sheet's number; any value up to the maximum works.
+  SpinEditArbeitsblattStartwert = new QSpinBox(this);
+  SpinEditArbeitsblattStartwert->setObjectName(QStringLiteral("SpinEditArbeitsblattStartwert"));
+  SpinEditArbeitsblattStartwert->setRange(1, 999999);
+  SpinEditArbeitsblattStartwert->setValue(1000 + zufall::zahl(9000));
+
   CheckBoxArbeitsblattLoesungen = new QCheckBox(QStringLiteral("Lösungen anhängen"), this);
   CheckBoxArbeitsblattLoesungen->setObjectName(QStringLiteral("CheckBoxArbeitsblattLoesungen"));
   CheckBoxArbeitsblattLoesungen->setChecked(true);
@@ -48,6 +59,8 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   auto* formular = new QFormLayout;
   formular->addRow(QStringLiteral("Anzahl der Sudokus:"), SpinEditArbeitsblattAnzahl);
   formular->addRow(QStringLiteral("Schwierigkeitsgrad:"), ComboBoxArbeitsblattStufe);
+  formular->addRow(QString(), CheckBoxArbeitsblattOhneRaten);
+  formular->addRow(QStringLiteral("Startwert:"), SpinEditArbeitsblattStartwert);
   formular->addRow(QString(), CheckBoxArbeitsblattLoesungen);
   formular->addRow(QStringLiteral("Ausgabe:"), ziel);
 
@@ -68,6 +81,8 @@ TArbeitsblattWunsch TArbeitsblattDialog::wunsch() const {
   w.anzahl = SpinEditArbeitsblattAnzahl->value();
   w.stufe = stufen[std::max(0, ComboBoxArbeitsblattStufe->currentIndex())];
   w.loesungen = CheckBoxArbeitsblattLoesungen->isChecked();
+  w.ohneRaten = CheckBoxArbeitsblattOhneRaten->isChecked();
+  w.startwert = static_cast<uint32_t>(SpinEditArbeitsblattStartwert->value());
   w.drucker = RadioButtonArbeitsblattDrucker->isChecked();
   return w;
 }

@@ -17,10 +17,6 @@
 #include "app/main.h"
 
 namespace {
-// Paper wants more pixels than the screen: three times the screen's keeps text and lines sharp
-// at 300 dpi on A4.
-constexpr qreal papierFaktor = 3;
-
 // A framed landscape with a sun: a picture.
 QIcon bildSymbol() {
   return symbole::gemalt([](QPainter& p) {
@@ -67,17 +63,17 @@ QByteArray pngBytes(const QImage& bild) {
 
 namespace papier {
 
-QPageLayout::Orientation lage(const QImage& bild) {
+QPageLayout::Orientation lage(QSize bild) {
   return bild.width() > bild.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void malen(QPagedPaintDevice& geraet, const QString& titel, const QImage& bild) {
+void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite) {
   QPainter p(&geraet);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRectF seite(0, 0, geraet.width(), geraet.height());
+  p.setRenderHint(QPainter::LosslessImageRendering);
+  const QRectF blatt(0, 0, geraet.width(), geraet.height());
   // 15 mm margins on A4, whatever the device's resolution.
-  const qreal mm = std::min(seite.width(), seite.height()) / 210.0;
-  const QRectF innen = seite.adjusted(15 * mm, 15 * mm, -15 * mm, -15 * mm);
+  const qreal mm = std::min(blatt.width(), blatt.height()) / 210.0;
+  const QRectF innen = blatt.adjusted(15 * mm, 15 * mm, -15 * mm, -15 * mm);
   QFont f;
   f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
                  QStringLiteral("DejaVu Sans")});
@@ -87,12 +83,15 @@ void malen(QPagedPaintDevice& geraet, const QString& titel, const QImage& bild) 
   const QRectF kopf(innen.left(), innen.top(), innen.width(), 9 * mm);
   p.drawText(kopf, Qt::AlignLeft | Qt::AlignTop, titel);
   const QRectF platz(innen.left(), kopf.bottom() + 4 * mm, innen.width(), innen.bottom() - kopf.bottom() - 4 * mm);
-  if (bild.isNull() || platz.isEmpty()) return;
-  const QSizeF groesse = QSizeF(bild.size()).scaled(platz.size(), Qt::KeepAspectRatio);
-  p.drawImage(QRectF(platz.topLeft() + QPointF((platz.width() - groesse.width()) / 2, 0), groesse), bild);
+  const QSize bild = seitenbild::rahmen(seite).size();
+  if (bild.isEmpty() || platz.isEmpty()) return;
+  const qreal massstab = std::min(platz.width() / bild.width(), platz.height() / bild.height());
+  p.translate(platz.left() + (platz.width() - bild.width() * massstab) / 2, platz.top());
+  p.scale(massstab, massstab);
+  seitenbild::malen(p, seite);
 }
 
-QByteArray pdf(const QString& titel, const QImage& bild) {
+QByteArray pdf(const QString& titel, const TSeite& seite) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
@@ -101,8 +100,8 @@ QByteArray pdf(const QString& titel, const QImage& bild) {
     schreiber.setTitle(titel);
     schreiber.setCreator(QStringLiteral("Knobelwerk"));
     schreiber.setResolution(300);
-    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage(bild), QMarginsF()));
-    malen(schreiber, titel, bild);
+    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage(seitenbild::rahmen(seite).size()), QMarginsF()));
+    malen(schreiber, titel, seite);
   }
   return bytes;
 }
@@ -135,16 +134,17 @@ void TAusgabe::SpeedButtonBildSpeichernClick() {
   if (form.laufAktiv()) return;
   const QString name = form.dialoge().dateiSpeichern(dateiDialoge::SaveDialogBild);
   if (name.isEmpty()) return;
-  const bool alsPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
   // A PNG has the page's pixels as the screen shows them; a PDF is for paper.
-  const QImage bild = seitenbild::bild(seite(), alsPdf ? papierFaktor : form.devicePixelRatioF());
-  const QByteArray bytes = alsPdf ? papier::pdf(titel(), bild) : pngBytes(bild);
+  const bool alsPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+  const QByteArray bytes =
+      alsPdf ? papier::pdf(titel(), seite()) : pngBytes(seitenbild::bild(seite(), form.devicePixelRatioF()));
   if (auto grund = dateiSpeichern::schreiben(name, bytes)) form.dialoge().fehler(*grund);
 }
 
 void TAusgabe::SpeedButtonDruckenClick() {
   if (form.laufAktiv()) return;
-  const QImage bild = seitenbild::bild(seite(), papierFaktor);
   const QString t = titel();
-  form.dialoge().drucken(t, papier::lage(bild), [&](QPagedPaintDevice& geraet) { papier::malen(geraet, t, bild); });
+  const TSeite& s = seite();
+  form.dialoge().drucken(t, papier::lage(seitenbild::rahmen(s).size()),
+                         [&](QPagedPaintDevice& geraet) { papier::malen(geraet, t, s); });
 }

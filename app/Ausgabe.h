@@ -1,6 +1,8 @@
 #pragma once
 // "Bild speichern" and "Drucken" in the main tool bar: the picture of the page on show
 // (seitenbild) as a PNG or PDF file, or on the printer with the page's name as the title line.
+// On paper the picture is painted straight onto the PDF writer or the printer: text and lines
+// as vectors, canvases as lossless pictures of at least 300 dpi.
 // Both are speed buttons, so the run switch disables them while a run is on.
 
 #include <QImage>
@@ -16,11 +18,12 @@ class TSpeedButton;
 
 namespace papier {
 // Portrait for a tall picture, landscape for a wide one.
-QPageLayout::Orientation lage(const QImage& bild);
-// The title line at the top of the sheet and the picture below it, scaled to fit the rest.
-void malen(QPagedPaintDevice& geraet, const QString& titel, const QImage& bild);
+QPageLayout::Orientation lage(QSize bild);
+// The title line at the top of the sheet and the page's picture below it, scaled to fit the
+// rest: drawn straight onto the device, so that text and lines stay vectors.
+void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite);
 // The same as a one-page PDF on A4.
-QByteArray pdf(const QString& titel, const QImage& bild);
+QByteArray pdf(const QString& titel, const TSeite& seite);
 }  // namespace papier
 
 class TAusgabe : public QObject {

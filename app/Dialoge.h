@@ -54,6 +54,8 @@ struct TArbeitsblattWunsch {
   std::optional<TStufe> stufe;   // nothing: "beliebig"
   bool loesungen = true;         // "Lösungen anhängen"
   bool drucker = false;          // else a PDF file
+  bool ohneRaten = true;         // "ohne Raten lösbar"
+  uint32_t startwert = 1;        // "Startwert": the same value makes the same sheet again
 };
 
 class TDialoge {

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
-  ansicht::vorDemStart();
+  ansicht::vorDemStart(argc, argv);
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());

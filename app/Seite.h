@@ -13,6 +13,27 @@
 #include "app/SeitenHost.h"
 
 class QWidget;
+class TLeinwand;
+
+// When a part of a page's picture is shown.
+enum class TBildWann {
+  immer,
+  wennGefuellt,  // a text box or field with text, a table with a filled cell, a canvas drawn on
+};
+
+// One part of a page's picture.
+struct TBildTeil {
+  QWidget* widget;
+  TBildWann wann = TBildWann::immer;
+  // Shown only when that part is shown: the label of a field.
+  QWidget* mit = nullptr;
+  // Drawn to the right of that part, level with its top, instead of in its own place (a field
+  // that on the page stands far off), with the text `beschriftung` in front of it.
+  QWidget* neben = nullptr;
+  QString beschriftung;
+  // A canvas counts as drawn on when its picture differs from what this draws on a blank one.
+  void (*leerZeichnen)(TLeinwand&) = nullptr;
+};
 
 class TSeite : public QObject {
   Q_OBJECT
@@ -39,8 +60,8 @@ class TSeite : public QObject {
   virtual void abbrechen();
   virtual bool* abbruchZiel() { return nullptr; }
 
-  // The widgets that show the problem and its result, for the page's picture.
-  virtual std::vector<QWidget*> bildTeile() const { return {}; }
+  // The parts of the page's picture (what shows the problem and its result), in painting order.
+  virtual std::vector<TBildTeil> bildTeile() const { return {}; }
 
   // The file kind the page opens (command line, drops); none for most pages.
   virtual std::optional<TDateiArt> dateiArt() const { return std::nullopt; }

@@ -8,10 +8,21 @@
 #include <QStyle>
 #include <QUrl>
 
-#include "app/Adressen.h"
 #include "app/Symbole.h"
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+#ifndef KNOBELWERK_WEBSEITE
+#define KNOBELWERK_WEBSEITE ""
+#endif
+#ifndef KNOBELWERK_MAIL
+#define KNOBELWERK_MAIL ""
+#endif
+
+namespace adressen {
+const char* const webseite = KNOBELWERK_WEBSEITE;
+const char* const mail = KNOBELWERK_MAIL;
+}  // namespace adressen
+
+TAboutBox::TAboutBox(QWidget* parent, const char* webseite, const char* mail) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Info"));
   setFixedSize(503, 432);
@@ -49,18 +60,29 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
   hinweis->setWordWrap(true);
   hinweis->setGeometry(16, 120, 450, 40);
 
-  auto* web = new QPushButton(QString::fromUtf8(adressen::webseite), panel);
-  web->setObjectName(QStringLiteral("ButtonWebseite"));
-  web->setGeometry(16, 200, 450, 30);
-  connect(web, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(adressen::webseite))); });
+  auto* lizenz = new QLabel(QStringLiteral("Freie Software unter der GNU General Public License, Version 3 oder "
+                                           "(nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later)."),
+                            panel);
+  lizenz->setObjectName(QStringLiteral("LabelLizenz"));
+  lizenz->setWordWrap(true);
+  lizenz->setGeometry(16, 160, 450, 36);
 
-  auto* mail = new QPushButton(QString::fromUtf8(adressen::mail), panel);
-  mail->setObjectName(QStringLiteral("ButtonMail"));
-  mail->setGeometry(16, 248, 450, 30);
-  connect(mail, &QPushButton::clicked, this, [] {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(adressen::mail)));
-  });
+  // A button only for an address the build names: an empty one would open nothing.
+  const QString webseiteText = QString::fromUtf8(webseite);
+  if (!webseiteText.isEmpty()) {
+    auto* web = new QPushButton(webseiteText, panel);
+    web->setObjectName(QStringLiteral("ButtonWebseite"));
+    web->setGeometry(16, 200, 450, 30);
+    connect(web, &QPushButton::clicked, this, [webseiteText] { QDesktopServices::openUrl(QUrl(webseiteText)); });
+  }
+  const QString mailText = QString::fromUtf8(mail);
+  if (!mailText.isEmpty()) {
+    auto* knopf = new QPushButton(mailText, panel);
+    knopf->setObjectName(QStringLiteral("ButtonMail"));
+    knopf->setGeometry(16, 248, 450, 30);
+    connect(knopf, &QPushButton::clicked, this,
+            [mailText] { QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + mailText)); });
+  }
 
   auto* schliessen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                                      QStringLiteral("&Schließen"), this);

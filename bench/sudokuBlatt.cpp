@@ -1,12 +1,14 @@
-// sudoku-blatt N STARTWERT DATEI.pdf [leicht|mittel|schwer]: seeds the program's random
-// generator with STARTWERT, generates N Sudokus for a worksheet as the Sudoku page's
-// "Arbeitsblatt" does (only those of the given level, when one is given), writes the worksheet
-// with its solutions as a PDF file and prints one line per Sudoku:
+// sudoku-blatt [--mit-raten] N STARTWERT DATEI.pdf [leicht|mittel|schwer]: seeds the program's
+// random generator with STARTWERT, generates N Sudokus for a worksheet as the Sudoku page's
+// "Arbeitsblatt" does (only those of the given level, when one is given; only those the logical
+// methods solve without a trial move, unless --mit-raten), writes the worksheet with its
+// solutions as a PDF file, every page numbered "Blatt STARTWERT – LEVEL", and prints one line
+// per Sudoku:
 //   81-digits-row-by-row(0 for empty) stufe
-// Without a level these are the lines of `sudoku-erzeugen N STARTWERT`. Standard error gets
-// the time of the generation and of the PDF. N is 1 to 24, as the page's dialog allows. A file
-// that cannot be written (checked before the Sudokus are made) or an N out of range: one line in
-// German, exit 1.
+// With --mit-raten and without a level these are the lines of `sudoku-erzeugen N STARTWERT`.
+// Standard error gets the time of the generation and of the PDF. N is 1 to 24, as the page's
+// dialog allows. A file that cannot be written (checked before the Sudokus are made) or an N out
+// of range: one line in German, exit 1.
 
 #include <QGuiApplication>
 #include <charconv>
@@ -34,7 +36,16 @@ std::unique_ptr<QGuiApplication> guiAnwendung() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-int blattSchreiben(const TArgumente& argumente) {
+int blattSchreiben(const TArgumente& alleArgumente) {
+  TBlattAngaben angaben;
+  TArgumente argumente;
+  for (const std::string& a : alleArgumente) {
+    if (a == "--mit-raten") {
+      angaben.ohneRaten = false;
+    } else {
+      argumente.push_back(a);
+    }
+  }
   int32_t anzahl = 0;
   uint64_t startwert = 0;
   const auto zahl = [](const std::string& text, auto& wert) {
@@ -45,10 +56,9 @@ int blattSchreiben(const TArgumente& argumente) {
   if (argumente.size() < 3 || argumente.size() > 4 || !zahl(argumente[0], anzahl) || !zahl(argumente[1], startwert)) {
     return arbeiten::aufrufFehlerMelden();
   }
-  std::optional<TStufe> stufe;
   if (argumente.size() == 4) {
-    stufe = sudokuBlatt::stufeLesen(argumente[3]);
-    if (!stufe) return arbeiten::aufrufFehlerMelden();
+    angaben.stufe = sudokuBlatt::stufeLesen(argumente[3]);
+    if (!angaben.stufe) return arbeiten::aufrufFehlerMelden();
   }
   if (anzahl < 1 || anzahl > sudokuBlatt::hoechstens) {
     std::printf("Die Anzahl der Sudokus muss zwischen 1 und %d liegen\n", sudokuBlatt::hoechstens);
@@ -60,15 +70,18 @@ int blattSchreiben(const TArgumente& argumente) {
     std::printf("%s\n", qUtf8Printable(*grund));
     return 1;
   }
+  angaben.startwert = startwert;
   const auto anwendung = guiAnwendung();
   zufall::startwertSetzen(startwert);
   const bool abbruch = false;
   std::vector<TBlattSudoku> sudokus;
-  const double erzeugt = arbeiten::sekunden([&] { sudokus = sudokuBlatt::erzeugen(anzahl, stufe, abbruch); });
+  const double erzeugt = arbeiten::sekunden([&] { 
+    sudokus = sudokuBlatt::erzeugen(anzahl, angaben.stufe, abbruch, TLaufSteuerung::still(), {}, angaben.ohneRaten);
+  });
   for (const TBlattSudoku& s : sudokus) std::printf("%s\n", sudokuZeilen::mitStufe(s.aufgabe, s.stufe).c_str());
   std::fflush(stdout);
   QByteArray pdf;
-  const double gemalt = arbeiten::sekunden([&] { pdf = sudokuBlatt::pdf(sudokus, true); });
+  const double gemalt = arbeiten::sekunden([&] { pdf = sudokuBlatt::pdf(sudokus, true, angaben); });
   if (auto grund = dateiSpeichern::schreiben(dateiname, pdf)) {
     std::printf("%s\n", qUtf8Printable(*grund));
     return 1;
@@ -80,4 +93,5 @@ int blattSchreiben(const TArgumente& argumente) {
 
 }  // namespace
 
-KNOBELWERK_ARBEIT("sudoku-blatt", "sudoku-blatt ANZAHL STARTWERT DATEI.pdf [leicht|mittel|schwer]", blattSchreiben);
+KNOBELWERK_ARBEIT("sudoku-blatt", "sudoku-blatt [--mit-raten] ANZAHL STARTWERT DATEI.pdf [leicht|mittel|schwer]",
+                  blattSchreiben);

@@ -849,4 +849,6 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
   });
 }
 
-std::vector<QWidget*> TGraphReiseSeite::bildTeile() const { return {ImageReise}; }
+std::vector<TBildTeil> TGraphReiseSeite::bildTeile() const {
+  return {{ImageReise}};
+}

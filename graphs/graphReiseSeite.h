@@ -33,7 +33,7 @@ class TGraphReiseSeite : public TSeite {
   std::optional<TDateiArt> dateiArt() const override { return TDateiArt::graph; }
   void dateiOeffnen(const QString& name) override;
   bool geaendert() const override { return zeichnungGeaendert(); }
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
 
   void TabSheetGraphReiseShow();
   void SpeedButtonReise2NeuClick();

@@ -180,4 +180,6 @@ void TChinaSeite::BitBtnDemoChinaBestClick() {
   host.demonstrieren([this] { chinaSuchen(true); });
 }
 
-std::vector<QWidget*> TChinaSeite::bildTeile() const { return {StringGridChinaStart, StringGridChina}; }
+std::vector<TBildTeil> TChinaSeite::bildTeile() const {
+  return {{StringGridChinaStart}, {StringGridChina}};
+}

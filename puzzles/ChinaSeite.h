@@ -18,7 +18,7 @@ class TChinaSeite : public TSeite {
  public:
   explicit TChinaSeite(TSeitenHost& host);
   ~TChinaSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
 
   // A press of any mouse button on a cell of the start row: empty → "A" → "B" → empty.

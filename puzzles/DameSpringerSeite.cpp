@@ -80,7 +80,9 @@ bool* TDameSpringerSeite::abbruchZiel() {
   return springerAll ? &springerAll->abbruch : nullptr;
 }
 
-std::vector<QWidget*> TDameSpringerSeite::bildTeile() const { return {DrawGridDS}; }
+std::vector<TBildTeil> TDameSpringerSeite::bildTeile() const {
+  return {{DrawGridDS}};
+}
 
 bool TDameSpringerSeite::dameGewaehlt() const { return RadioButtonDame->isChecked(); }
 

@@ -28,7 +28,7 @@ class TDameSpringerSeite : public TSeite {
   ~TDameSpringerSeite() override;
   bool* abbruchZiel() override;
   void gezeigt() override { TabSheetDameSpringerShow(); }
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
 
   void TabSheetDameSpringerShow();
   void UpDownDSBrettGroesseClick(bool hoch);

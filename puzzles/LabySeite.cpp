@@ -342,4 +342,6 @@ void TLabySeite::labyAlleLoesungenSuchen() {
   DrawGridLaby->setEnabled(true);
 }
 
-std::vector<QWidget*> TLabySeite::bildTeile() const { return {DrawGridLaby}; }
+std::vector<TBildTeil> TLabySeite::bildTeile() const {
+  return {{DrawGridLaby}};
+}

@@ -20,7 +20,7 @@ class TLabySeite : public TSeite {
  public:
   explicit TLabySeite(TSeitenHost& host);
   ~TLabySeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   void gezeigt() override { TabSheetLabyrinthShow(); }
   std::optional<TDateiArt> dateiArt() const override { return TDateiArt::labyrinth; }

@@ -120,4 +120,6 @@ void TPythagorasSeite::pythSuchen(bool demo) {
   pythBacktrack.reset();
 }
 
-std::vector<QWidget*> TPythagorasSeite::bildTeile() const { return {MemoPyth}; }
+std::vector<TBildTeil> TPythagorasSeite::bildTeile() const {
+  return {{MemoPyth}};
+}

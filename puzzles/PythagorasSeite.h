@@ -20,7 +20,7 @@ class TPythagorasSeite : public TSeite {
  public:
   explicit TPythagorasSeite(TSeitenHost& host);
   ~TPythagorasSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
 
   void BitBtnPythBestClick();

@@ -161,4 +161,6 @@ void TRoemischSeite::verbundSuchen(bool demo) {
   host.laufSteuerung().meldung(std::string());
 }
 
-std::vector<QWidget*> TRoemischSeite::bildTeile() const { return {ImageVerbund}; }
+std::vector<TBildTeil> TRoemischSeite::bildTeile() const {
+  return {{ImageVerbund}};
+}

@@ -21,7 +21,7 @@ class TRoemischSeite : public TSeite {
  public:
   explicit TRoemischSeite(TSeitenHost& host);
   ~TRoemischSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
 
   void SpinEditVerbundBreiteChange();

@@ -126,4 +126,10 @@ bool TRucksackSeite::StringGridRucksackKeyDown(QObject* quelle, QKeyEvent* taste
   return stringGrid::tasteUmlaufend(StringGridRucksack, quelle, taste);
 }
 
-std::vector<QWidget*> TRucksackSeite::bildTeile() const { return {StringGridRucksack, MemoRucksack, MemoRucksack2}; }
+std::vector<TBildTeil> TRucksackSeite::bildTeile() const {
+  return {{StringGridRucksack},
+          {LabelRucksack},
+          {EditRucksack},
+          {MemoRucksack, TBildWann::wennGefuellt},
+          {MemoRucksack2, TBildWann::wennGefuellt}};
+}

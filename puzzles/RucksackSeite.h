@@ -20,7 +20,7 @@ class TRucksackSeite : public TSeite {
  public:
   explicit TRucksackSeite(TSeitenHost& host);
   ~TRucksackSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   QWidget* fokusWidget() const override;
 

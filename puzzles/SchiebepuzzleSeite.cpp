@@ -257,4 +257,6 @@ void TSchiebepuzzleSeite::loesungAusfuehren() {
   MemoPuzzle->clear();
 }
 
-std::vector<QWidget*> TSchiebepuzzleSeite::bildTeile() const { return {StringGridPuzzle, MemoPuzzle}; }
+std::vector<TBildTeil> TSchiebepuzzleSeite::bildTeile() const {
+  return {{StringGridPuzzle}, {MemoPuzzle, TBildWann::wennGefuellt}};
+}

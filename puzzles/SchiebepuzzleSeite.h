@@ -19,7 +19,7 @@ class TSchiebepuzzleSeite : public TSeite {
  public:
   explicit TSchiebepuzzleSeite(TSeitenHost& host);
   ~TSchiebepuzzleSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   // The page has no show event of its own and leaves the panel as it is.
   void gezeigt() override {}

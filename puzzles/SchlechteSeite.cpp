@@ -80,4 +80,6 @@ void TSchlechteSeite::BitBtnDemoSchlechtGutClick() {
   host.demonstrieren([this] { schlechtGutSuchen(true); });
 }
 
-std::vector<QWidget*> TSchlechteSeite::bildTeile() const { return {MemoSchlechtGut, MemoSchlechtGutUfer}; }
+std::vector<TBildTeil> TSchlechteSeite::bildTeile() const {
+  return {{MemoSchlechtGut}, {MemoSchlechtGutUfer, TBildWann::wennGefuellt}};
+}

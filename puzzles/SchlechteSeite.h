@@ -16,7 +16,7 @@ class TSchlechteSeite : public TSeite {
  public:
   explicit TSchlechteSeite(TSeitenHost& host);
   ~TSchlechteSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   void gezeigt() override {}
 

@@ -50,4 +50,6 @@ void TZahlSeite::BitBtnZahlDemoClick() {
   host.demonstrieren([this] { zahlSuchen(true); });
 }
 
-std::vector<QWidget*> TZahlSeite::bildTeile() const { return {EditZahl, MemoZahl}; }
+std::vector<TBildTeil> TZahlSeite::bildTeile() const {
+  return {{EditZahl}, {MemoZahl, TBildWann::wennGefuellt}};
+}

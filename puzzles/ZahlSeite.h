@@ -16,7 +16,7 @@ class TZahlSeite : public TSeite {
  public:
   explicit TZahlSeite(TSeitenHost& host);
   ~TZahlSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
 
   void BitBtnZahlOneClick();

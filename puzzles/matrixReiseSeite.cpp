@@ -319,4 +319,14 @@ void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
   if (!vergleich.isEmpty()) host.meldung(vergleich);
 }
 
-std::vector<QWidget*> TMatrixReiseSeite::bildTeile() const { return {StringGridReise, MemoReise}; }
+std::vector<TBildTeil> TMatrixReiseSeite::bildTeile() const {
+  // The lengths are the answer of "Beste Reise": with their labels, when they hold one.
+  auto* labelLaenge = blatt()->findChild<QWidget*>(QStringLiteral("LabelLaenge"));
+  auto* labelKurzLaenge = blatt()->findChild<QWidget*>(QStringLiteral("LabelKurzLaenge"));
+  return {{StringGridReise},
+          {MemoReise, TBildWann::wennGefuellt},
+          {labelLaenge, TBildWann::immer, EditLaenge},
+          {EditLaenge, TBildWann::wennGefuellt},
+          {labelKurzLaenge, TBildWann::immer, EditKurzLaenge},
+          {EditKurzLaenge, TBildWann::wennGefuellt}};
+}

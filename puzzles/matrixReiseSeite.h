@@ -25,7 +25,7 @@ class TMatrixReiseSeite : public TSeite {
  public:
   explicit TMatrixReiseSeite(TSeitenHost& host);
   ~TMatrixReiseSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   QWidget* fokusWidget() const override;
 

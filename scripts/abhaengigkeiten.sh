@@ -5,7 +5,9 @@ set -euo pipefail
 pakete=(g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev fonts-liberation2 fonts-dejavu-core libgl-dev
         # checks of the installed tree, and the Debian package (cpack needs dpkg-shlibdeps and file)
         # (gio asks the file types as the desktop does)
-        desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils dpkg-dev file)
+        desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils dpkg-dev file
+        # the text and the pictures of the PDF files the tests write (pdftotext, pdfimages)
+        poppler-utils)
 
 fehlend=()
 for p in "${pakete[@]}"; do

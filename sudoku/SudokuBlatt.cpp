@@ -17,9 +17,13 @@ namespace sudokuBlatt {
 namespace {
 constexpr double seitenRand = 15.0;
 constexpr double kopfHoehe = 8.0;
-constexpr double inhaltOben = seitenRand + kopfHoehe + 5.0;
+// The line for name, class and date under the head line of a page of Sudokus.
+constexpr double namensZeileOben = seitenRand + kopfHoehe + 4.0;
+constexpr double namensZeileHoehe = 7.0;
 constexpr double inhaltBreite = blattBreite - 2 * seitenRand;
-constexpr double inhaltHoehe = blattHoehe - seitenRand - inhaltOben;
+// The sheet number at the foot of every page.
+constexpr double fussHoehe = 4.0;
+constexpr double inhaltUnten = blattHoehe - seitenRand;
 
 // A kind of page: its grid of fields and the size of a Sudoku in a field.
 struct TRaster {
@@ -27,10 +31,12 @@ struct TRaster {
   int32_t zeilen;
   double gitter;     // side of the grid
   double schrift;    // height of the line under it
+  double oben;       // where the fields begin
 };
-// Four large Sudokus to a page, for writing in; the solutions smaller, twelve to a page.
-constexpr TRaster aufgabenRaster{2, 2, 81.0, 6.0};
-constexpr TRaster loesungsRaster{3, 4, 48.0, 4.5};
+// Four large Sudokus to a page, for writing in, below the name line; the solutions smaller,
+// twelve to a page.
+constexpr TRaster aufgabenRaster{2, 2, 81.0, 6.0, namensZeileOben + namensZeileHoehe + 3.0};
+constexpr TRaster loesungsRaster{3, 4, 48.0, 4.5, seitenRand + kopfHoehe + 5.0};
 static_assert(aufgabenRaster.spalten * aufgabenRaster.zeilen == aufgabenJeSeite);
 static_assert(loesungsRaster.spalten * loesungsRaster.zeilen == loesungenJeSeite);
 
@@ -39,11 +45,11 @@ int32_t seitenFuer(int32_t anzahl, int32_t jeSeite) { return (anzahl + jeSeite -
 // The grid and its line for the k-th Sudoku (from 0) of a page, centred in its field.
 void platzSetzen(TPlatz& platz, const TRaster& raster, int32_t k) {
   const double feldBreite = inhaltBreite / raster.spalten;
-  const double feldHoehe = inhaltHoehe / raster.zeilen;
+  const double feldHoehe = (inhaltUnten - raster.oben) / raster.zeilen;
   const double abstand = raster.schrift * 0.5;
   const double hoehe = raster.gitter + abstand + raster.schrift;
   const double x = seitenRand + (k % raster.spalten) * feldBreite + (feldBreite - raster.gitter) / 2;
-  const double y = inhaltOben + (k / raster.spalten) * feldHoehe + (feldHoehe - hoehe) / 2;
+  const double y = raster.oben + (k / raster.spalten) * feldHoehe + (feldHoehe - hoehe) / 2;
   platz.gitter = QRectF(x, y, raster.gitter, raster.gitter);
   platz.beschriftung = QRectF(x, y + raster.gitter + abstand, raster.gitter, raster.schrift);
 }
@@ -61,6 +67,30 @@ QString beschriftung(const TPlatz& platz, TStufe stufe) {
   QString text = QStringLiteral("Nr. %1").arg(platz.nummer);
   if (stufe != TStufe::keine) text += QStringLiteral(" – ") + QString::fromLatin1(stufenName(stufe));
   return text;
+}
+
+// "Name: ____  Klasse: ____  Datum: ____": each word with a line to write on after it.
+void namensZeileMalen(QPainter& p, const QRectF& zeile, double mm) {
+  struct TFeld {
+    QString wort;
+    double breite;  // of word and line together
+  };
+  const TFeld felder[] = {{QStringLiteral("Name:"), 0.48}, {QStringLiteral("Klasse:"), 0.22},
+                          {QStringLiteral("Datum:"), 0.30}};
+  p.setFont(schrift(zeile.height() * 0.6, false));
+  double x = zeile.left();
+  for (const TFeld& f : felder) {
+    const double breite = f.breite * zeile.width();
+    const QRectF wort(x, zeile.top(), breite, zeile.height());
+    QRectF belegt;
+    p.setPen(Qt::black);
+    p.drawText(wort, Qt::AlignLeft | Qt::AlignBottom, f.wort, &belegt);
+    p.setPen(QPen(Qt::black, 0.25 * mm));
+    const double linksLinie = belegt.right() + 1.5 * mm;
+    const double rechtsLinie = x + breite - 4 * mm;
+    p.drawLine(QPointF(linksLinie, zeile.bottom() - 0.5 * mm), QPointF(rechtsLinie, zeile.bottom() - 0.5 * mm));
+    x += breite;
+  }
 }
 
 // One grid: thin cell lines, bold block lines and the frame, the digits centred.
@@ -85,6 +115,15 @@ void gitterMalen(QPainter& p, const QRectF& gitter, const TSudokuFeld& feld, dou
   }
 }
 }  // namespace
+
+QString blattNummer(const TBlattAngaben& angaben) {
+  QString text = QStringLiteral("Blatt %1 – %2")
+                     .arg(angaben.startwert)
+                     .arg(angaben.stufe ? QString::fromLatin1(stufenName(*angaben.stufe)) : QStringLiteral("beliebig"));
+  // Guessing allowed makes other Sudokus from the same start value: the number says so.
+  if (!angaben.ohneRaten) text += QStringLiteral(", mit Raten");
+  return text;
+}
 
 int32_t seitenAnzahl(int32_t anzahl, bool mitLoesungen) {
   anzahl = std::max(anzahl, 0);
@@ -113,7 +152,7 @@ std::vector<TPlatz> plaetze(int32_t anzahl, bool mitLoesungen) {
 }
 
 void seiteMalen(QPainter& p, const QRectF& blatt, const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen,
-                int32_t seite) {
+                int32_t seite, const TBlattAngaben& angaben) {
   const auto anzahl = static_cast<int32_t>(sudokus.size());
   const double mm = std::min(blatt.width() / blattBreite, blatt.height() / blattHoehe);
   const auto geraet = [&](const QRectF& r) {
@@ -143,10 +182,18 @@ void seiteMalen(QPainter& p, const QRectF& blatt, const std::vector<TBlattSudoku
              QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seitenAnzahl(anzahl, mitLoesungen)));
   p.setPen(QPen(Qt::black, 0.3 * mm));
   p.drawLine(kopf.bottomLeft(), kopf.bottomRight());
+  // A page of Sudokus is handed out alone: it names its pupil.
+  if (!loesungsSeite && seite < seitenAnzahl(anzahl, false))
+    namensZeileMalen(p, geraet(QRectF(seitenRand, namensZeileOben, inhaltBreite, namensZeileHoehe)), mm);
+  p.setFont(schrift(fussHoehe * 0.7 * mm, false));
+  p.setPen(Qt::black);
+  p.drawText(geraet(QRectF(seitenRand, inhaltUnten + 1.0, inhaltBreite, fussHoehe)), Qt::AlignRight | Qt::AlignTop,
+             blattNummer(angaben));
   p.restore();
 }
 
-void malen(QPagedPaintDevice& geraet, const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen) {
+void malen(QPagedPaintDevice& geraet, const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen,
+           const TBlattAngaben& angaben) {
   QPainter p(&geraet);
   const QRect flaeche(0, 0, geraet.width(), geraet.height());
   // The sheet centred on what the page offers: on A4 without margins exactly the page.
@@ -156,11 +203,11 @@ void malen(QPagedPaintDevice& geraet, const std::vector<TBlattSudoku>& sudokus, 
   const int32_t seiten = seitenAnzahl(static_cast<int32_t>(sudokus.size()), mitLoesungen);
   for (int32_t s = 0; s < seiten; ++s) {
     if (s > 0) geraet.newPage();
-    seiteMalen(p, blatt, sudokus, mitLoesungen, s);
+    seiteMalen(p, blatt, sudokus, mitLoesungen, s, angaben);
   }
 }
 
-QByteArray pdf(const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen) {
+QByteArray pdf(const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen, const TBlattAngaben& angaben) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
@@ -170,13 +217,14 @@ QByteArray pdf(const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen) {
     schreiber.setCreator(QStringLiteral("Knobelwerk"));
     schreiber.setResolution(300);
     schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    malen(schreiber, sudokus, mitLoesungen);
+    malen(schreiber, sudokus, mitLoesungen, angaben);
   }
   return bytes;
 }
 
 std::vector<TBlattSudoku> erzeugen(int32_t anzahl, std::optional<TStufe> stufe, const bool& abbruch,
-                                   TLaufSteuerung& lauf, const std::function<void(int32_t)>& fortschritt) {
+                                   TLaufSteuerung& lauf, const std::function<void(int32_t)>& fortschritt,
+                                   bool ohneRaten) {
   std::vector<TBlattSudoku> ergebnis;
   while (static_cast<int32_t>(ergebnis.size()) < anzahl && !abbruch) {
     TSudokuGenerator generator(lauf);
@@ -189,6 +237,9 @@ std::vector<TBlattSudoku> erzeugen(int32_t anzahl, std::optional<TStufe> stufe, 
     loeser.beobachtbar = false;
     bool erfolgreich = false;
     loeser.loesen(true, erfolgreich);
+    // Solved by the logical methods alone, loesen ends before its first trial move; the level
+    // is that of the hardest method the solve needed.
+    if (ohneRaten && (!loeser.geloest() || loeser.anzVersuche != 0 || loeser.stufe != st)) continue;
     ergebnis.push_back({generator.f, loeser.geloest() ? loeser.sudokuFeld : loeser.loesungsFeld(0), st});
     if (fortschritt) fortschritt(static_cast<int32_t>(ergebnis.size()));
   }

@@ -460,4 +460,9 @@ void TSudokuSeite::sudokuLoesen() {
   sudokuMitGraphik.reset();
 }
 
-std::vector<QWidget*> TSudokuSeite::bildTeile() const { return {StringGridSudoku, DrawGridSudokuKandidaten}; }
+std::vector<TBildTeil> TSudokuSeite::bildTeile() const {
+  // The grid with its level beside it; the candidates only when they are shown.
+  return {{StringGridSudoku},
+          {EditStufe, TBildWann::wennGefuellt, nullptr, StringGridSudoku, QStringLiteral("Schwierigkeitsgrad")},
+          {DrawGridSudokuKandidaten, TBildWann::wennGefuellt, nullptr, nullptr, {}, sudokuBild::gitterEinrichten}};
+}

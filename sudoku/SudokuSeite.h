@@ -28,7 +28,7 @@ class TSudokuSeite : public TSeite {
  public:
   explicit TSudokuSeite(TSeitenHost& host);
   ~TSudokuSeite() override;
-  std::vector<QWidget*> bildTeile() const override;
+  std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   QWidget* fokusWidget() const override;
   std::optional<TDateiArt> dateiArt() const override { return TDateiArt::sudoku; }

@@ -42,6 +42,17 @@ for groesse in 48 128 256; do
   [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$groesse" "$groesse")" ]
 done
 
+# The licence and the history, where Debian keeps a package's documentation.
+doc="$usr/share/doc/knobelwerk"
+head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+grep -qx 'License: GPL-3.0-or-later' "$doc/copyright"
+gzip -t "$doc/changelog.gz"
+zcat "$doc/changelog.gz" | head -1 | grep -q "^knobelwerk ($version) "
+zcat "$doc/changelog.gz" | grep -Eq '^ -- [^<]+ <[^@> ]+@[^> ]+>  [A-Z][a-z]{2}, [0-9]{2} [A-Z][a-z]{2} [0-9]{4} [0-9:]{8} [+-][0-9]{4}$'
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$usr/share/metainfo/$id.metainfo.xml"
+# No made-up address anywhere in what is installed.
+if grep -rla 'example\.\(org\|com\|net\)' "$usr"; then exit 1; fi
+
 # Started from elsewhere, where no picture lies.
 cd "$tmp"
 [ "$("$usr/bin/knobelwerk" --version)" = "Knobelwerk $version" ]

@@ -8,6 +8,8 @@
 #include "bench/SudokuZeilen.h"
 #include "lib/zufall.h"
 #include "sudoku/Sudgenerator.h"
+#include "sudoku/sudokuMethoden.h"
+#include "support/PdfWerkzeuge.h"
 
 namespace {
 
@@ -142,5 +144,98 @@ TEST(SudokuBlatt, PdfHatDieSeitenDesLayouts) {
     EXPECT_TRUE(pdf.contains(seiten)) << seiten.constData();
   }
 }
+
+struct TOhneRatenFall {
+  uint64_t startwert;
+  int32_t anzahl;
+  std::optional<TStufe> stufe;
+};
+
+class SudokuBlattOhneRaten : public ::testing::TestWithParam<TOhneRatenFall> {};
+
+// "ohne Raten lösbar": every Sudoku is solved by the logical methods alone, without a trial
+// move, at its level; and the same start value makes the same Sudokus again.
+TEST_P(SudokuBlattOhneRaten, LogikLoestJedesSudokuOhneVersuch) {
+  const TOhneRatenFall& fall = GetParam();
+  const bool abbruch = false;
+  zufall::startwertSetzen(fall.startwert);
+  const auto sudokus =
+      sudokuBlatt::erzeugen(fall.anzahl, fall.stufe, abbruch, TLaufSteuerung::still(), {}, /*ohneRaten=*/true);
+  ASSERT_EQ(static_cast<int32_t>(sudokus.size()), fall.anzahl);
+  for (const TBlattSudoku& s : sudokus) {
+    const std::string zeile = sudokuZeilen::mitStufe(s.aufgabe, s.stufe);
+    SCOPED_TRACE(zeile);
+    if (fall.stufe) {
+      EXPECT_EQ(s.stufe, *fall.stufe);
+    }
+    EXPECT_TRUE(passtZurAufgabe(s));
+    for (const TSudokuReihenfolge reihe : {TSudokuReihenfolge::zeilenweise, TSudokuReihenfolge::spaltenweise}) {
+      TSudoku loeser(s.aufgabe, reihe);
+      loeser.beobachtbar = false;
+      bool erfolgreich = false;
+      loeser.loesen(true, erfolgreich);
+      EXPECT_TRUE(loeser.geloest());
+      EXPECT_EQ(loeser.anzVersuche, 0);
+      EXPECT_EQ(loeser.stufe, s.stufe);
+      EXPECT_EQ(loeser.sudokuFeld, s.loesung);
+    }
+  }
+  zufall::startwertSetzen(fall.startwert);
+  const auto nochmal =
+      sudokuBlatt::erzeugen(fall.anzahl, fall.stufe, abbruch, TLaufSteuerung::still(), {}, /*ohneRaten=*/true);
+  ASSERT_EQ(nochmal.size(), sudokus.size());
+  for (std::size_t i = 0; i < sudokus.size(); ++i) EXPECT_EQ(nochmal[i].aufgabe, sudokus[i].aufgabe);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SudokuBlattOhneRaten,
+                         ::testing::Values(TOhneRatenFall{1234, 1, TStufe::schwer}, TOhneRatenFall{7, 3, std::nullopt},
+                                           TOhneRatenFall{5, 2, TStufe::mittel}));
+
+// Without the filter, "schwer" Sudokus that need trial moves stay on the sheet: the filter
+// above has something to take out.
+TEST(SudokuBlatt, MitRatenBleibenSudokusMitVersuchen) {
+  const bool abbruch = false;
+  zufall::startwertSetzen(1);
+  const auto sudokus = sudokuBlatt::erzeugen(4, TStufe::schwer, abbruch, TLaufSteuerung::still(), {}, false);
+  int32_t mitVersuchen = 0;
+  for (const TBlattSudoku& s : sudokus) {
+    TSudoku loeser(s.aufgabe, TSudokuReihenfolge::zeilenweise);
+    loeser.beobachtbar = false;
+    bool erfolgreich = false;
+    loeser.loesen(true, erfolgreich);
+    if (loeser.anzVersuche > 0) ++mitVersuchen;
+  }
+  EXPECT_GT(mitVersuchen, 0);
+}
+
+struct TNummerFall {
+  TBlattAngaben angaben;
+  const char* nummer;
+};
+
+class SudokuBlattNummer : public ::testing::TestWithParam<TNummerFall> {};
+
+// Every page names its pupil's line (the pages of Sudokus) and the sheet it belongs to.
+TEST_P(SudokuBlattNummer, JedeSeiteTraegtDieBlattnummer) {
+  const TNummerFall& fall = GetParam();
+  EXPECT_EQ(sudokuBlatt::blattNummer(fall.angaben), QString::fromUtf8(fall.nummer));
+  const std::vector<TBlattSudoku> sudokus(5);
+  const QStringList seiten =
+      pdfWerkzeuge::text(sudokuBlatt::pdf(sudokus, true, fall.angaben)).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(seiten.size(), sudokuBlatt::seitenAnzahl(5, true));
+  for (int32_t i = 0; i < seiten.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "Seite " << i + 1 << ": " << seiten[i].toStdString());
+    EXPECT_EQ(seiten[i].count(QString::fromUtf8(fall.nummer)), 1);
+    const bool aufgaben = i < sudokuBlatt::seitenAnzahl(5, false);
+    for (const char* wort : {"Name:", "Klasse:", "Datum:"})
+      EXPECT_EQ(seiten[i].contains(QString::fromLatin1(wort)), aufgaben) << wort;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SudokuBlattNummer,
+    ::testing::Values(TNummerFall{{1234, TStufe::schwer, true}, "Blatt 1234 – schwer"},
+                      TNummerFall{{7, std::nullopt, true}, "Blatt 7 – beliebig"},
+                      TNummerFall{{42, TStufe::leicht, false}, "Blatt 42 – leicht, mit Raten"}));
 
 }  // namespace

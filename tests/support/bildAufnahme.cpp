@@ -14,6 +14,11 @@
 //   bild:DATEI.png        grabs the window now (the final grab still happens at the end)
 //   fenster:OBJEKTNAME=DATEI.png  grabs another window of the program (e.g. PanelErlaeuterung)
 //
+// QT_QPA_PLATFORM=offscreen:configfile=BILDSCHIRM.json gives the screen a size of its own, and
+// KNOBELWERK_ANSICHT=anpassen (or a size in percent) starts with that view size as the program
+// would, for example on a 1024 x 768 projector:
+//   {"screens": [{"name": "Beamer", "x": 0, "y": 0, "width": 1024, "height": 768}]}
+//
 // Steps run one after another from the event loop, so they also act inside a demonstration
 // pause. Message boxes are answered with OK/No and listed on standard error.
 
@@ -31,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/Ansicht.h"
 #include "app/Sprache.h"
 #include "app/FensterSteuerung.h"
 #include "app/main.h"
@@ -78,16 +84,24 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "Aufruf: knobelwerk_bild AUSGABE.png [seite:|klick:|text:|maus:|warte:|bild: ...]\n");
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, also with options of its own (offscreen:configfile=… for a screen of a given size).
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertSetzen(1);
+  // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
+  QTemporaryDir einstellungen;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+  // KNOBELWERK_ANSICHT=anpassen or a size in percent: the view size as the program starts with it.
+  if (qEnvironmentVariableIsSet("KNOBELWERK_ANSICHT")) {
+    const QString wahl = qEnvironmentVariable("KNOBELWERK_ANSICHT");
+    ansicht::speichern(wahl == QStringLiteral("anpassen") ? ansicht::anpassen : wahl.toInt());
+    ansicht::vorDemStart(argc, argv);
+  }
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
   // Pictures are found as the program finds them, also when this tool lies in an installed tree.
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());
-  // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
-  QTemporaryDir einstellungen;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
   auto dialogeBesitz = std::make_unique<TMeldendeDialoge>();
   TMeldendeDialoge* dialoge = dialogeBesitz.get();
   auto form = std::make_unique<TForm1>(std::move(dialogeBesitz));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -9,7 +10,16 @@
 #include "lib/baseClss.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen on which every view size fits (200 % with the window's frame): the view menu then
+  // offers all of them. Qt's offscreen screen is 800 x 600 unless a configuration file says so.
+  QTemporaryDir bildschirm;
+  const QString konfiguration = bildschirm.filePath(QStringLiteral("bildschirm.json"));
+  {
+    QFile datei(konfiguration);
+    if (datei.open(QIODevice::WriteOnly))
+      datei.write(R"({"screens": [{"name": "Beamer", "x": 0, "y": 0, "width": 2560, "height": 1600}]})");
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(konfiguration));
   QApplication app(argc, argv);
   sprache::deutschEinrichten(app);
   // Remembered settings (autoplay, speed) go to a folder of the run's own, never the user's.
