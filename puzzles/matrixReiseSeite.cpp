@@ -13,7 +13,6 @@
 #include "app/Seitenbau.h"
 #include "app/StringGrid.h"
 #include "app/main.h"
-#include "lib/zufall.h"
 
 namespace {
 constexpr int spaltenBreite = 30;
@@ -97,13 +96,11 @@ void TMatrixReiseSeite::reiseMatrixInitialisieren() {
     StringGridReise->setItem(i, 0, stringGrid::festeZelle(QString::number(i), StringGridReise));
     stringGrid::textSetzen(StringGridReise, i, i, QStringLiteral("0"));
   }
-  for (int zeile = 1; zeile <= reiseMaxOrte; ++zeile) {
-    for (int spalte = zeile + 1; spalte <= reiseMaxOrte; ++spalte) {
-      const QString wert = QString::number(zufall::zahl(8));
-      stringGrid::textSetzen(StringGridReise, zeile, spalte, wert);
-      stringGrid::textSetzen(StringGridReise, spalte, zeile, wert);
-    }
-  }
+  const TMatrix m = reiseZufallsMatrix();
+  for (int zeile = 1; zeile <= reiseMaxOrte; ++zeile)
+    for (int spalte = 1; spalte <= reiseMaxOrte; ++spalte)
+      if (spalte != zeile)
+        stringGrid::textSetzen(StringGridReise, zeile, spalte, QString::number(m[static_cast<std::size_t>(matrixIndex(zeile, spalte))]));
   seitenEingabe = false;
   StringGridReise->setCurrentCell(1, 1);
 }
