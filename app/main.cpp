@@ -20,6 +20,7 @@
 #include "app/Ansicht.h"
 #include "app/Ausgabe.h"
 #include "app/FormSuchbaum.h"
+#include "app/MessreiheAufruf.h"
 #include "app/Schrift.h"
 #include "app/Symbole.h"
 #include "app/UnitAbout.h"
@@ -103,15 +104,16 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   // Picture, printing and the view size for the classroom, beside the info button.
   new TAusgabe(*this, toolbar, 29);
   new TAnsicht(*this, toolbar, 83);
+  new TMessreiheAufruf(*this, toolbar, 124);
   auto* trenner = new QFrame(toolbar);
   trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  trenner->setGeometry(124, 4, 2, 21);
+  trenner->setGeometry(151, 4, 2, 21);
   SpeedButtonBeenden = new TSpeedButton(toolbar);
   SpeedButtonBeenden->setObjectName(QStringLiteral("SpeedButtonBeenden"));
   SpeedButtonBeenden->setToolTip(QStringLiteral("Beenden"));
   SpeedButtonBeenden->setIcon(symbole::beenden());
   SpeedButtonBeenden->setIconSize(QSize(20, 20));
-  SpeedButtonBeenden->setGeometry(130, 2, 25, 25);
+  SpeedButtonBeenden->setGeometry(157, 2, 25, 25);
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 
