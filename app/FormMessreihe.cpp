@@ -182,9 +182,13 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
   StringGridMessreihe->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGridMessreihe->verticalHeader()->hide();
   StringGridMessreihe->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Close rows: a series of queens shows its 18 at a glance.
+  StringGridMessreihe->verticalHeader()->setDefaultSectionSize(StringGridMessreihe->fontMetrics().height() + 6);
   teiler->addWidget(StringGridMessreihe);
-  teiler->setStretchFactor(0, 3);
-  teiler->setStretchFactor(1, 2);
+  // The chart takes what the table, its columns at full width, leaves.
+  StringGridMessreihe->setMinimumWidth(410);
+  teiler->setStretchFactor(0, 1);
+  teiler->setStretchFactor(1, 0);
   spalte->addWidget(teiler, 1);
   LabelMessreiheWachstum = new QLabel;
   LabelMessreiheWachstum->setObjectName(QStringLiteral("LabelMessreiheWachstum"));

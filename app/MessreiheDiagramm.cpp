@@ -74,7 +74,8 @@ void zeichnen(QChart& chart, TMessAufgabe aufgabe, const std::vector<TMessVarian
   if (logarithmisch) {
     auto* log = new QLogValueAxis;
     log->setBase(10);
-    log->setLabelFormat(QStringLiteral("%g"));
+    // Whole numbers in full ("1000000", not "1e+06"); the times also below one millisecond.
+    log->setLabelFormat(was == TMessWert::zeit ? QStringLiteral("%g") : QStringLiteral("%.0f"));
     log->setMinorTickCount(-1);
     // Whole powers of ten around the values.
     const double unten = kleinster > 0 ? std::pow(10.0, std::floor(std::log10(kleinster))) : 1;
