@@ -26,7 +26,8 @@ QIcon diagrammSymbol() {
 }  // namespace
 
 TMessreiheAufruf::TMessreiheAufruf(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
-  ActionMessreihe = new QAction(diagrammSymbol(), QStringLiteral("Messreihe"), &f);
+  // Only the picture on the button, as its neighbours; the name is in the tip.
+  ActionMessreihe = new QAction(diagrammSymbol(), QString(), &f);
   ActionMessreihe->setObjectName(QStringLiteral("ActionMessreihe"));
   ActionMessreihe->setToolTip(QStringLiteral("Messreihe: wie die Suche mit der Aufgabe wächst"));
   SpeedButtonMessreihe = new TSpeedButton(werkzeugleiste);
