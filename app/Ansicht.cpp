@@ -131,12 +131,8 @@ QProcessEnvironment neustartUmgebung() {
 }  // namespace ansicht
 
 TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
-  SpeedButtonAnsicht = new TSpeedButton(werkzeugleiste);
-  SpeedButtonAnsicht->setObjectName(QStringLiteral("SpeedButtonAnsicht"));
-  SpeedButtonAnsicht->setToolTip(QStringLiteral("Ansicht"));
-  SpeedButtonAnsicht->setIcon(ansicht::lupe());
-  SpeedButtonAnsicht->setIconSize(QSize(20, 20));
-  SpeedButtonAnsicht->setGeometry(x, 2, 37, 25);
+  SpeedButtonAnsicht =
+      werkzeugKnopf(werkzeugleiste, "SpeedButtonAnsicht", QStringLiteral("Ansicht"), ansicht::lupe(), x, 37);
   SpeedButtonAnsicht->setPopupMode(QToolButton::InstantPopup);
   auto* menue = new QMenu(SpeedButtonAnsicht);
   menue->setObjectName(QStringLiteral("MenuAnsicht"));

@@ -109,17 +109,10 @@ QByteArray pdf(const QString& titel, const TSeite& seite) {
 }  // namespace papier
 
 TAusgabe::TAusgabe(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
-  auto knopf = [&](const char* name, const QString& hinweis, const QIcon& symbol, int links) {
-    auto* b = new TSpeedButton(werkzeugleiste);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hinweis);
-    b->setIcon(symbol);
-    b->setIconSize(QSize(20, 20));
-    b->setGeometry(links, 2, 25, 25);
-    return b;
-  };
-  SpeedButtonBildSpeichern = knopf("SpeedButtonBildSpeichern", QStringLiteral("Bild der Seite speichern"), bildSymbol(), x);
-  SpeedButtonDrucken = knopf("SpeedButtonDrucken", QStringLiteral("Seite drucken"), druckerSymbol(), x + 27);
+  SpeedButtonBildSpeichern = werkzeugKnopf(werkzeugleiste, "SpeedButtonBildSpeichern",
+                                           QStringLiteral("Bild der Seite speichern"), bildSymbol(), x);
+  SpeedButtonDrucken =
+      werkzeugKnopf(werkzeugleiste, "SpeedButtonDrucken", QStringLiteral("Seite drucken"), druckerSymbol(), x + 27);
   connect(SpeedButtonBildSpeichern, &QToolButton::clicked, this, &TAusgabe::SpeedButtonBildSpeichernClick);
   connect(SpeedButtonDrucken, &QToolButton::clicked, this, &TAusgabe::SpeedButtonDruckenClick);
 }

@@ -6,6 +6,17 @@ TBitBtn::TBitBtn(const QString& caption, QWidget* parent, int tag) : QPushButton
 
 TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) { setAutoRaise(true); }
 
+TSpeedButton* werkzeugKnopf(QWidget* leiste, const char* name, const QString& hinweis, const QIcon& bild, int x,
+                            int breite) {
+  auto* b = new TSpeedButton(leiste);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setToolTip(hinweis);
+  b->setIcon(bild);
+  b->setIconSize(QSize(20, 20));
+  b->setGeometry(x, 2, breite, 25);
+  return b;
+}
+
 TUpDown::TUpDown(int minimum, int maximum, int position, QWidget* parent, QLineEdit* buddy)
     : QWidget(parent), hoch(new QToolButton(this)), runter(new QToolButton(this)), partner(buddy),
       min(minimum), max(maximum), pos(position) {

@@ -24,6 +24,10 @@ class TSpeedButton : public QToolButton {
   explicit TSpeedButton(QWidget* parent);
 };
 
+// A button of the main tool bar at x: a 20-pixel picture, its name in the tool tip.
+TSpeedButton* werkzeugKnopf(QWidget* leiste, const char* name, const QString& hinweis, const QIcon& bild, int x,
+                            int breite = 25);
+
 class TUpDown : public QWidget {
   Q_OBJECT
  public:

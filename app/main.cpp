@@ -16,6 +16,7 @@
 #include "app/FensterSteuerung.h"
 #include "app/FormSuchbaum.h"
 #include "app/LaufProtokoll.h"
+#include "app/MessreiheAufruf.h"
 #include "app/Schrift.h"
 #include "app/Seite.h"
 #include "app/Seitenliste.h"
@@ -61,23 +62,15 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   auto* toolbar = new QFrame(inhalt);
   toolbar->setObjectName(QStringLiteral("ToolBar1"));
   toolbar->setGeometry(0, 0, 1111, 29);
-  auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
-    auto* b = new TSpeedButton(toolbar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(hinweis);
-    b->setIcon(bild);
-    b->setIconSize(QSize(20, 20));
-    b->setGeometry(x, 2, 25, 25);
-    return b;
-  };
-  SpeedButtonInfo = werkzeug("SpeedButtonInfo", QStringLiteral("Information"), symbole::information(), 2);
+  SpeedButtonInfo = werkzeugKnopf(toolbar, "SpeedButtonInfo", QStringLiteral("Information"), symbole::information(), 2);
   // Picture, printing and the view size for the classroom, beside the info button.
   new TAusgabe(*this, toolbar, 29);
   new TAnsicht(*this, toolbar, 83);
+  new TMessreiheAufruf(*this, toolbar, 124);
   auto* trenner = new QFrame(toolbar);
   trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  trenner->setGeometry(124, 4, 2, 21);
-  SpeedButtonBeenden = werkzeug("SpeedButtonBeenden", QStringLiteral("Beenden"), symbole::beenden(), 130);
+  trenner->setGeometry(151, 4, 2, 21);
+  SpeedButtonBeenden = werkzeugKnopf(toolbar, "SpeedButtonBeenden", QStringLiteral("Beenden"), symbole::beenden(), 157);
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 

@@ -32,6 +32,7 @@ TBackAll::~TBackAll() {
 }
 
 void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
+  loesungsAnzahl = 0;
   beobachtet([this] { starteSucheAll(); });
   erfolgreich = !loesungen->empty();
 }
@@ -42,7 +43,10 @@ void TBackAll::besteUebernehmen() {
 }
 
 void TBackAll::merkeLoesung() {
-  if (loesungen->count() < TListe::maxAnzahl) {
+  ++loesungsAnzahl;
+  if (!loesungenBehalten) {
+    // only counted
+  } else if (loesungen->count() < TListe::maxAnzahl) {
     loesungen->insertLast(loesungKopie());
   } else if (!listeVollGemeldet) {
     // A search with more solutions than a list holds reports that once, not for every
@@ -54,6 +58,7 @@ void TBackAll::merkeLoesung() {
 }
 
 void TBackBest::sucheBesteLoesung(bool& erfolgreich) {
+  loesungsAnzahl = 0;
   beobachtet([this] { starteSucheBest(); });
   erfolgreich = !besteLoesung->empty();
 }

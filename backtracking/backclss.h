@@ -153,6 +153,12 @@ class TBackAll : public TBackOne {
   std::unique_ptr<TListe> besteLoesung;
   bool minimieren;
   int32_t aktuellBesterWert;
+  // The goals the last search reached: every solution of sucheAlleLoesungen, every better way
+  // of sucheBesteLoesung; counted beyond what the list can hold.
+  int64_t loesungsAnzahl = 0;
+  // A search that only counts (a series of measurements) keeps no copy of each solution; the
+  // best one it keeps all the same.
+  bool loesungenBehalten = true;
 
  protected:
   // Records a copy of the current path and takes it as best when besser holds.
@@ -183,7 +189,10 @@ class TBackBest : public TBackAll {
 
  protected:
   // Branch and bound keeps no solution list: only the best path.
-  void merkeLoesung() { besteUebernehmen(); }
+  void merkeLoesung() {
+    ++loesungsAnzahl;
+    besteUebernehmen();
+  }
   virtual void starteSucheBest() { versucheZugBest(*this, 0); }
   template <class S>
   static void versucheZugBest(S& s, int32_t versuchNr);

@@ -20,7 +20,7 @@
 
 #include "app/DateiSpeichern.h"
 #include "bench/Arbeit.h"
-#include "bench/SudokuZeilen.h"
+#include "sudoku/SudokuZeilen.h"
 #include "lib/zufall.h"
 #include "sudoku/SudokuBlatt.h"
 

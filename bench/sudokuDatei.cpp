@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/Arbeit.h"
-#include "bench/SudokuZeilen.h"
+#include "sudoku/SudokuZeilen.h"
 #include "sudoku/SudokuDatei.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/Arbeit.h"
-#include "bench/SudokuZeilen.h"
+#include "sudoku/SudokuZeilen.h"
 #include "lib/zufall.h"
 #include "sudoku/Sudgenerator.h"
 

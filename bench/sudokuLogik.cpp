@@ -13,7 +13,7 @@
 
 #include "bench/Arbeit.h"
 #include "bench/SudokuSchlicht.h"
-#include "bench/SudokuZeilen.h"
+#include "sudoku/SudokuZeilen.h"
 #include "bench/Vergleich.h"
 #include "sudoku/sudokuMethoden.h"
 

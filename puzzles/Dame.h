@@ -1,6 +1,7 @@
 #pragma once
-// n queens on an n×n board (n = 3…8): one queen per row, rows from top to bottom. The move
-// (zaehler, versuchNr) puts the queen of row versuchNr into column zaehler.
+// n queens on an n×n board (n = 3…12; the page offers 3…8, the series of measurements goes up
+// to 12): one queen per row, rows from top to bottom. The move (zaehler, versuchNr) puts the
+// queen of row versuchNr into column zaehler.
 
 #include <array>
 #include <cstdint>
@@ -10,8 +11,9 @@
 
 class TGraphikDameSpringer;
 
-// Column × 8 + row; only the top-left n×n part is used.
-using TDbrett = std::array<bool, 64>;
+// Column × damenMaxGroesse + row; only the top-left n×n part is used.
+constexpr int32_t damenMaxGroesse = 12;
+using TDbrett = std::array<bool, damenMaxGroesse * damenMaxGroesse>;
 
 // "Alle Lösungen" is what a pupil waits for: the engine's loops run on this (final) class, and
 // the operations are defined here, so that they are called directly and inlined (always: into
@@ -27,14 +29,15 @@ class TDameAll final : public TBackAll {
   // Every row holds a queen.
   __attribute__((always_inline)) bool zielErreicht(int32_t) override { return belegteZeilen == brettGroesse; }
   bool allesVersucht(int32_t zaehler) override { return zaehler + 1 == brettGroesse; }
-  // At most eight columns: the engine unrolls the loop over them.
-  static constexpr int32_t kandidatenAnzahl = 8;
+  // At most twelve columns: the engine unrolls the loop over them (allesVersucht ends it
+  // earlier on a smaller board).
+  static constexpr int32_t kandidatenAnzahl = damenMaxGroesse;
   // The number of queens; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
   // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
   std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
 
-  bool dameAuf(int32_t c, int32_t r) const { return brett[static_cast<std::size_t>(c * 8 + r)]; }
+  bool dameAuf(int32_t c, int32_t r) const { return brett[static_cast<std::size_t>(c * damenMaxGroesse + r)]; }
 
   TDbrett brett{};
   int32_t brettGroesse;
@@ -68,13 +71,13 @@ __attribute__((always_inline)) inline bool TDameAll::zugMoeglich(int32_t zaehler
 }
 
 __attribute__((always_inline)) inline void TDameAll::ziehen(int32_t zaehler, int32_t versuchNr) {
-  brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = true;
+  brett[static_cast<std::size_t>(zaehler * damenMaxGroesse + versuchNr)] = true;
   belegteZeilen = versuchNr + 1;
   if (laufSteuerung().demoAktiv()) gesetztZeigen(zaehler, versuchNr);
 }
 
 __attribute__((always_inline)) inline void TDameAll::zugZurueck(int32_t zaehler, int32_t versuchNr) {
-  brett[static_cast<std::size_t>(zaehler * 8 + versuchNr)] = false;
+  brett[static_cast<std::size_t>(zaehler * damenMaxGroesse + versuchNr)] = false;
   belegteZeilen = versuchNr;
   if (laufSteuerung().demoAktiv()) entferntZeigen(zaehler, versuchNr);
 }

@@ -1,6 +1,7 @@
 #include "puzzles/matrixReise.h"
 
 #include "lib/ganzeZahl.h"
+#include "lib/zufall.h"
 
 TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int32_t z)
     : TBacktrack(true),
@@ -74,4 +75,16 @@ std::optional<std::string> reiseMatrixPruefen(int32_t n, const std::function<std
     }
   }
   return std::nullopt;
+}
+
+TMatrix reiseZufallsMatrix() {
+  TMatrix m{};
+  for (int32_t zeile = 1; zeile <= reiseMaxOrte; ++zeile) {
+    for (int32_t spalte = zeile + 1; spalte <= reiseMaxOrte; ++spalte) {
+      const int32_t wert = zufall::zahl(8);
+      m[static_cast<std::size_t>(matrixIndex(zeile, spalte))] = wert;
+      m[static_cast<std::size_t>(matrixIndex(spalte, zeile))] = wert;
+    }
+  }
+  return m;
 }

@@ -118,6 +118,11 @@ std::vector<std::string> reiseZeilen(int32_t start, TListe& l);
 // The same for the places of a way, the start first.
 std::vector<std::string> reiseZeilen(const std::vector<int32_t>& orte);
 
+// A random matrix of all ten places as the page makes it: symmetric, 0 on the diagonal, each
+// other distance drawn from 0 to 7 (0: no road) by the program's random generator, row by row
+// above the diagonal. Fewer places use its top-left part.
+TMatrix reiseZufallsMatrix();
+
 // Checks the cells of an n × n matrix column by column (column i, rows 1..n, then column i + 1)
 // and returns the message for the first bad cell: a diagonal cell must hold the integer 0, any
 // other cell an integer from 0 to 9999. `zelle(i, j)` is the text of column i, row j.

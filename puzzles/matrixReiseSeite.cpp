@@ -14,7 +14,6 @@
 #include "app/StringGrid.h"
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
-#include "lib/zufall.h"
 
 namespace {
 constexpr int spaltenBreite = 30;
@@ -102,13 +101,11 @@ void TMatrixReiseSeite::reiseMatrixInitialisieren() {
     StringGridReise->setItem(i, 0, stringGrid::festeZelle(QString::number(i), StringGridReise));
     stringGrid::textSetzen(StringGridReise, i, i, QStringLiteral("0"));
   }
-  for (int zeile = 1; zeile <= reiseMaxOrte; ++zeile) {
-    for (int spalte = zeile + 1; spalte <= reiseMaxOrte; ++spalte) {
-      const QString wert = QString::number(zufall::zahl(8));
-      stringGrid::textSetzen(StringGridReise, zeile, spalte, wert);
-      stringGrid::textSetzen(StringGridReise, spalte, zeile, wert);
-    }
-  }
+  const TMatrix m = reiseZufallsMatrix();
+  for (int zeile = 1; zeile <= reiseMaxOrte; ++zeile)
+    for (int spalte = 1; spalte <= reiseMaxOrte; ++spalte)
+      if (spalte != zeile)
+        stringGrid::textSetzen(StringGridReise, zeile, spalte, QString::number(m[static_cast<std::size_t>(matrixIndex(zeile, spalte))]));
   seitenEingabe = false;
   StringGridReise->setCurrentCell(1, 1);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/SudokuZeilen.h"
+#include "sudoku/SudokuZeilen.h"
 #include "lib/zufall.h"
 #include "sudoku/Sudgenerator.h"
 #include "sudoku/sudokuMethoden.h"

@@ -1,10 +1,12 @@
 #pragma once
-// Sudokus as the workloads read and write them: one per line, 81 characters row by row from
-// the top left, 1-9 a digit, 0 or . an empty cell.
+// Sudokus as the workloads and the series of measurements read and write them: one per line,
+// 81 characters row by row from the top left, 1-9 a digit, 0 or . an empty cell.
 
 #include <cctype>
 #include <cstdio>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,19 +49,46 @@ inline bool zeileLesen(std::string zeile, TSudokuFeld& feld) {
   return true;
 }
 
+// A Sudoku of a list with the number of its line in the file (from 1).
+struct TNummeriertesSudoku {
+  int32_t zeile = 0;
+  TSudokuFeld feld;
+};
+
+// The Sudokus of a list, one per line; blank lines are skipped. Reads no line longer than a
+// Sudoku with some blanks, and no more than maxAnzahl Sudokus, so that any file ends quickly.
+// Nothing on success, else the message for the first fault.
+inline std::optional<std::string> listeLesen(std::istream& ein, std::vector<TNummeriertesSudoku>& sudokus,
+                                             std::size_t maxAnzahl = SIZE_MAX) {
+  constexpr std::size_t laengsteZeile = 200;
+  const auto keinSudoku = [](int32_t nr) {
+    return "Zeile " + std::to_string(nr) + " ist kein Sudoku (81 Zeichen 0-9 oder .)";
+  };
+  std::string zeile;
+  for (int32_t nr = 1; ein.peek() != std::char_traits<char>::eof(); ++nr) {
+    zeile.clear();
+    for (int c = ein.get(); c != std::char_traits<char>::eof() && c != '\n'; c = ein.get()) {
+      if (zeile.size() == laengsteZeile) return keinSudoku(nr);
+      zeile.push_back(static_cast<char>(c));
+    }
+    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
+    TSudokuFeld feld;
+    if (!zeileLesen(zeile, feld)) return keinSudoku(nr);
+    if (sudokus.size() == maxAnzahl) return "Die Liste hat mehr als " + std::to_string(maxAnzahl) + " Sudokus";
+    sudokus.push_back({nr, feld});
+  }
+  return std::nullopt;
+}
+
 // Every Sudoku of the stream; blank lines are skipped. A line that is no Sudoku is reported
 // on standard error and ends the reading with false.
 inline bool alleLesen(std::istream& ein, std::vector<TSudokuFeld>& sudokus) {
-  std::string zeile;
-  for (int32_t nr = 1; std::getline(ein, zeile); ++nr) {
-    if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
-    TSudokuFeld feld;
-    if (!zeileLesen(zeile, feld)) {
-      std::fprintf(stderr, "Zeile %d ist kein Sudoku (81 Zeichen 0-9 oder .)\n", nr);
-      return false;
-    }
-    sudokus.push_back(feld);
+  std::vector<TNummeriertesSudoku> liste;
+  if (const auto fehler = listeLesen(ein, liste)) {
+    std::fprintf(stderr, "%s\n", fehler->c_str());
+    return false;
   }
+  for (const TNummeriertesSudoku& s : liste) sudokus.push_back(s.feld);
   return true;
 }
 
