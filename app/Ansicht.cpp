@@ -99,10 +99,19 @@ QSize verfuegbar(const QScreen* bildschirm) {
   return QSize(static_cast<int>(std::floor(frei.width() * faktor)), static_cast<int>(std::floor(frei.height() * faktor)));
 }
 
-void vorDemStart(int argc, char** argv) {
+void umgebungMerken() {
   vorgefunden() = qEnvironmentVariableIsSet(faktorName) ? qgetenv(faktorName) : QByteArray();
+}
+
+void faktorSetzen(QSize platz) {
   const int wahl = gespeichert();
-  int prozent = wahl == anpassen ? 100 : wahl;
+  const int prozent = platz.isValid() ? fuerStart(wahl, platz) : wahl == anpassen ? 100 : wahl;
+  qputenv(faktorName, QByteArray::number(systemFaktor() * prozent / 100.0));
+}
+
+void vorDemStart(int argc, char** argv) {
+  umgebungMerken();
+  QSize platz;
   {
     // Which screen the program starts on is known only to a running application: a short-lived
     // one asks, with the program's own options (Qt may take some out of its copy of them).
@@ -112,10 +121,9 @@ void vorDemStart(int argc, char** argv) {
     zeiger.push_back(nullptr);
     int anzahl = argc;
     QGuiApplication messung(anzahl, zeiger.data());
-    const QSize platz = verfuegbar(QGuiApplication::primaryScreen());
-    if (platz.isValid()) prozent = fuerStart(wahl, platz);
+    platz = verfuegbar(QGuiApplication::primaryScreen());
   }
-  qputenv(faktorName, QByteArray::number(systemFaktor() * prozent / 100.0));
+  faktorSetzen(platz);
 }
 
 QProcessEnvironment neustartUmgebung() {

@@ -52,6 +52,10 @@ QSize verfuegbar(const QScreen* bildschirm);
 // multiplied by it. argc and argv are the program's, for Qt's own options (-platform); they are
 // not changed.
 void vorDemStart(int argc, char** argv);
+// Its two steps: QT_SCALE_FACTOR as the process found it is remembered; then the factor for a
+// start on a screen with `platz` room (invalid: unknown, the remembered size as it is).
+void umgebungMerken();
+void faktorSetzen(QSize platz);
 // The environment for a restart: QT_SCALE_FACTOR as it was before vorDemStart, so that the new
 // start multiplies the system's factor afresh.
 QProcessEnvironment neustartUmgebung();

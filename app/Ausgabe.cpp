@@ -67,7 +67,7 @@ QPageLayout::Orientation lage(QSize bild) {
   return bild.width() > bild.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite) {
+void malen(QPagedPaintDevice& geraet, const QString& titel, QSize bild, const TBildMaler& maler) {
   QPainter p(&geraet);
   p.setRenderHint(QPainter::LosslessImageRendering);
   const QRectF blatt(0, 0, geraet.width(), geraet.height());
@@ -83,15 +83,14 @@ void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite)
   const QRectF kopf(innen.left(), innen.top(), innen.width(), 9 * mm);
   p.drawText(kopf, Qt::AlignLeft | Qt::AlignTop, titel);
   const QRectF platz(innen.left(), kopf.bottom() + 4 * mm, innen.width(), innen.bottom() - kopf.bottom() - 4 * mm);
-  const QSize bild = seitenbild::rahmen(seite).size();
   if (bild.isEmpty() || platz.isEmpty()) return;
   const qreal massstab = std::min(platz.width() / bild.width(), platz.height() / bild.height());
   p.translate(platz.left() + (platz.width() - bild.width() * massstab) / 2, platz.top());
   p.scale(massstab, massstab);
-  seitenbild::malen(p, seite);
+  maler(p);
 }
 
-QByteArray pdf(const QString& titel, const TSeite& seite) {
+QByteArray pdf(const QString& titel, QSize bild, const TBildMaler& maler) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
@@ -100,10 +99,18 @@ QByteArray pdf(const QString& titel, const TSeite& seite) {
     schreiber.setTitle(titel);
     schreiber.setCreator(QStringLiteral("Knobelwerk"));
     schreiber.setResolution(300);
-    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage(seitenbild::rahmen(seite).size()), QMarginsF()));
-    malen(schreiber, titel, seite);
+    schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage(bild), QMarginsF()));
+    malen(schreiber, titel, bild, maler);
   }
   return bytes;
+}
+
+void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite) {
+  malen(geraet, titel, seitenbild::rahmen(seite).size(), [&seite](QPainter& p) { seitenbild::malen(p, seite); });
+}
+
+QByteArray pdf(const QString& titel, const TSeite& seite) {
+  return pdf(titel, seitenbild::rahmen(seite).size(), [&seite](QPainter& p) { seitenbild::malen(p, seite); });
 }
 
 }  // namespace papier

@@ -6,11 +6,13 @@
 // Both are speed buttons, so the run switch disables them while a run is on.
 
 #include <QImage>
+#include <functional>
 #include <QObject>
 #include <QPageLayout>
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 class TForm1;
 class TSeite;
@@ -19,10 +21,15 @@ class TSpeedButton;
 namespace papier {
 // Portrait for a tall picture, landscape for a wide one.
 QPageLayout::Orientation lage(QSize bild);
-// The title line at the top of the sheet and the page's picture below it, scaled to fit the
-// rest: drawn straight onto the device, so that text and lines stay vectors.
-void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite);
+// Paints a picture of the given size with its top left corner at the painter's origin.
+using TBildMaler = std::function<void(QPainter&)>;
+// The title line at the top of the sheet and the picture below it, scaled to fit the rest:
+// drawn straight onto the device, so that text and lines stay vectors.
+void malen(QPagedPaintDevice& geraet, const QString& titel, QSize groesse, const TBildMaler& bild);
 // The same as a one-page PDF on A4.
+QByteArray pdf(const QString& titel, QSize groesse, const TBildMaler& bild);
+// The page's picture (seitenbild) on the device, and as a PDF.
+void malen(QPagedPaintDevice& geraet, const QString& titel, const TSeite& seite);
 QByteArray pdf(const QString& titel, const TSeite& seite);
 }  // namespace papier
 

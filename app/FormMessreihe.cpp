@@ -442,11 +442,16 @@ void TFormMessreihe::BitBtnMessreiheBildClick() {
   const QString name = dialoge.dateiSpeichern(dateiDialoge::SaveDialogBild);
   if (name.isEmpty()) return;
   const bool alsPdf = name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-  // Paper wants more pixels than the screen.
-  const QImage bild = diagrammBild(alsPdf ? 3 : devicePixelRatioF());
   const QString titel = ChartMessreihe->chart()->title();
-  if (const auto fehler = dateiSpeichern::schreiben(name, alsPdf ? papier::pdf(titel, bild) : pngBytes(bild)))
-    dialoge.fehler(*fehler);
+  // On paper the chart is drawn straight onto the PDF: its lines and texts stay vectors.
+  const QByteArray bytes =
+      alsPdf ? papier::pdf(titel, ChartMessreihe->size(),
+                           [this](QPainter& p) {
+                             p.setRenderHint(QPainter::Antialiasing);
+                             ChartMessreihe->render(&p);
+                           })
+             : pngBytes(diagrammBild(devicePixelRatioF()));
+  if (const auto fehler = dateiSpeichern::schreiben(name, bytes)) dialoge.fehler(*fehler);
 }
 
 void TFormMessreihe::BitBtnMessreiheDateiClick() {
@@ -455,8 +460,12 @@ void TFormMessreihe::BitBtnMessreiheDateiClick() {
   if (name.isEmpty()) return;
   std::ifstream f;
   std::vector<sudokuZeilen::TNummeriertesSudoku> liste;
-  std::optional<std::string> fehler = leseDatei::oeffnen(QFile::encodeName(name).toStdString(), f);
-  if (!fehler) fehler = sudokuZeilen::listeLesen(f, liste, messMaxSudokus);
+  const std::string datei = QFile::encodeName(name).toStdString();
+  if (const auto grund = leseDatei::oeffnen(datei, f)) {
+    dialoge.fehler(QString::fromStdString(leseDatei::meldung(datei, *grund)));
+    return;
+  }
+  std::optional<std::string> fehler = sudokuZeilen::listeLesen(f, liste, messMaxSudokus);
   if (!fehler && liste.empty()) fehler = "Die Datei enthält kein Sudoku";
   if (fehler) {
     dialoge.fehler(QStringLiteral("%1: %2").arg(QFileInfo(name).fileName(), QString::fromStdString(*fehler)));

@@ -23,14 +23,14 @@ enum class TBildWann {
 
 // One part of a page's picture.
 struct TBildTeil {
-  QWidget* widget;
+  QWidget* widget = nullptr;
   TBildWann wann = TBildWann::immer;
   // Shown only when that part is shown: the label of a field.
   QWidget* mit = nullptr;
   // Drawn to the right of that part, level with its top, instead of in its own place (a field
   // that on the page stands far off), with the text `beschriftung` in front of it.
   QWidget* neben = nullptr;
-  QString beschriftung;
+  QString beschriftung = QString();
   // A canvas counts as drawn on when its picture differs from what this draws on a blank one.
   void (*leerZeichnen)(TLeinwand&) = nullptr;
 };

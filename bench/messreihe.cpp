@@ -27,8 +27,8 @@ void drucken(const TMessPunkt& p) {
 
 int sudokus(TMessVariante variante, const std::string& datei) {
   std::ifstream f;
-  if (const auto fehler = leseDatei::oeffnen(datei, f)) {
-    std::fprintf(stderr, "%s: %s\n", datei.c_str(), fehler->c_str());
+  if (const auto grund = leseDatei::oeffnen(datei, f)) {
+    std::fprintf(stderr, "%s\n", leseDatei::meldung(datei, *grund).c_str());
     return 1;
   }
   std::vector<sudokuZeilen::TNummeriertesSudoku> liste;

@@ -31,12 +31,9 @@ struct TErgebnis {
 TErgebnis mitSolverLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, bool wenigste) {
   TSudokuBackAll s(feld, reihe);
   s.wenigsteZuerst = wenigste;
-  s.anfangsKandidatenBestimmen();
-  // A complete grid (and the page refused any that breaks the rules) is its own one solution.
-  if (s.geloest()) return {s.anzVersuche, true, 1, feld};
-  bool erfolgreich = false;
-  s.perBacktrackingLoesen(erfolgreich);
-  return {s.anzVersuche, s.eindeutig, s.loesungen->count(), s.loesungsFeld(0)};
+  // The page refused any grid that breaks the rules.
+  const int32_t anzahl = s.nurPerBacktrackingLoesen();
+  return {s.anzVersuche, s.eindeutig, anzahl, s.loesungsFeld(0)};
 }
 
 TErgebnis schlichtLoesen(const TSudokuFeld& feld, TSudokuReihenfolge reihe, bool wenigste,

@@ -173,10 +173,7 @@ std::optional<TMessPunkt> TMessung::sudokuMessen(TMessVariante variante, const T
   s.wenigsteZuerst = variante == V::wenigste;
   std::optional<TMessPunkt> p = lauf(s, nummer, [&]() -> int64_t {
     // The calling order of the page's "Backtracking" alone.
-    s.anfangsKandidatenBestimmen();
-    bool erfolgreich = false;
-    if (!s.geloest()) s.perBacktrackingLoesen(erfolgreich);
-    return s.loesungen->count();
+    return s.nurPerBacktrackingLoesen();
   });
   if (p) {
     p->zuege = s.anzVersuche;

@@ -164,6 +164,14 @@ void TSudokuBackAll::indizesListeAufbauen() {
   }
 }
 
+int32_t TSudokuBackAll::nurPerBacktrackingLoesen() {
+  anfangsKandidatenBestimmen();
+  if (geloest()) return 1;
+  bool erfolgreich = false;
+  perBacktrackingLoesen(erfolgreich);
+  return loesungen->count();
+}
+
 void TSudokuBackAll::perBacktrackingLoesen(bool& erfolgreich) {
   indizesListeAufbauen();
   loesungsReihenfolgen.clear();

@@ -53,6 +53,9 @@ class TSudokuBackAll : public TBackAll {
   // Removes the digit from the candidates of the column, row and block of (c, r).
   void kandidatEntfernen(int32_t c, int32_t r, int32_t kandidat);
   void perBacktrackingLoesen(bool& erfolgreich);
+  // "Backtracking" alone, as the page calls it: the candidates, then the search. A complete grid
+  // (one that obeys the rules) is its own one solution. The number of solutions found (at most 2).
+  int32_t nurPerBacktrackingLoesen();
   static constexpr TIndizes blockZelleToIndizes(int32_t blockNummer, int32_t n);
   static constexpr TIndizes zelleToBlockAnfIndizes(int32_t c, int32_t r);
   static constexpr int32_t zelleToBlocknummer(int32_t c, int32_t r);

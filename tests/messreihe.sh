@@ -51,7 +51,7 @@ springer eine 4 8|Die Kantenlänge des Bretts muss zwischen 5 und 8 liegen
 reise rund 4 11 3|Die Zahl der Orte muss zwischen 4 und 10 liegen
 reise beste 4 6 -1|Der Startwert darf nicht negativ sein
 damen alle 9 8|„von“ darf nicht größer als „bis“ sein
-sudoku wenigste /gibt/es/nicht.txt|/gibt/es/nicht.txt: No such file or directory
+sudoku wenigste /gibt/es/nicht.txt|Die Datei „/gibt/es/nicht.txt“ gibt es nicht
 FAELLE
 rm -f "${TMPDIR:-/tmp}/messreihe.$$"
 exit $fehler

@@ -155,7 +155,8 @@ TEST(AnsichtEinstellung, SystemFaktorBleibt) {
       qunsetenv("QT_SCALE_FACTOR");
     }
     ansicht::speichern(f.gespeichert);
-    ansicht::vorDemStart();
+    ansicht::umgebungMerken();
+    ansicht::faktorSetzen(QSize());
     EXPECT_DOUBLE_EQ(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), f.faktor);
     EXPECT_EQ(ansicht::laufend(), f.gespeichert);
     const QProcessEnvironment neu = ansicht::neustartUmgebung();
@@ -170,7 +171,7 @@ TEST(AnsichtEinstellung, SystemFaktorBleibt) {
   } else {
     qunsetenv("QT_SCALE_FACTOR");
   }
-  ansicht::vorDemStart();  // as the process found it again
+  ansicht::umgebungMerken();  // as the process found it again
   if (warGesetzt) {
     qputenv("QT_SCALE_FACTOR", vorher);
   } else {
