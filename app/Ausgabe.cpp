@@ -52,6 +52,8 @@ QIcon druckerSymbol() {
   });
 }
 
+}  // namespace
+
 QByteArray pngBytes(const QImage& bild) {
   QByteArray bytes;
   QBuffer puffer(&bytes);
@@ -59,7 +61,6 @@ QByteArray pngBytes(const QImage& bild) {
   bild.save(&puffer, "PNG");
   return bytes;
 }
-}  // namespace
 
 namespace papier {
 

@@ -18,6 +18,9 @@ class TForm1;
 class TSeite;
 class TSpeedButton;
 
+// The picture as the bytes of a PNG file.
+QByteArray pngBytes(const QImage& bild);
+
 namespace papier {
 // Portrait for a tall picture, landscape for a wide one.
 QPageLayout::Orientation lage(QSize bild);

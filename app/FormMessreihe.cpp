@@ -45,13 +45,6 @@ constexpr qint64 diagrammAbstandMs = 250;
 
 enum TSpalte { spalteVariante, spalteGroesse, spalteZuege, spalteZurueck, spalteLoesungen, spalteZeit, spalteFaktor };
 
-QByteArray pngBytes(const QImage& bild) {
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  bild.save(&puffer, "PNG");
-  return bytes;
-}
 }  // namespace
 
 TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::function<bool()> hauptLaufAktiv)
