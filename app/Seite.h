@@ -60,6 +60,9 @@ class TSeite : public QObject {
   virtual void abbrechen();
   virtual bool* abbruchZiel() { return nullptr; }
 
+  // The "Suchbaum" window was opened or closed (host().suchbaumOffen() tells which).
+  virtual void suchbaumSichtbar() {}
+
   // The parts of the page's picture (what shows the problem and its result), in painting order.
   virtual std::vector<TBildTeil> bildTeile() const { return {}; }
 

@@ -42,6 +42,8 @@ class TSeitenHost {
   virtual void meldungAnzeigen() = 0;
   // Processes all pending events once, now (e.g. to paint a text before a long search).
   virtual void ereignisseSofortVerarbeiten() = 0;
+  // The "Suchbaum" window is open (a page may show what its texts refer to, e.g. face numbers).
+  virtual bool suchbaumOffen() const = 0;
   // Enter presses the first visible and enabled of these buttons.
   virtual void standardButtonHinzufuegen(QPushButton* knopf) = 0;
 };

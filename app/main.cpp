@@ -159,6 +159,7 @@ QWidget* TForm1::laufKnoepfeBauen(QWidget* inhalt) {
     // Opened during a run: that run's search started unwatched.
     if (sichtbar && laufAktiv() && !suchAufzeichnung.hatBaum()) FormSuchbaum->laufBeginnt(false);
     if (BitBtnSuchbaum->isChecked() != sichtbar) BitBtnSuchbaum->setChecked(sichtbar);
+    for (const auto& seite : seitenListe) seite->suchbaumSichtbar();
   });
   return BitBtnSuchbaum;
 }
@@ -203,6 +204,8 @@ void TForm1::meldungAnzeigen() {
 void TForm1::ereignisseSofortVerarbeiten() { steuerungObj->ereignisseSofortVerarbeiten(); }
 
 void TForm1::standardButtonHinzufuegen(QPushButton* knopf) { standardButtons.emplace_back(knopf); }
+
+bool TForm1::suchbaumOffen() const { return FormSuchbaum->isVisible(); }
 
 TSeite* TForm1::gezeigteSeite() const {
   for (const auto& s : seitenListe)

@@ -47,6 +47,7 @@ class TForm1 : public QMainWindow, public TSeitenHost {
   void meldungAnzeigen() override;
   void ereignisseSofortVerarbeiten() override;
   void standardButtonHinzufuegen(QPushButton* knopf) override;
+  bool suchbaumOffen() const override;
 
   // The run control every search of the window talks to, and the run's protocol.
   TFensterSteuerung& steuerung() { return *steuerungObj; }

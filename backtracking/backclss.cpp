@@ -7,7 +7,20 @@ TBackOne::TBackOne() : aktuelleLoesung(std::make_unique<TListe>()), lauf(&TLaufS
 TBackOne::~TBackOne() = default;
 
 std::string TBackOne::zugText(int32_t zaehler, int32_t versuchNr) const {
-  return "Kandidat " + std::to_string(zaehler + 1) + " in Tiefe " + std::to_string(versuchNr);
+  const TZugWorte w = zugWorte(zaehler, versuchNr);
+  return w.grund.empty() ? w.zug : w.zug + " (" + w.grund + ")";
+}
+
+TZugWorte TBackOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  return {"Kandidat " + std::to_string(zaehler + 1) + " in Tiefe " + std::to_string(versuchNr + 1),
+          std::to_string(zaehler + 1), {}, {}};
+}
+
+TZugWorte TBackOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  TZugWorte w = zugWorte(zaehler, versuchNr);
+  w.grund.clear();
+  w.grundKurz.clear();
+  return w;
 }
 
 std::unique_ptr<TListe> TBackOne::loesungKopie() {

@@ -12,12 +12,22 @@
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "backtracking/laufSteuerung.h"
 #include "backtracking/suchBeobachter.h"
 #include "backtracking/zugWeg.h"
 #include "lib/listClss.h"
+
+// The words for one candidate move, in the puzzle's own terms (the Suchbaum window).
+struct TZugWorte {
+  std::string zug;        // the move: "Dame in Zeile 2, Spalte 3"
+  std::string kurz;       // its label inside a node, a few characters: "6", "C3", "→", "A–B"
+  std::string grund;      // why zugMoeglich refuses it ("bedroht von der Dame in Zeile 1, Spalte 3"),
+                          // empty when the move is possible
+  std::string grundKurz;  // the refusal in a word or two for the node: "bedroht", "Wand"
+};
 
 class TBackOne {
  public:
@@ -35,8 +45,20 @@ class TBackOne {
 
   void sucheEineLoesung(bool& erfolgreich);
 
-  // The move in the puzzle's own words ("Dame in Spalte 4"), for candidate `zaehler` at depth
-  // `versuchNr` in the present state (before the move is made). Every puzzle says its own.
+  // The words for candidate `zaehler` at depth `versuchNr` in the present state (before the move
+  // is made, or right after zugMoeglich refused it). Every puzzle says its own.
+  virtual TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const;
+  // The words (zug, kurz) of a move that lies on the current path and is made: the solver stands
+  // at it or below it, at a pause, at an event pump or after the search. A long search keeps no
+  // words for most of its moves; the Suchbaum window asks for them only when it shows the path.
+  virtual TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const;
+  // The state the search starts from, as the first line of the path ("Springer auf A8"); empty
+  // for a plain "Start".
+  virtual std::string startText() const { return {}; }
+  // The number the page gives the move of depth versuchNr (the knight's board numbers its start
+  // cell 1, so its first move is 2).
+  virtual int32_t wegNummer(int32_t versuchNr) const { return versuchNr + 1; }
+  // The move as one sentence: "Dame in Zeile 2, Spalte 3 (bedroht von …)".
   virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
 
   // A search whose moves nobody is to watch (a generator's trial solves) switches this off.
