@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/FormSuchbaum.h"
+#include "backtracking/suchBeobachter.h"
 #include "app/Steuerelemente.h"
 #include "app/Vorfuehrung.h"
 #include "app/Zurueck.h"
@@ -59,6 +60,7 @@ void TFensterSteuerung::aufWeiterWarten(const bool& abbruch) {
   if (zurueck.anstehend()) return;  // the run ends for a step back: it unwinds without a stop
   if (!zurueck.pauseBeginnt(demo)) {
     weiter = false;
+    if (beobachter) beobachter->pauseVorbei();
     return;  // a pause the step back passes: no waiting, no events, nothing painted
   }
   // Everything the pause shows is up to date before it announces itself.
@@ -86,6 +88,7 @@ void TFensterSteuerung::aufWeiterWarten(const bool& abbruch) {
   }
   weiter = false;
   zurueck.pauseEndet(demo);
+  if (beobachter) beobachter->pauseVorbei();
 }
 
 void TFensterSteuerung::ereignisseVerarbeiten() {

@@ -1,6 +1,8 @@
 #include "app/FormSuchbaum.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QResizeEvent>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <algorithm>
 
 #include "app/SuchbaumBild.h"
+#include "backtracking/suchAblauf.h"
 
 // The nodes per depth as a small bar chart: one bar per depth, the root's depth on the left.
 class TTiefenBalken : public QWidget {
@@ -54,12 +57,6 @@ class TTiefenBalken : public QWidget {
 };
 
 namespace {
-QString gruppiert(int64_t zahl) {
-  QString ziffern = QString::number(zahl);
-  for (int i = ziffern.size() - 3; i > 0; i -= 3) ziffern.insert(i, QLatin1Char(' '));
-  return ziffern;
-}
-
 QToolButton* knopf(const char* name, const QString& text, const QString& hinweis, QWidget* eltern) {
   auto* b = new QToolButton(eltern);
   b->setObjectName(QString::fromLatin1(name));
@@ -69,41 +66,59 @@ QToolButton* knopf(const char* name, const QString& text, const QString& hinweis
   return b;
 }
 
+enum class TMuster { voll, ring, kreuz };
+
 // One line of the legend: a small sample of the colour and its meaning.
-QWidget* legendenZeile(const QColor& farbe, bool abgelehnt, const QString& text, QWidget* eltern) {
+QWidget* legendenZeile(const QColor& farbe, TMuster muster, const QString& text, QWidget* eltern) {
   auto* zeile = new QWidget(eltern);
   auto* l = new QHBoxLayout(zeile);
   l->setContentsMargins(0, 0, 0, 0);
-  auto* muster = new QLabel(zeile);
+  auto* probe = new QLabel(zeile);
   QPixmap bild(16, 16);
   bild.fill(Qt::transparent);
   {
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
-    if (abgelehnt) {
-      p.setPen(QPen(farbe, 1.5));
-      p.setBrush(Qt::white);
-      p.drawEllipse(QRectF(3, 3, 10, 10));
-      p.drawLine(QPointF(5, 5), QPointF(11, 11));
-      p.drawLine(QPointF(5, 11), QPointF(11, 5));
-    } else {
-      p.setPen(QColor(0x70, 0x70, 0x70));
-      p.setBrush(farbe);
-      p.drawEllipse(QRectF(1, 1, 14, 14));
+    switch (muster) {
+      case TMuster::kreuz:
+        p.setPen(QPen(farbe, 1.5));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(3, 3, 10, 10));
+        p.drawLine(QPointF(5, 5), QPointF(11, 11));
+        p.drawLine(QPointF(5, 11), QPointF(11, 5));
+        break;
+      case TMuster::ring:
+        p.setPen(QPen(farbe, 3.0));
+        p.setBrush(TSuchbaumBild::farbeZurueck());
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        break;
+      case TMuster::voll:
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.setBrush(farbe);
+        p.drawEllipse(QRectF(1, 1, 14, 14));
+        break;
     }
   }
-  muster->setPixmap(bild);
-  l->addWidget(muster);
-  l->addWidget(new QLabel(text, zeile), 1);
+  probe->setPixmap(bild);
+  l->addWidget(probe);
+  auto* beschriftung = new QLabel(text, zeile);
+  beschriftung->setWordWrap(true);
+  l->addWidget(beschriftung, 1);
   return zeile;
 }
 }  // namespace
 
-TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
+QString zahlGruppiert(int64_t zahl) {
+  QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
+  for (int i = ziffern.size() - 3; i > 0; i -= 3) ziffern.insert(i, QChar(0x2009));
+  return zahl < 0 ? QStringLiteral("-") + ziffern : ziffern;
+}
+
+TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window), aufzeichnung(a) {
   setObjectName(QStringLiteral("FormSuchbaum"));
   setWindowTitle(QStringLiteral("Suchbaum"));
-  resize(920, 600);
+  resize(1000, 700);
 
   auto* teiler = new QSplitter(Qt::Horizontal, this);
   auto* links = new QWidget(teiler);
@@ -113,7 +128,8 @@ TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
   SpeedButtonGroesser = knopf("SpeedButtonSuchbaumGroesser", QStringLiteral("+"), QStringLiteral("Vergrößern"), links);
   SpeedButtonKleiner = knopf("SpeedButtonSuchbaumKleiner", QStringLiteral("−"), QStringLiteral("Verkleinern"), links);
   SpeedButtonEinpassen = knopf("SpeedButtonSuchbaumEinpassen", QStringLiteral("Einpassen"),
-                               QStringLiteral("Den ganzen Baum zeigen"), links);
+                               QStringLiteral("Den ganzen Baum zeigen, auch während er wächst"), links);
+  SpeedButtonEinpassen->setCheckable(true);
   CheckBoxAbgelehnte = new QCheckBox(QStringLiteral("Abgelehnte Züge zeigen"), links);
   CheckBoxAbgelehnte->setObjectName(QStringLiteral("CheckBoxAbgelehnte"));
   CheckBoxAbgelehnte->setChecked(true);
@@ -138,6 +154,34 @@ TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
   ScrollBoxSuchbaum->setWidgetResizable(false);
   linksLayout->addWidget(ScrollBoxSuchbaum, 1);
 
+  // What just happened, in words, and where in the engine's loop: read from the back of a room.
+  LabelSuchEreignis = new QLabel(links);
+  LabelSuchEreignis->setObjectName(QStringLiteral("LabelSuchEreignis"));
+  LabelSuchEreignis->setWordWrap(true);
+  LabelSuchEreignis->setTextFormat(Qt::PlainText);
+  LabelSuchEreignis->setMinimumHeight(2 * fontMetrics().lineSpacing() + 8);
+  LabelSuchEreignis->setFrameShape(QFrame::StyledPanel);
+  LabelSuchEreignis->setMargin(4);
+  QFont ereignisSchrift = LabelSuchEreignis->font();
+  if (ereignisSchrift.pointSizeF() > 0) {
+    ereignisSchrift.setPointSizeF(ereignisSchrift.pointSizeF() * 1.15);
+  } else {
+    ereignisSchrift.setPixelSize(ereignisSchrift.pixelSize() * 115 / 100);
+  }
+  LabelSuchEreignis->setFont(ereignisSchrift);
+  linksLayout->addWidget(LabelSuchEreignis);
+  linksLayout->addWidget(new QLabel(QStringLiteral("Ablauf:"), links));
+  ListBoxAblauf = new QListWidget(links);
+  ListBoxAblauf->setObjectName(QStringLiteral("ListBoxAblauf"));
+  ListBoxAblauf->setFocusPolicy(Qt::NoFocus);
+  ListBoxAblauf->setSelectionMode(QAbstractItemView::SingleSelection);
+  ListBoxAblauf->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  ListBoxAblauf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxAblauf->setFixedHeight(9 * QFontMetrics(ListBoxAblauf->font()).lineSpacing() + 12);
+  // The line is the program's, not the user's: clicks do not move it.
+  ListBoxAblauf->setAttribute(Qt::WA_TransparentForMouseEvents);
+  linksLayout->addWidget(ListBoxAblauf);
+
   auto* rechts = new QWidget(teiler);
   auto* rechtsLayout = new QVBoxLayout(rechts);
   rechtsLayout->setContentsMargins(6, 6, 6, 6);
@@ -145,18 +189,21 @@ TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
   auto* legende = new QGroupBox(QStringLiteral("Farben"), rechts);
   auto* legendeLayout = new QVBoxLayout(legende);
   legendeLayout->setSpacing(2);
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeWeg(), false, QStringLiteral("auf dem aktuellen Weg"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeZurueck(), false, QStringLiteral("zurückgenommen"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLoesung(), false, QStringLiteral("Teil einer Lösung"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeWeg(), TMuster::voll, QStringLiteral("auf dem aktuellen Weg"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeZurueck(), TMuster::voll, QStringLiteral("zurückgenommen"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLoesung(), TMuster::ring, QStringLiteral("Teil einer Lösung"), legende));
   legendeLayout->addWidget(
-      legendenZeile(TSuchbaumBild::farbeSchranke(), false, QStringLiteral("durch die Schranke abgeschnitten"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeAbgelehnt(), true, QStringLiteral("abgelehnter Zug"), legende));
-  auto* zahlHinweis = new QLabel(QStringLiteral("Im Knoten: Nummer des Kandidaten"), legende);
+      legendenZeile(TSuchbaumBild::farbeSchranke(), TMuster::voll, QStringLiteral("durch die Schranke abgeschnitten"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeAbgelehnt(), TMuster::kreuz, QStringLiteral("abgelehnte Kandidaten (✗ 3: drei; Klick öffnet sie)"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLetzter(), TMuster::voll, QStringLiteral("zuletzt geschehen"), legende));
+  auto* zahlHinweis = new QLabel(QStringLiteral("Im Knoten: der Zug; Klick zeigt seinen Weg"), legende);
   zahlHinweis->setWordWrap(true);
   legendeLayout->addWidget(zahlHinweis);
   rechtsLayout->addWidget(legende);
 
-  rechtsLayout->addWidget(new QLabel(QStringLiteral("Aktueller Weg:"), rechts));
+  LabelSuchWeg = new QLabel(QStringLiteral("Aktueller Weg:"), rechts);
+  LabelSuchWeg->setObjectName(QStringLiteral("LabelSuchWeg"));
+  rechtsLayout->addWidget(LabelSuchWeg);
   ListBoxSuchWeg = new QListWidget(rechts);
   ListBoxSuchWeg->setObjectName(QStringLiteral("ListBoxSuchWeg"));
   ListBoxSuchWeg->setSelectionMode(QAbstractItemView::NoSelection);
@@ -175,26 +222,47 @@ TFormSuchbaum::TFormSuchbaum(const TSuchAufzeichnung& a, QWidget* hauptfenster)
   teiler->addWidget(rechts);
   teiler->setStretchFactor(0, 3);
   teiler->setStretchFactor(1, 1);
-  teiler->setSizes({640, 280});
+  teiler->setSizes({700, 300});
   auto* ganz = new QVBoxLayout(this);
   ganz->setContentsMargins(0, 0, 0, 0);
   ganz->addWidget(teiler);
 
-  connect(SpeedButtonGroesser, &QToolButton::clicked, this, [this] { ImageSuchbaum->zoomSetzen(ImageSuchbaum->zoom() * 1.25); });
-  connect(SpeedButtonKleiner, &QToolButton::clicked, this, [this] { ImageSuchbaum->zoomSetzen(ImageSuchbaum->zoom() / 1.25); });
-  connect(SpeedButtonEinpassen, &QToolButton::clicked, this, [this] { ImageSuchbaum->einpassen(); });
-  connect(CheckBoxAbgelehnte, &QCheckBox::toggled, this, [this](bool an) { ImageSuchbaum->abgelehnteZeigen(an); });
+  connect(SpeedButtonGroesser, &QToolButton::clicked, this, [this] {
+    ImageSuchbaum->zoomSetzen(ImageSuchbaum->zoom() * 1.25);
+    SpeedButtonEinpassen->setChecked(false);
+  });
+  connect(SpeedButtonKleiner, &QToolButton::clicked, this, [this] {
+    ImageSuchbaum->zoomSetzen(ImageSuchbaum->zoom() / 1.25);
+    SpeedButtonEinpassen->setChecked(false);
+  });
+  connect(SpeedButtonEinpassen, &QToolButton::clicked, this, [this](bool an) {
+    if (an) {
+      ImageSuchbaum->einpassen();
+    } else {
+      ImageSuchbaum->zoomSetzen(1.0);
+    }
+  });
+  connect(CheckBoxAbgelehnte, &QCheckBox::toggled, this, [this](bool an) {
+    ImageSuchbaum->abgelehnteZeigen(an);
+    hinweisZeigen();
+  });
+  connect(ImageSuchbaum, &TSuchbaumBild::knotenGeklickt, this, &TFormSuchbaum::knotenWegZeigen);
 
   aktualisieren(false);
 }
 
 TSuchbaumAnsicht TFormSuchbaum::ansicht() const {
-  return {ImageSuchbaum->zoom(), ScrollBoxSuchbaum->horizontalScrollBar()->value(),
+  return {ImageSuchbaum->zoom(), ImageSuchbaum->eingepasst(), ScrollBoxSuchbaum->horizontalScrollBar()->value(),
           ScrollBoxSuchbaum->verticalScrollBar()->value()};
 }
 
 void TFormSuchbaum::ansichtSetzen(const TSuchbaumAnsicht& a) {
-  ImageSuchbaum->zoomSetzen(a.zoom);
+  if (a.eingepasst) {
+    ImageSuchbaum->einpassen();
+  } else {
+    ImageSuchbaum->zoomSetzen(a.zoom);
+  }
+  SpeedButtonEinpassen->setChecked(a.eingepasst);
   ScrollBoxSuchbaum->horizontalScrollBar()->setValue(a.waagerecht);
   ScrollBoxSuchbaum->verticalScrollBar()->setValue(a.senkrecht);
 }
@@ -206,55 +274,130 @@ void TFormSuchbaum::laufBeginnt(bool wirdAufgezeichnet) {
   aktualisieren(false);
 }
 
+void TFormSuchbaum::laufEndet() {
+  if (!isVisible()) return;
+  aktualisieren(false);
+  if (ImageSuchbaum->eingepasst() || !aufzeichnung.hatBaum()) return;
+  // The solution's path: the deepest stored move of the first solution (or the path that
+  // stands), else the root.
+  const auto& knoten = aufzeichnung.alleKnoten();
+  int32_t ziel = aufzeichnung.aktuellerKnoten();
+  if (ziel <= 0 && !knoten.empty() && knoten.front().loesung) {
+    ziel = 0;
+    for (bool tiefer = true; tiefer;) {
+      tiefer = false;
+      for (int32_t kind : knoten[static_cast<size_t>(ziel)].kinder) {
+        if (knoten[static_cast<size_t>(kind)].loesung) {
+          ziel = kind;
+          tiefer = true;
+          break;
+        }
+      }
+    }
+  }
+  ImageSuchbaum->knotenZeigen(std::max(ziel, 0));
+}
+
 void TFormSuchbaum::aktualisieren(bool folgen) {
   if (aufzeichnung.stand() == gezeigterStand) return;
+  aufzeichnung.worteErgaenzen();
   gezeigterStand = aufzeichnung.stand();
+  ImageSuchbaum->auswahlSetzen(-1);
   ImageSuchbaum->neuAufbauen();
   wegZeigen();
   zahlenZeigen();
   hinweisZeigen();
-  if (folgen && aufzeichnung.laeuft()) ImageSuchbaum->aktuellenKnotenZeigen();
+  ablaufZeigen();
+  if (folgen && aufzeichnung.laeuft() && !ImageSuchbaum->eingepasst()) ImageSuchbaum->aktuellenKnotenZeigen();
 }
 
 void TFormSuchbaum::hinweisZeigen() {
   const auto& z = aufzeichnung.zahlen();
   QString text;
-  if (!aufzeichnung.hatBaum()) {
-    if (ohneAufzeichnung) {
-      text = QStringLiteral("Der Suchbaum wird ab dem nächsten Lauf aufgezeichnet.");
-    } else if (!schonGelaufen) {
-      text = QStringLiteral("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
-    }
-  } else if (z.knotenGesamt > aufzeichnung.grenze()) {
-    text = QStringLiteral("Der Baum hat %1 Knoten; gezeichnet sind die ersten %2.").arg(z.knotenGesamt).arg(aufzeichnung.grenze());
+  if (aufzeichnung.ohneSuche()) {
+    text = QStringLiteral("Dieses Verfahren probiert nicht und nimmt nichts zurück: es hat keinen Suchbaum.");
+  } else if (ohneAufzeichnung && !aufzeichnung.laeuft()) {
+    text = QStringLiteral("Der Suchbaum wird ab der nächsten Suche aufgezeichnet.");
+  } else if (aufzeichnung.unterbrochen()) {
+    text = QStringLiteral("Das Fenster war während der Suche geschlossen: Der Baum endet dort.");
+  } else if (!aufzeichnung.hatBaum()) {
+    if (!schonGelaufen) text = QStringLiteral("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
+  } else {
+    QStringList teile;
+    if (z.gezogen > z.zuegeGespeichert)
+      teile << QStringLiteral("Die Suche hat %1 Züge gemacht; gezeichnet sind die ersten %2.")
+                   .arg(zahlGruppiert(z.gezogen), zahlGruppiert(z.zuegeGespeichert));
+    if (CheckBoxAbgelehnte->isChecked() && z.abgelehnt > z.abgelehnteGespeichert)
+      teile << QStringLiteral("Von %1 abgelehnten Kandidaten sind die ersten %2 gespeichert.")
+                   .arg(zahlGruppiert(z.abgelehnt), zahlGruppiert(z.abgelehnteGespeichert));
+    text = teile.join(QLatin1Char(' '));
   }
   LabelSuchbaumHinweis->setText(text);
   LabelSuchbaumHinweis->setVisible(!text.isEmpty());
 }
 
+void TFormSuchbaum::ablaufZeigen() {
+  const auto& zeilen = suchAblauf::zeilen(aufzeichnung.suchArt());
+  if (ListBoxAblauf->count() != static_cast<int>(zeilen.size()) ||
+      ListBoxAblauf->item(0)->text() != QString::fromStdString(zeilen.front())) {
+    ListBoxAblauf->clear();
+    for (const auto& z : zeilen) ListBoxAblauf->addItem(QString::fromStdString(z));
+  }
+  const int32_t aktuell = aufzeichnung.hatBaum() ? suchAblauf::aktuelleZeile(aufzeichnung) : -1;
+  ListBoxAblauf->setCurrentRow(aktuell);
+  if (aktuell < 0) ListBoxAblauf->clearSelection();
+  LabelSuchEreignis->setText(QString::fromStdString(suchAblauf::satz(aufzeichnung)));
+}
+
 void TFormSuchbaum::wegZeigen() {
-  const auto& weg = aufzeichnung.weg();
+  LabelSuchWeg->setText(QStringLiteral("Aktueller Weg:"));
+  QStringList zeilen;
+  const std::string& start = aufzeichnung.startText();
+  if (!start.empty()) {
+    const int32_t startNummer = aufzeichnung.wegNummer(-1);
+    zeilen << (startNummer > 0 ? QStringLiteral("%1. %2").arg(startNummer).arg(QString::fromStdString(start))
+                               : QStringLiteral("Start: %1").arg(QString::fromStdString(start)));
+  }
+  for (const auto& schritt : aufzeichnung.weg()) {
+    const QString text = schritt.mitWorten ? QString::fromStdString(schritt.text)
+                                           : QStringLiteral("Kandidat %1").arg(schritt.zaehler + 1);
+    zeilen << QStringLiteral("%1. %2").arg(aufzeichnung.wegNummer(schritt.versuchNr)).arg(text);
+  }
   // Only the lines that changed: the path grows and shrinks at its end.
-  const int anzahl = static_cast<int>(weg.size());
+  const int anzahl = static_cast<int>(zeilen.size());
   while (ListBoxSuchWeg->count() > anzahl) delete ListBoxSuchWeg->takeItem(ListBoxSuchWeg->count() - 1);
   for (int i = 0; i < anzahl; ++i) {
-    const QString text = QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(weg[static_cast<size_t>(i)].text));
     if (i < ListBoxSuchWeg->count()) {
-      if (ListBoxSuchWeg->item(i)->text() != text) ListBoxSuchWeg->item(i)->setText(text);
+      if (ListBoxSuchWeg->item(i)->text() != zeilen[i]) ListBoxSuchWeg->item(i)->setText(zeilen[i]);
     } else {
-      ListBoxSuchWeg->addItem(text);
+      ListBoxSuchWeg->addItem(zeilen[i]);
     }
   }
   if (anzahl > 0) ListBoxSuchWeg->scrollToItem(ListBoxSuchWeg->item(anzahl - 1));
+}
+
+void TFormSuchbaum::knotenWegZeigen(int32_t knoten) {
+  ImageSuchbaum->auswahlSetzen(knoten);
+  ListBoxSuchWeg->clear();
+  if (knoten <= 0) {
+    wegZeigen();
+    return;
+  }
+  LabelSuchWeg->setText(QStringLiteral("Weg zum gewählten Knoten:"));
+  const auto& alle = aufzeichnung.alleKnoten();
+  for (int32_t k : aufzeichnung.wegZu(knoten)) {
+    const auto& n = alle[static_cast<size_t>(k)];
+    ListBoxSuchWeg->addItem(QStringLiteral("%1. %2").arg(aufzeichnung.wegNummer(n.versuchNr)).arg(QString::fromStdString(n.text)));
+  }
 }
 
 void TFormSuchbaum::zahlenZeigen() {
   const auto& z = aufzeichnung.zahlen();
   LabelSuchZahlen->setText(QStringLiteral("Züge: %1\nzurückgenommen: %2\nabgelehnt: %3\nLösungen: %4\n"
                                           "durch die Schranke abgeschnitten: %5\ngrößte Tiefe: %6\nKnoten: %7")
-                               .arg(gruppiert(z.gezogen), gruppiert(z.zurueckgenommen), gruppiert(z.abgelehnt),
-                                    gruppiert(z.ziele), gruppiert(z.geschnitten), gruppiert(z.tiefste),
-                                    gruppiert(z.knotenGesamt)));
+                               .arg(zahlGruppiert(z.gezogen), zahlGruppiert(z.zurueckgenommen), zahlGruppiert(z.abgelehnt),
+                                    zahlGruppiert(z.ziele), zahlGruppiert(z.geschnitten), zahlGruppiert(z.tiefste),
+                                    zahlGruppiert(z.knotenGesamt)));
   balken->setzen(z.jeTiefe);
 }
 
@@ -270,4 +413,9 @@ void TFormSuchbaum::hideEvent(QHideEvent* ereignis) {
   QWidget::hideEvent(ereignis);
   // Minimising the desktop hides the window without the user closing it.
   if (!ereignis->spontaneous()) emit sichtbarkeitGeaendert(false);
+}
+
+void TFormSuchbaum::resizeEvent(QResizeEvent* ereignis) {
+  QWidget::resizeEvent(ereignis);
+  if (ImageSuchbaum->eingepasst()) ImageSuchbaum->einpassen();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The "Suchbaum" window: follows whatever search runs through the engine, on any page. It shows
-// the tree of tried moves, the current path in the puzzle's words and the figures of the run,
-// all read from the one recorder the main window attaches to the engine. It keeps the last
-// run's tree until the next run starts.
+// the tree of tried moves, what just happened in one sentence, the line of the engine's loop it
+// belongs to ("Ablauf"), the current path in the puzzle's words and the figures of the run, all
+// read from the one recorder the main window attaches to the engine. It keeps the last tree
+// until the next search starts.
 
 #include <QWidget>
 #include <cstdint>
@@ -17,10 +18,11 @@ class QToolButton;
 class TSuchbaumBild;
 class TTiefenBalken;
 
-// Where the view of the tree stands (zoom and scroll bars), so that a step back shows a pause as
-// it was.
+// Where the view of the tree stands (zoom, fitting and scroll bars), so that a step back shows a
+// pause as it was.
 struct TSuchbaumAnsicht {
   double zoom = 1.0;
+  bool eingepasst = false;
   int waagerecht = 0;
   int senkrecht = 0;
 };
@@ -28,14 +30,16 @@ struct TSuchbaumAnsicht {
 class TFormSuchbaum : public QWidget {
   Q_OBJECT
  public:
-  TFormSuchbaum(const TSuchAufzeichnung& aufzeichnung, QWidget* hauptfenster);
+  TFormSuchbaum(TSuchAufzeichnung& aufzeichnung, QWidget* hauptfenster);
 
   // Brings everything up to date with the recorder (nothing happens when nothing changed).
   // `folgen`: keep the node the search stands at in view.
   void aktualisieren(bool folgen = true);
-  // A run has started: the recording (if the window was open when its search started) begins
-  // anew.
+  // A run has started; `wirdAufgezeichnet`: the window was open when it started (a search it
+  // makes is recorded).
   void laufBeginnt(bool wirdAufgezeichnet);
+  // The run has ended: the view shows the solution's path, or the root when there is none.
+  void laufEndet();
 
   TSuchbaumAnsicht ansicht() const;
   void ansichtSetzen(const TSuchbaumAnsicht& a);
@@ -43,11 +47,14 @@ class TFormSuchbaum : public QWidget {
   TSuchbaumBild* ImageSuchbaum;
   QScrollArea* ScrollBoxSuchbaum;
   QListWidget* ListBoxSuchWeg;
+  QListWidget* ListBoxAblauf;
   QCheckBox* CheckBoxAbgelehnte;
   QToolButton* SpeedButtonGroesser;
   QToolButton* SpeedButtonKleiner;
   QToolButton* SpeedButtonEinpassen;
   QLabel* LabelSuchbaumHinweis;
+  QLabel* LabelSuchEreignis;
+  QLabel* LabelSuchWeg;
   QLabel* LabelSuchZahlen;
   TTiefenBalken* balken;
 
@@ -58,14 +65,20 @@ class TFormSuchbaum : public QWidget {
  protected:
   void showEvent(QShowEvent* ereignis) override;
   void hideEvent(QHideEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
   void zahlenZeigen();
   void wegZeigen();
   void hinweisZeigen();
+  void ablaufZeigen();
+  void knotenWegZeigen(int32_t knoten);
 
-  const TSuchAufzeichnung& aufzeichnung;
+  TSuchAufzeichnung& aufzeichnung;
   uint64_t gezeigterStand = UINT64_MAX;
   bool ohneAufzeichnung = false;
   bool schonGelaufen = false;
 };
+
+// A count as the window writes every number: groups of three digits parted by thin spaces.
+QString zahlGruppiert(int64_t zahl);

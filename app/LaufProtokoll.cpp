@@ -34,8 +34,8 @@ void TLaufProtokoll::beginnen(const TLaufWunsch& wunsch) {
   zurueck.laufBeginnt();
   steuerung.laufBeginnt(wunsch.suche, wunsch.zaehlerZeigen);
   if (wunsch.suche) {
-    // The last run's tree stays until this one starts.
-    teile.aufzeichnung->leeren();
+    // The last tree stays until a search of this run starts (a greedy method has none).
+    teile.aufzeichnung->laufBeginnt();
     teile.suchbaum->laufBeginnt(steuerung.beobachter != nullptr);
   }
   sperren(true);
@@ -75,6 +75,7 @@ void TLaufProtokoll::entsperren() {
   sperren(false);
   teile.panel->clear();
   steuerung.suchbaumAktualisieren();
+  teile.suchbaum->laufEndet();
   emit laufBeendet();
   // Once the page's handler has freed what its run no longer needs, the allocator gives the free
   // pages back to the system: a large run must not keep its memory for the life of the program.

@@ -14,10 +14,12 @@
 
 namespace {
 using TKnoten = TSuchAufzeichnung::TKnoten;
+using TArt = TSuchAufzeichnung::TKnotenArt;
 constexpr double keinOrt = std::numeric_limits<double>::quiet_NaN();
+const QPointF keinPunkt(keinOrt, keinOrt);
 
 QString zustandText(const TKnoten& k) {
-  if (k.art == TSuchAufzeichnung::TKnotenArt::abgelehnt) return QStringLiteral("abgelehnt");
+  if (k.art == TArt::abgelehnt) return QStringLiteral("abgelehnt");
   QStringList teile;
   if (k.eltern < 0) teile << QStringLiteral("Wurzel");
   if (k.aufWeg) teile << QStringLiteral("auf dem aktuellen Weg");
@@ -26,6 +28,8 @@ QString zustandText(const TKnoten& k) {
   if (k.geschnitten) teile << QStringLiteral("durch die Schranke abgeschnitten");
   return teile.join(QStringLiteral(", "));
 }
+
+QString abzeichenText(const TKnoten& k) { return QStringLiteral("✗ %1").arg(k.abgelehnte); }
 }  // namespace
 
 TSuchbaumBild::TSuchbaumBild(const TSuchAufzeichnung& a, QScrollArea& r) : aufzeichnung(a), rahmen(r) {
@@ -40,27 +44,50 @@ QColor TSuchbaumBild::farbeLoesung() { return QColor(0x2e, 0x9d, 0x43); }
 QColor TSuchbaumBild::farbeSchranke() { return QColor(0xe8, 0x89, 0x1c); }
 QColor TSuchbaumBild::farbeZurueck() { return QColor(0xc8, 0xc8, 0xc8); }
 QColor TSuchbaumBild::farbeAbgelehnt() { return QColor(0xd0, 0x2b, 0x2b); }
+QColor TSuchbaumBild::farbeLetzter() { return QColor(0xff, 0xc1, 0x07); }
 
 QColor TSuchbaumBild::fuellFarbe(const TKnoten& k) {
-  if (k.art == TSuchAufzeichnung::TKnotenArt::abgelehnt) return Qt::white;
-  if (k.loesung) return farbeLoesung();
-  if (k.geschnitten) return farbeSchranke();
+  if (k.art == TArt::abgelehnt) return Qt::white;
+  // Where the search stands is always seen; a solution's moves keep a ring instead.
   if (k.aufWeg) return farbeWeg();
+  if (k.geschnitten) return farbeSchranke();
   return farbeZurueck();
 }
 
-bool TSuchbaumBild::sichtbar(const TKnoten& k) const {
-  return mitAbgelehnten || k.art != TSuchAufzeichnung::TKnotenArt::abgelehnt;
+bool TSuchbaumBild::loesungsRing(const TKnoten& k) { return k.art == TArt::gezogen && k.loesung; }
+
+bool TSuchbaumBild::sichtbar(const TKnoten& k) const { return mitAbgelehnten || k.art != TArt::abgelehnt; }
+
+bool TSuchbaumBild::aufgeklappt(int32_t k) const {
+  return k >= 0 && static_cast<size_t>(k) < offen.size() && offen[static_cast<size_t>(k)];
+}
+
+void TSuchbaumBild::abgelehnteAufklappen(int32_t k, bool auf) {
+  if (k < 0) return;
+  if (offen.size() <= static_cast<size_t>(k)) offen.resize(static_cast<size_t>(k) + 1, false);
+  if (offen[static_cast<size_t>(k)] == auf) return;
+  offen[static_cast<size_t>(k)] = auf;
+  neuAufbauen();
+}
+
+void TSuchbaumBild::auswahlSetzen(int32_t k) {
+  if (k == gewaehlt) return;
+  gewaehlt = k;
+  update();
 }
 
 void TSuchbaumBild::neuAufbauen() {
   const auto& knoten = aufzeichnung.alleKnoten();
-  lage.assign(knoten.size(), QPointF(keinOrt, keinOrt));
+  lage.assign(knoten.size(), keinPunkt);
+  abzeichen.assign(knoten.size(), keinPunkt);
+  // A new search starts with every node folded.
+  if (knoten.size() < offen.size()) offen.clear();
+  if (gewaehlt >= static_cast<int32_t>(knoten.size())) gewaehlt = -1;
   breiteSlots = 1.0;
   ebenen = 1;
   if (!knoten.empty()) {
     // Post-order without recursion: a leaf takes the next slot, a parent sits centred above its
-    // first and last visible child.
+    // first and last visible child; a folded badge is the last child.
     double naechsterSlot = 0.0;
     struct TRahmen {
       int32_t knoten;
@@ -69,11 +96,20 @@ void TSuchbaumBild::neuAufbauen() {
     std::vector<TRahmen> stapel{{0, 0}};
     while (!stapel.empty()) {
       TRahmen& oben = stapel.back();
-      const TKnoten& k = knoten[static_cast<size_t>(oben.knoten)];
+      const int32_t index = oben.knoten;
+      const TKnoten& k = knoten[static_cast<size_t>(index)];
+      const bool refusalsOffen = aufgeklappt(index);
       if (oben.kind < k.kinder.size()) {
         const int32_t kind = k.kinder[oben.kind++];
-        if (sichtbar(knoten[static_cast<size_t>(kind)])) stapel.push_back({kind, 0});
+        const TKnoten& kk = knoten[static_cast<size_t>(kind)];
+        if (kk.art == TArt::gezogen || (mitAbgelehnten && refusalsOffen)) stapel.push_back({kind, 0});
         continue;
+      }
+      const int32_t tiefe = k.versuchNr + 1;
+      if (mitAbgelehnten && !refusalsOffen && k.abgelehnte > 0) {
+        abzeichen[static_cast<size_t>(index)] = QPointF(naechsterSlot + 0.4 - 0.5, tiefe + 1);
+        naechsterSlot += 0.8;
+        ebenen = std::max(ebenen, tiefe + 2);
       }
       double erster = keinOrt;
       double letzter = keinOrt;
@@ -83,15 +119,19 @@ void TSuchbaumBild::neuAufbauen() {
         if (std::isnan(erster)) erster = x;
         letzter = x;
       }
+      const double ab = abzeichen[static_cast<size_t>(index)].x();
+      if (!std::isnan(ab)) {
+        if (std::isnan(erster)) erster = ab;
+        letzter = ab;
+      }
       double x = (erster + letzter) / 2.0;
       if (std::isnan(erster)) {
         // A refused candidate is a small leaf and takes less room than a move.
-        const double breite = k.art == TSuchAufzeichnung::TKnotenArt::abgelehnt ? 0.6 : 1.0;
+        const double breite = k.art == TArt::abgelehnt ? 0.6 : 1.0;
         x = naechsterSlot + breite / 2.0 - 0.5;
         naechsterSlot += breite;
       }
-      const int32_t tiefe = k.versuchNr + 1;
-      lage[static_cast<size_t>(oben.knoten)] = QPointF(x, tiefe);
+      lage[static_cast<size_t>(index)] = QPointF(x, tiefe);
       ebenen = std::max(ebenen, tiefe + 1);
       stapel.pop_back();
     }
@@ -102,28 +142,66 @@ void TSuchbaumBild::neuAufbauen() {
 }
 
 void TSuchbaumBild::groesseSetzen() {
-  const int b = static_cast<int>(std::ceil((2 * rand + breiteSlots * spalte) * faktor));
-  const int h = static_cast<int>(std::ceil((2 * rand + ebenen * zeile) * faktor));
-  resize(std::max(b, 1), std::max(h, 1));
+  const double b = 2 * rand + breiteSlots * spalte;
+  const double h = 2 * rand + ebenen * zeile;
+  // Fitted, the tree never needs a scroll bar; one left over from before would keep itself.
+  const Qt::ScrollBarPolicy balken = passend ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (rahmen.horizontalScrollBarPolicy() != balken) {
+    rahmen.setHorizontalScrollBarPolicy(balken);
+    rahmen.setVerticalScrollBarPolicy(balken);
+  }
+  if (passend) {
+    // Each direction on its own: a wide, shallow tree fills the height too.
+    const QSize sicht = rahmen.maximumViewportSize();
+    faktorX = std::min(zoomMax, std::max(1.0, sicht.width() - 2.0) / b);
+    faktorY = std::min(zoomMax, std::max(1.0, sicht.height() - 2.0) / h);
+  }
+  resize(std::max(static_cast<int>(std::floor(b * faktorX)), 1), std::max(static_cast<int>(std::floor(h * faktorY)), 1));
 }
 
 QSize TSuchbaumBild::sizeHint() const { return size(); }
 
+double TSuchbaumBild::formFaktor() const { return std::min(faktorX, faktorY); }
+
 QPointF TSuchbaumBild::knotenMitte(int32_t knoten) const {
-  if (knoten < 0 || static_cast<size_t>(knoten) >= lage.size()) return QPointF(keinOrt, keinOrt);
+  if (knoten < 0 || static_cast<size_t>(knoten) >= lage.size()) return keinPunkt;
   const QPointF l = lage[static_cast<size_t>(knoten)];
-  return QPointF((rand + (l.x() + 0.5) * spalte) * faktor, (rand + (l.y() + 0.5) * zeile) * faktor);
+  return QPointF((rand + (l.x() + 0.5) * spalte) * faktorX, (rand + (l.y() + 0.5) * zeile) * faktorY);
+}
+
+QPointF TSuchbaumBild::abzeichenMitte(int32_t knoten) const {
+  if (knoten < 0 || static_cast<size_t>(knoten) >= abzeichen.size()) return keinPunkt;
+  const QPointF l = abzeichen[static_cast<size_t>(knoten)];
+  return QPointF((rand + (l.x() + 0.5) * spalte) * faktorX, (rand + (l.y() + 0.5) * zeile) * faktorY);
 }
 
 bool TSuchbaumBild::knotenGezeichnet(int32_t knoten) const { return !std::isnan(knotenMitte(knoten).x()); }
 
 int32_t TSuchbaumBild::knotenBei(QPointF punkt) const {
-  const auto& knoten = aufzeichnung.alleKnoten();
-  const double r = radius * faktor + 2.0;
-  for (size_t i = 0; i < lage.size() && i < knoten.size(); ++i) {
+  const double r = std::max(4.0, radius * formFaktor()) + 2.0;
+  const double rx = std::max(r, std::min(spalte * 0.5 * faktorX, 2 * r));
+  int32_t bester = -1;
+  double abstand = std::numeric_limits<double>::max();
+  for (size_t i = 0; i < lage.size(); ++i) {
     const QPointF m = knotenMitte(static_cast<int32_t>(i));
     if (std::isnan(m.x())) continue;
-    if (std::abs(m.x() - punkt.x()) <= r && std::abs(m.y() - punkt.y()) <= r) return static_cast<int32_t>(i);
+    const double dx = std::abs(m.x() - punkt.x());
+    const double dy = std::abs(m.y() - punkt.y());
+    if (dx <= rx && dy <= r && dx + dy < abstand) {
+      abstand = dx + dy;
+      bester = static_cast<int32_t>(i);
+    }
+  }
+  return bester;
+}
+
+int32_t TSuchbaumBild::abzeichenBei(QPointF punkt) const {
+  const double r = std::max(5.0, radius * formFaktor()) + 1.0;
+  for (size_t i = 0; i < abzeichen.size(); ++i) {
+    const QPointF m = abzeichenMitte(static_cast<int32_t>(i));
+    if (std::isnan(m.x())) continue;
+    if (std::abs(m.x() - punkt.x()) <= std::max(r, spalte * 0.4 * faktorX) && std::abs(m.y() - punkt.y()) <= r)
+      return static_cast<int32_t>(i);
   }
   return -1;
 }
@@ -135,77 +213,152 @@ void TSuchbaumBild::paintEvent(QPaintEvent* ereignis) {
   const auto& knoten = aufzeichnung.alleKnoten();
   if (knoten.empty() || lage.size() != knoten.size()) return;
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF sicht = QRectF(bereich).adjusted(-radius * faktor - 2, -zeile * faktor, radius * faktor + 2,
-                                                zeile * faktor);
+  const double ff = formFaktor();
+  const double r = std::max(2.5, radius * ff);
+  const double linie = std::max(0.5, ff);
+  const QRectF sicht = QRectF(bereich).adjusted(-spalte * faktorX, -zeile * faktorY, spalte * faktorX, zeile * faktorY);
 
-  // Edges first, the current path on top of the others.
+  // Edges first, the current path on top of the others; the folded refusals hang on a dashed one.
   for (int durchgang = 0; durchgang < 2; ++durchgang) {
     for (size_t i = 1; i < knoten.size(); ++i) {
       const TKnoten& k = knoten[i];
-      const bool weg = k.aufWeg;
-      if (weg != (durchgang == 1)) continue;
+      if (k.aufWeg != (durchgang == 1)) continue;
       const QPointF a = knotenMitte(k.eltern);
       const QPointF b = knotenMitte(static_cast<int32_t>(i));
       if (std::isnan(a.x()) || std::isnan(b.x())) continue;
       if (!sicht.intersects(QRectF(a, b).normalized().adjusted(-1, -1, 1, 1))) continue;
-      p.setPen(QPen(weg ? farbeWeg() : QColor(0x9a, 0x9a, 0x9a), (weg ? 3.0 : 1.0) * std::max(0.5, faktor)));
+      const QColor farbe = k.aufWeg                 ? farbeWeg()
+                           : k.art == TArt::abgelehnt ? farbeAbgelehnt().lighter(150)
+                                                      : QColor(0x9a, 0x9a, 0x9a);
+      p.setPen(QPen(farbe, (k.aufWeg ? 3.0 : 1.0) * linie));
       p.drawLine(a, b);
     }
   }
+  p.setPen(QPen(farbeAbgelehnt().lighter(140), linie, Qt::DashLine));
+  for (size_t i = 0; i < abzeichen.size(); ++i) {
+    const QPointF b = abzeichenMitte(static_cast<int32_t>(i));
+    if (std::isnan(b.x())) continue;
+    const QPointF a = knotenMitte(static_cast<int32_t>(i));
+    if (sicht.intersects(QRectF(a, b).normalized().adjusted(-1, -1, 1, 1))) p.drawLine(a, b);
+  }
 
   QFont schrift = font();
-  schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * faktor))));
+  const int schriftPixel = std::max(1, static_cast<int>(std::lround(11 * ff)));
+  schrift.setPixelSize(schriftPixel);
   p.setFont(schrift);
-  const bool mitZahl = faktor >= 0.45;
-  const int32_t aktuell = aufzeichnung.aktuellerKnoten();
+  const QFontMetricsF masse(schrift);
+  const bool mitText = schriftPixel >= 6;
+  const double halbeSpalte = spalte * 0.5 * faktorX - 1.0;
+  const int32_t aktuell = aufzeichnung.laeuft() ? aufzeichnung.aktuellerKnoten() : -1;
+  const int32_t letzter = aufzeichnung.letzterKnoten();
   for (size_t i = 0; i < knoten.size(); ++i) {
     const QPointF m = knotenMitte(static_cast<int32_t>(i));
     if (std::isnan(m.x()) || !sicht.contains(m)) continue;
     const TKnoten& k = knoten[i];
-    if (k.art == TSuchAufzeichnung::TKnotenArt::abgelehnt) {
-      // A refused candidate: a small crossed-out leaf.
-      const double r = radius * 0.6 * faktor;
-      p.setPen(QPen(farbeAbgelehnt(), std::max(0.5, 1.5 * faktor)));
+    const bool istLetzter = static_cast<int32_t>(i) == letzter;
+    if (k.art == TArt::abgelehnt) {
+      // A refused candidate: a small crossed-out leaf, its reason in a word beneath.
+      const double rr = r * 0.6;
+      if (istLetzter) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbeLetzter());
+        p.drawEllipse(m, rr + 5 * ff, rr + 5 * ff);
+      }
+      p.setPen(QPen(farbeAbgelehnt(), 1.5 * linie));
       p.setBrush(Qt::white);
-      p.drawEllipse(m, r, r);
-      p.drawLine(m + QPointF(-r * 0.7, -r * 0.7), m + QPointF(r * 0.7, r * 0.7));
-      p.drawLine(m + QPointF(-r * 0.7, r * 0.7), m + QPointF(r * 0.7, -r * 0.7));
+      p.drawEllipse(m, rr, rr);
+      p.drawLine(m + QPointF(-rr * 0.7, -rr * 0.7), m + QPointF(rr * 0.7, rr * 0.7));
+      p.drawLine(m + QPointF(-rr * 0.7, rr * 0.7), m + QPointF(rr * 0.7, -rr * 0.7));
+      if (mitText && !k.grundKurz.empty()) {
+        const QString grund = QString::fromStdString(k.grundKurz);
+        const double breite = std::max(masse.horizontalAdvance(grund), 2 * rr);
+        p.drawText(QRectF(m.x() - breite / 2 - 2, m.y() + rr + 1, breite + 4, masse.height()), Qt::AlignCenter, grund);
+      }
       continue;
     }
-    const double r = radius * faktor;
+    const QString text = QString::fromStdString(k.kurz);
+    // A pill as wide as its label, but never wider than its slot.
+    const double halb = std::max(r, std::min(mitText ? masse.horizontalAdvance(text) / 2 + 4 * ff : r, halbeSpalte));
+    const QRectF form(m.x() - halb, m.y() - r, 2 * halb, 2 * r);
+    if (istLetzter) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(farbeLetzter());
+      p.drawRoundedRect(form.adjusted(-6 * ff, -6 * ff, 6 * ff, 6 * ff), r + 6 * ff, r + 6 * ff);
+    }
+    if (loesungsRing(k)) {
+      p.setPen(QPen(farbeLoesung(), 3.0 * linie));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(form.adjusted(-3 * ff, -3 * ff, 3 * ff, 3 * ff), r + 3 * ff, r + 3 * ff);
+    }
     const QColor fuellung = fuellFarbe(k);
     p.setBrush(fuellung);
-    const bool hier = static_cast<int32_t>(i) == aktuell && aufzeichnung.laeuft();
-    p.setPen(QPen(k.aufWeg ? farbeWeg().darker(140) : QColor(0x70, 0x70, 0x70),
-                  (hier ? 3.0 : k.aufWeg ? 2.0 : 1.0) * std::max(0.5, faktor)));
-    p.drawEllipse(m, r, r);
-    if (hier) {
+    p.setPen(QPen(k.aufWeg ? farbeWeg().darker(140) : QColor(0x70, 0x70, 0x70), (k.aufWeg ? 2.0 : 1.0) * linie));
+    p.drawRoundedRect(form, r, r);
+    if (static_cast<int32_t>(i) == aktuell || static_cast<int32_t>(i) == gewaehlt) {
       p.setBrush(Qt::NoBrush);
-      p.setPen(QPen(farbeWeg(), 1.5 * std::max(0.5, faktor), Qt::DotLine));
-      p.drawEllipse(m, r + 4 * faktor, r + 4 * faktor);
+      p.setPen(QPen(static_cast<int32_t>(i) == gewaehlt ? Qt::black : farbeWeg(), 1.5 * linie, Qt::DotLine));
+      p.drawRoundedRect(form.adjusted(-5 * ff, -5 * ff, 5 * ff, 5 * ff), r + 5 * ff, r + 5 * ff);
     }
-    if (mitZahl) {
-      const QString zahl = k.eltern < 0 ? QStringLiteral("S") : QString::number(k.zaehler + 1);
+    if (mitText) {
       p.setPen(fuellung.lightness() < 150 ? Qt::white : Qt::black);
-      p.drawText(QRectF(m.x() - r, m.y() - r, 2 * r, 2 * r), Qt::AlignCenter, zahl);
+      p.drawText(form, Qt::AlignCenter, masse.elidedText(text, Qt::ElideRight, form.width() - 2));
     }
+  }
+
+  // The badges of folded refusals.
+  const int32_t letzterElternteil =
+      letzter >= 0 && knoten[static_cast<size_t>(letzter)].art == TArt::abgelehnt ? knoten[static_cast<size_t>(letzter)].eltern : -1;
+  for (size_t i = 0; i < abzeichen.size(); ++i) {
+    const QPointF m = abzeichenMitte(static_cast<int32_t>(i));
+    if (std::isnan(m.x()) || !sicht.contains(m)) continue;
+    const QString text = abzeichenText(knoten[i]);
+    const double halb = std::max(r * 0.8, std::min(mitText ? masse.horizontalAdvance(text) / 2 + 3 * ff : r, halbeSpalte * 0.8));
+    const QRectF form(m.x() - halb, m.y() - r * 0.7, 2 * halb, 1.4 * r);
+    if (static_cast<int32_t>(i) == letzterElternteil) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(farbeLetzter());
+      p.drawRoundedRect(form.adjusted(-5 * ff, -5 * ff, 5 * ff, 5 * ff), r, r);
+    }
+    p.setPen(QPen(farbeAbgelehnt(), linie));
+    p.setBrush(QColor(0xfd, 0xec, 0xec));
+    p.drawRoundedRect(form, r * 0.7, r * 0.7);
+    if (mitText) p.drawText(form, Qt::AlignCenter, masse.elidedText(text, Qt::ElideRight, form.width()));
   }
 }
 
 bool TSuchbaumBild::event(QEvent* ereignis) {
   if (ereignis->type() == QEvent::ToolTip) {
     auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+    const auto& knoten = aufzeichnung.alleKnoten();
+    QString text;
     const int32_t i = knotenBei(hilfe->pos());
-    if (i < 0) {
+    const int32_t ab = i < 0 ? abzeichenBei(hilfe->pos()) : -1;
+    if (i >= 0) {
+      const TKnoten& k = knoten[static_cast<size_t>(i)];
+      text = QString::fromStdString(k.text);
+      if (k.eltern >= 0) text += QStringLiteral("\nTiefe %1, Kandidat %2").arg(k.versuchNr + 1).arg(k.zaehler + 1);
+      const QString zustand = zustandText(k);
+      if (!zustand.isEmpty()) text += QStringLiteral("\n") + zustand;
+    } else if (ab >= 0) {
+      const TKnoten& k = knoten[static_cast<size_t>(ab)];
+      text = k.abgelehnte == 1 ? QStringLiteral("1 abgelehnter Kandidat") : QStringLiteral("%1 abgelehnte Kandidaten").arg(k.abgelehnte);
+      int gezeigt = 0;
+      for (int32_t kind : k.kinder) {
+        const TKnoten& kk = knoten[static_cast<size_t>(kind)];
+        if (kk.art != TArt::abgelehnt) continue;
+        if (++gezeigt > 8) {
+          text += QStringLiteral("\n…");
+          break;
+        }
+        text += QStringLiteral("\n") + QString::fromStdString(kk.text);
+      }
+      text += QStringLiteral("\nKlick: aufklappen");
+    }
+    if (text.isEmpty()) {
       QToolTip::hideText();
       ereignis->ignore();
       return true;
     }
-    const TKnoten& k = aufzeichnung.alleKnoten()[static_cast<size_t>(i)];
-    QString text = QString::fromStdString(k.text);
-    if (k.eltern >= 0) text += QStringLiteral("\nTiefe %1, Kandidat %2").arg(k.versuchNr + 1).arg(k.zaehler + 1);
-    const QString zustand = zustandText(k);
-    if (!zustand.isEmpty()) text += QStringLiteral("\n") + zustand;
     QToolTip::showText(hilfe->globalPos(), text, this);
     return true;
   }
@@ -214,14 +367,16 @@ bool TSuchbaumBild::event(QEvent* ereignis) {
 
 void TSuchbaumBild::zoomSetzen(double neu, QPointF um) {
   neu = std::clamp(neu, zoomMin, zoomMax);
-  if (neu == faktor) return;
+  const bool warPassend = passend;
+  passend = false;
+  if (neu == faktorX && neu == faktorY && !warPassend) return;
   // Keep the layout point under `um` where it is on screen.
   const QPointF imFenster = um - QPointF(rahmen.horizontalScrollBar()->value(), rahmen.verticalScrollBar()->value());
-  const QPointF logisch = um / faktor;
-  faktor = neu;
+  const QPointF logisch(um.x() / faktorX, um.y() / faktorY);
+  faktorX = faktorY = neu;
   groesseSetzen();
   update();
-  const QPointF neuPunkt = logisch * faktor;
+  const QPointF neuPunkt(logisch.x() * faktorX, logisch.y() * faktorY);
   rahmen.horizontalScrollBar()->setValue(static_cast<int>(std::lround(neuPunkt.x() - imFenster.x())));
   rahmen.verticalScrollBar()->setValue(static_cast<int>(std::lround(neuPunkt.y() - imFenster.y())));
 }
@@ -234,24 +389,23 @@ void TSuchbaumBild::zoomSetzen(double neu) {
 }
 
 void TSuchbaumBild::einpassen() {
-  const QSize sicht = rahmen.viewport()->size();
-  const double b = 2 * rand + breiteSlots * spalte;
-  const double h = 2 * rand + ebenen * zeile;
-  faktor = std::clamp(std::min(sicht.width() / b, sicht.height() / h), zoomMin, zoomMax);
+  passend = true;
   groesseSetzen();
   update();
 }
 
-void TSuchbaumBild::aktuellenKnotenZeigen() {
-  const QPointF m = knotenMitte(aufzeichnung.aktuellerKnoten());
+void TSuchbaumBild::knotenZeigen(int32_t knoten) {
+  const QPointF m = knotenMitte(knoten);
   if (std::isnan(m.x())) return;
   // A node that would leave the view comes back well inside it, so that the next steps of a
   // demonstration are seen too, not only the one just made.
-  const int r = static_cast<int>(std::ceil((radius + 8) * faktor));
+  const int r = static_cast<int>(std::ceil((radius + 8) * formFaktor()));
   const QSize sicht = rahmen.viewport()->size();
   rahmen.ensureVisible(static_cast<int>(m.x()), static_cast<int>(m.y()), std::max(r + 20, sicht.width() / 3),
                        std::max(r + 20, sicht.height() / 4));
 }
+
+void TSuchbaumBild::aktuellenKnotenZeigen() { knotenZeigen(aufzeichnung.aktuellerKnoten()); }
 
 void TSuchbaumBild::abgelehnteZeigen(bool an) {
   if (an == mitAbgelehnten) return;
@@ -265,27 +419,48 @@ void TSuchbaumBild::wheelEvent(QWheelEvent* ereignis) {
     ereignis->ignore();
     return;
   }
-  zoomSetzen(faktor * std::pow(1.2, stufen), ereignis->position());
+  zoomSetzen(formFaktor() * std::pow(1.2, stufen), ereignis->position());
   ereignis->accept();
 }
 
 void TSuchbaumBild::mousePressEvent(QMouseEvent* ereignis) {
   if (ereignis->button() != Qt::LeftButton) return;
   zieht = true;
+  bewegt = false;
   ziehStart = ereignis->globalPosition().toPoint();
+  druckPunkt = ziehStart;
   setCursor(Qt::ClosedHandCursor);
 }
 
 void TSuchbaumBild::mouseMoveEvent(QMouseEvent* ereignis) {
   if (!zieht) return;
   const QPoint jetzt = ereignis->globalPosition().toPoint();
+  if ((jetzt - druckPunkt).manhattanLength() > 3) bewegt = true;
   const QPoint d = jetzt - ziehStart;
   ziehStart = jetzt;
   rahmen.horizontalScrollBar()->setValue(rahmen.horizontalScrollBar()->value() - d.x());
   rahmen.verticalScrollBar()->setValue(rahmen.verticalScrollBar()->value() - d.y());
 }
 
-void TSuchbaumBild::mouseReleaseEvent(QMouseEvent*) {
+void TSuchbaumBild::mouseReleaseEvent(QMouseEvent* ereignis) {
+  const bool klick = zieht && !bewegt && ereignis->button() == Qt::LeftButton;
   zieht = false;
   unsetCursor();
+  if (klick) klickAuf(ereignis->position());
+}
+
+void TSuchbaumBild::klickAuf(QPointF punkt) {
+  const int32_t i = knotenBei(punkt);
+  if (i >= 0) {
+    const auto& k = aufzeichnung.alleKnoten()[static_cast<size_t>(i)];
+    // A click on an unfolded refusal folds its node's refusals again.
+    if (k.art == TArt::abgelehnt) {
+      abgelehnteAufklappen(k.eltern, false);
+      return;
+    }
+    emit knotenGeklickt(i);
+    return;
+  }
+  const int32_t ab = abzeichenBei(punkt);
+  if (ab >= 0) abgelehnteAufklappen(ab, true);
 }

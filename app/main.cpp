@@ -156,8 +156,11 @@ QWidget* TForm1::laufKnoepfeBauen(QWidget* inhalt) {
   connect(BitBtnSuchbaum, &QPushButton::toggled, this, &TForm1::BitBtnSuchbaumClick);
   connect(FormSuchbaum, &TFormSuchbaum::sichtbarkeitGeaendert, this, [this](bool sichtbar) {
     steuerungObj->beobachter = sichtbar ? &suchAufzeichnung : nullptr;
-    // Opened during a run: that run's search started unwatched.
-    if (sichtbar && laufAktiv() && !suchAufzeichnung.hatBaum()) FormSuchbaum->laufBeginnt(false);
+    // Closed: the running search goes on unwatched at once. Opened during a run: the search
+    // that runs started unwatched (the next one is recorded).
+    if (!sichtbar) suchAufzeichnung.abhaengen();
+    if (sichtbar && laufAktiv() && !(suchAufzeichnung.laeuft() && suchAufzeichnung.angehaengt))
+      FormSuchbaum->laufBeginnt(false);
     if (BitBtnSuchbaum->isChecked() != sichtbar) BitBtnSuchbaum->setChecked(sichtbar);
     for (const auto& seite : seitenListe) seite->suchbaumSichtbar();
   });
@@ -224,7 +227,10 @@ void TForm1::seiteGezeigt(int) {
 // --- buttons ---
 
 void TForm1::BitBtnZurueckClick() {
-  if (laufAktiv() && steuerungObj->demoAktiv()) zurueck->BitBtnZurueckClick();
+  if (!laufAktiv() || !steuerungObj->demoAktiv()) return;
+  // A step back is to be looked at: autoplay would run on past it at once.
+  if (vorfuehrung->automatisch()) vorfuehrung->automatischSetzen(false);
+  zurueck->BitBtnZurueckClick();
 }
 
 void TForm1::BitBtnWeiterClick() { steuerungObj->BitBtnWeiterClick(); }
@@ -303,14 +309,21 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
   // Only during a run: then the page's inputs are locked and a blank has nothing to type into;
   // otherwise Space keeps its usual meaning (a blank, pressing the focused button).
   if (ereignis->type() == QEvent::KeyPress && laufAktiv()) {
-    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
     auto* w = qobject_cast<QWidget*>(objekt);
-    if (w && w->window() == this && taste->key() == Qt::Key_Backspace) {
+    // The "Suchbaum" window steers the run with the main window's keys: a teacher who clicked
+    // into the tree keeps stepping from the keyboard.
+    const bool imSuchbaum = w && w->window() == FormSuchbaum;
+    if (w && (w->window() == this || imSuchbaum) && taste->key() == Qt::Key_Backspace) {
       if (BitBtnZurueck->isEnabled()) BitBtnZurueck->click();
       return true;
     }
-    if (w && w->window() == this && taste->key() == Qt::Key_Space) {
+    if (w && (w->window() == this || imSuchbaum) && taste->key() == Qt::Key_Space) {
       if (!taste->isAutoRepeat()) vorfuehrung->automatischUmschalten();
+      return true;
+    }
+    if (imSuchbaum && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter || taste->key() == Qt::Key_Escape)) {
+      keyPressEvent(taste);
       return true;
     }
   }

@@ -29,7 +29,7 @@ std::unique_ptr<TListe> TBackOne::loesungKopie() {
 }
 
 void TBackOne::sucheEineLoesung(bool& erfolgreich) {
-  beobachtet([this] { starteSucheOne(); });
+  beobachtet(TSuchArt::eine, [this] { starteSucheOne(); });
   erfolgreich = !aktuelleLoesung->empty();
 }
 
@@ -46,8 +46,17 @@ TBackAll::~TBackAll() {
 
 void TBackAll::sucheAlleLoesungen(bool& erfolgreich) {
   loesungsAnzahl = 0;
-  beobachtet([this] { starteSucheAll(); });
+  beobachtet(TSuchArt::alle, [this] { starteSucheAll(); });
   erfolgreich = !loesungen->empty();
+}
+
+std::string TBackAll::schrankeText() const {
+  // Asked right where besserFuer refused the path, so the rating is the one the bound saw; the
+  // ratings only read the puzzle's state.
+  auto& s = const_cast<TBackAll&>(*this);
+  const int32_t wert = s.bewerteLoesung(*s.aktuelleLoesung);
+  return std::to_string(wert) + (minimieren ? " ist nicht kleiner als " : " ist nicht größer als ") +
+         std::to_string(aktuellBesterWert);
 }
 
 void TBackAll::besteUebernehmen() {
@@ -72,6 +81,6 @@ void TBackAll::merkeLoesung() {
 
 void TBackBest::sucheBesteLoesung(bool& erfolgreich) {
   loesungsAnzahl = 0;
-  beobachtet([this] { starteSucheBest(); });
+  beobachtet(TSuchArt::beste, [this] { starteSucheBest(); });
   erfolgreich = !besteLoesung->empty();
 }

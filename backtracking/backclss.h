@@ -58,6 +58,8 @@ class TBackOne {
   // The number the page gives the move of depth versuchNr (the knight's board numbers its start
   // cell 1, so its first move is 2).
   virtual int32_t wegNummer(int32_t versuchNr) const { return versuchNr + 1; }
+  // Why the bound cut the branch after the move just made (a search with a bound says it).
+  virtual std::string schrankeText() const { return {}; }
   // The move as one sentence: "Dame in Zeile 2, Spalte 3 (bedroht von …)".
   virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
 
@@ -93,7 +95,7 @@ class TBackOne {
 
   // Runs one of the three starters with the run control's observer attached for its duration.
   template <class F>
-  void beobachtet(F&& start);
+  void beobachtet(TSuchArt art, F&& start);
 
   template <bool B, class S>
   friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
@@ -125,10 +127,13 @@ class TBackOne {
 };
 
 template <class F>
-void TBackOne::beobachtet(F&& start) {
+void TBackOne::beobachtet(TSuchArt art, F&& start) {
   beob = beobachtbar ? lauf->beobachter : nullptr;
   zugWeg.beginnen(*aktuelleLoesung);
-  if (beob) beob->sucheBeginnt(*this);
+  if (beob) {
+    beob->angehaengt = true;
+    beob->sucheBeginnt(*this, art);
+  }
   vorDerSuche();
   start();
   zugWeg.beenden();
@@ -139,7 +144,9 @@ void TBackOne::beobachtet(F&& start) {
 // Reports an event of a watched search; in an unwatched one it is nothing at all.
 template <bool B, class S>
 inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
-  if constexpr (B) s.beob->ereignis(art, z, versuchNr, s);
+  if constexpr (B) {
+    if (s.beob->angehaengt) s.beob->ereignis(art, z, versuchNr, s);
+  }
 }
 
 // Runs schritt(z) for the candidates z = 0, 1, … of one depth while it returns true. A solver
@@ -169,6 +176,8 @@ class TBackAll : public TBackOne {
   virtual int32_t bewerteLoesung(TListe& l) = 0;
 
   void sucheAlleLoesungen(bool& erfolgreich);
+  // Right after a move the bound cut: the rating of the path against the best one so far.
+  std::string schrankeText() const override;
   bool besser() { return besserFuer(*this); }
 
   std::unique_ptr<TListe> loesungen;

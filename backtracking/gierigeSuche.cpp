@@ -1,7 +1,10 @@
 #include "backtracking/gierigeSuche.h"
 
+#include "backtracking/suchBeobachter.h"
+
 void TGierigeSuche::schrittFertig() {
-  ++schritte;
+  // The first step tells the Suchbaum window that this run builds no tree.
+  if (++schritte == 1) ohneSuchbaumMelden(*lauf);
   ++lauf->zugZaehler.gemacht;
   if (zeigen()) {
     lauf->aufWeiterWarten(abbruch);

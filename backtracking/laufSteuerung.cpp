@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "backtracking/suchBeobachter.h"
+
 namespace {
 class TStilleSteuerung final : public TLaufSteuerung {
  public:
@@ -19,4 +21,8 @@ void TLaufSteuerung::warten(std::chrono::milliseconds dauer, const bool& abbruch
 TLaufSteuerung& TLaufSteuerung::still() {
   static TStilleSteuerung s;
   return s;
+}
+
+void ohneSuchbaumMelden(TLaufSteuerung& lauf) {
+  if (lauf.beobachter) lauf.beobachter->ohneSuchbaum();
 }

@@ -2,33 +2,100 @@
 
 #include <algorithm>
 
-#include "backtracking/backclss.h"
+#include "backtracking/laufSteuerung.h"
 
-TSuchAufzeichnung::TSuchAufzeichnung(int32_t grenze) : maxKnoten(std::max<int32_t>(0, grenze)) {}
+TSuchAufzeichnung::TSuchAufzeichnung(int32_t grenze)
+    : maxZuege(std::max<int32_t>(0, grenze)), maxAbgelehnte(std::max<int32_t>(0, grenze) * abgelehnteJeZug) {}
 
 void TSuchAufzeichnung::leeren() {
   aktiv = false;
+  abgebrochen = false;
+  loeser = nullptr;
   knoten.clear();
   pfad.clear();
+  neue.clear();
+  ausgelassen = 0;
+  neueAbgeschlossen = false;
+  start.clear();
+  nummerVersatz = 1;
   werte = TZahlen{};
   ++aenderungen;
 }
 
-void TSuchAufzeichnung::sucheBeginnt(const TBackOne&) {
+void TSuchAufzeichnung::laufBeginnt() {
+  keineSuche = false;
+  ++aenderungen;
+}
+
+void TSuchAufzeichnung::ohneSuchbaum() {
+  keineSuche = true;
+  ++aenderungen;
+}
+
+void TSuchAufzeichnung::abhaengen() {
+  angehaengt = false;
+  if (!aktiv) return;
+  aktiv = false;
+  abgebrochen = true;
+  loeser = nullptr;
+  ++aenderungen;
+}
+
+void TSuchAufzeichnung::sucheBeginnt(const TBackOne& l, TSuchArt a) {
   leeren();
   aktiv = true;
+  keineSuche = false;
+  art = a;
+  loeser = &l;
+  if (mitTexten) {
+    start = l.startText();
+    nummerVersatz = l.wegNummer(0);
+  }
   // The root is the state the search starts from; it is not one of the counted nodes.
   TKnoten wurzel;
   wurzel.aufWeg = true;
-  wurzel.text = "Start";
-  knoten.reserve(static_cast<size_t>(std::min<int32_t>(maxKnoten, 1024)) + 1);
+  wurzel.kurz = "S";
+  wurzel.text = start.empty() ? "Start" : start;
+  knoten.reserve(static_cast<size_t>(std::min<int32_t>(maxZuege, 1024)) + 1);
   knoten.push_back(std::move(wurzel));
 }
 
 void TSuchAufzeichnung::sucheEndet() {
+  // The last event and the path get their words in the state the search ends in, which is the
+  // state of that event; afterwards the solver may be gone.
+  if (aktiv && angehaengt && loeser && mitTexten) {
+    worteErgaenzen();
+    if (!neue.empty() && !neue.back().mitWorten) {
+      TEreignis& e = neue.back();
+      const bool gemacht = e.art == TSuchEreignis::zug || e.art == TSuchEreignis::ziel;
+      if (!gemacht || (!pfad.empty() && pfad.back().zaehler == e.zaehler && pfad.back().versuchNr == e.versuchNr)) {
+        // A move taken back or refused: the solver stands where it was before the move.
+        e.worte = gemacht ? loeser->wegWorte(e.zaehler, e.versuchNr) : loeser->zugWorte(e.zaehler, e.versuchNr);
+        if (e.art == TSuchEreignis::zurueck) {
+          e.worte.grund.clear();
+          e.worte.grundKurz.clear();
+        }
+        e.mitWorten = true;
+      }
+    }
+  }
   aktiv = false;
+  loeser = nullptr;
   ++aenderungen;
 }
+
+void TSuchAufzeichnung::worteErgaenzen() {
+  if (!aktiv || !angehaengt || !loeser || !mitTexten) return;
+  for (TWegSchritt& s : pfad) {
+    if (s.mitWorten) continue;
+    TZugWorte w = loeser->wegWorte(s.zaehler, s.versuchNr);
+    s.text = std::move(w.zug);
+    s.kurz = std::move(w.kurz);
+    s.mitWorten = true;
+  }
+}
+
+void TSuchAufzeichnung::pauseVorbei() { neueAbgeschlossen = true; }
 
 int32_t TSuchAufzeichnung::elternKnoten() const { return pfad.empty() ? 0 : pfad.back().knoten; }
 
@@ -38,6 +105,16 @@ int32_t TSuchAufzeichnung::aktuellerKnoten() const {
   return knoten.empty() ? -1 : 0;
 }
 
+std::vector<int32_t> TSuchAufzeichnung::wegZu(int32_t k) const {
+  std::vector<int32_t> weg;
+  while (k > 0 && static_cast<size_t>(k) < knoten.size()) {
+    weg.push_back(k);
+    k = knoten[static_cast<size_t>(k)].eltern;
+  }
+  std::reverse(weg.begin(), weg.end());
+  return weg;
+}
+
 void TSuchAufzeichnung::tiefeZaehlen(int32_t versuchNr) {
   ++werte.knotenGesamt;
   if (versuchNr < 0) return;
@@ -45,47 +122,113 @@ void TSuchAufzeichnung::tiefeZaehlen(int32_t versuchNr) {
   ++werte.jeTiefe[static_cast<size_t>(versuchNr)];
 }
 
-int32_t TSuchAufzeichnung::knotenAnlegen(TKnotenArt art, int32_t zaehler, int32_t versuchNr, const TBackOne& loeser) {
+int32_t TSuchAufzeichnung::knotenAnlegen(TKnotenArt a, int32_t zaehler, int32_t versuchNr, const TZugWorte* worte) {
   const int32_t eltern = elternKnoten();
-  // Beyond the limit (or below a node that was not stored) the tree only counts.
-  if (knoten.empty() || eltern < 0 || static_cast<int64_t>(knoten.size()) - 1 >= maxKnoten) return -1;
   TKnoten k;
   k.eltern = eltern;
   k.zaehler = zaehler;
   k.versuchNr = versuchNr;
-  k.art = art;
-  if (mitTexten) k.text = loeser.zugText(zaehler, versuchNr);
+  k.art = a;
+  if (worte) {
+    k.kurz = worte->kurz;
+    k.grundKurz = worte->grundKurz;
+    k.text = worte->grund.empty() ? worte->zug : worte->zug + " (" + worte->grund + ")";
+  }
   const auto index = static_cast<int32_t>(knoten.size());
   knoten.push_back(std::move(k));
-  knoten[static_cast<size_t>(eltern)].kinder.push_back(index);
+  TKnoten& e = knoten[static_cast<size_t>(eltern)];
+  e.kinder.push_back(index);
+  if (a == TKnotenArt::abgelehnt) {
+    ++e.abgelehnte;
+    ++werte.abgelehnteGespeichert;
+  } else {
+    ++werte.zuegeGespeichert;
+  }
   return index;
 }
 
-void TSuchAufzeichnung::ereignis(TSuchEreignis art, int32_t zaehler, int32_t versuchNr, const TBackOne& loeser) {
-  if (protokoll) protokoll(art, zaehler, versuchNr);
+void TSuchAufzeichnung::merken(TSuchEreignis a, int32_t zaehler, int32_t versuchNr, int32_t index,
+                               const TZugWorte* worte, bool allesMerken) {
+  if (!allesMerken) {
+    // A plain run: only the last event, its words made when the search ends.
+    if (neue.size() != 1) neue.resize(1);
+    TEreignis& e = neue.front();
+    e.art = a;
+    e.zaehler = zaehler;
+    e.versuchNr = versuchNr;
+    e.knoten = index;
+    e.mitWorten = false;
+    e.schranke.clear();
+    e.loesung = 0;
+    ausgelassen = 0;
+    return;
+  }
+  if (neueAbgeschlossen) {
+    neue.clear();
+    ausgelassen = 0;
+    neueAbgeschlossen = false;
+  }
+  if (neue.size() >= juengsteMax) {
+    // The oldest refusal goes first; a pause comes after every move, so there are only refusals.
+    auto alt = std::find_if(neue.begin(), neue.end(), [](const TEreignis& e) { return e.art == TSuchEreignis::nein; });
+    if (alt == neue.end()) alt = neue.begin();
+    if (alt->art == TSuchEreignis::nein) ++ausgelassen;
+    neue.erase(alt);
+  }
+  TEreignis e;
+  e.art = a;
+  e.zaehler = zaehler;
+  e.versuchNr = versuchNr;
+  e.knoten = index;
+  if (worte) {
+    e.worte = *worte;
+    e.mitWorten = true;
+  }
+  neue.push_back(std::move(e));
+}
+
+void TSuchAufzeichnung::ereignis(TSuchEreignis a, int32_t zaehler, int32_t versuchNr, const TBackOne& l) {
+  if (protokoll) protokoll(a, zaehler, versuchNr);
   ++aenderungen;
-  switch (art) {
-    case TSuchEreignis::nein:
+  // A demonstration keeps the words of every event; a plain run only those of stored nodes.
+  const bool demo = mitTexten && l.laufSteuerung().demoAktiv();
+  const auto worteWenn = [&](bool noetig, TZugWorte& w) -> const TZugWorte* {
+    if (!mitTexten || !(noetig || demo)) return nullptr;
+    w = l.zugWorte(zaehler, versuchNr);
+    return &w;
+  };
+  TZugWorte worte;
+  switch (a) {
+    case TSuchEreignis::nein: {
       ++werte.abgelehnt;
       tiefeZaehlen(versuchNr);
-      knotenAnlegen(TKnotenArt::abgelehnt, zaehler, versuchNr, loeser);
+      const int32_t eltern = elternKnoten();
+      const bool speichern = !knoten.empty() && eltern >= 0 && werte.abgelehnteGespeichert < maxAbgelehnte;
+      const TZugWorte* w = worteWenn(speichern, worte);
+      const int32_t index = speichern ? knotenAnlegen(TKnotenArt::abgelehnt, zaehler, versuchNr, w) : -1;
+      merken(a, zaehler, versuchNr, index, w, demo);
       break;
+    }
     case TSuchEreignis::zug: {
       ++werte.gezogen;
       tiefeZaehlen(versuchNr);
-      const int32_t index = knotenAnlegen(TKnotenArt::gezogen, zaehler, versuchNr, loeser);
-      std::string text;
-      if (index >= 0) {
-        knoten[static_cast<size_t>(index)].aufWeg = true;
-        text = knoten[static_cast<size_t>(index)].text;
-      } else if (mitTexten) {
-        text = loeser.zugText(zaehler, versuchNr);
+      const int32_t eltern = elternKnoten();
+      // Beyond the limit (or below a node that was not stored) the tree only counts.
+      const bool speichern = !knoten.empty() && eltern >= 0 && werte.zuegeGespeichert < maxZuege;
+      const TZugWorte* w = worteWenn(speichern, worte);
+      const int32_t index = speichern ? knotenAnlegen(TKnotenArt::gezogen, zaehler, versuchNr, w) : -1;
+      if (index >= 0) knoten[static_cast<size_t>(index)].aufWeg = true;
+      merken(a, zaehler, versuchNr, index, w, demo);
+      TWegSchritt schritt{zaehler, versuchNr, index, w != nullptr, {}, {}};
+      if (w) {
+        schritt.text = w->zug;
+        schritt.kurz = w->kurz;
       }
-      pfad.push_back({zaehler, versuchNr, std::move(text), index});
+      pfad.push_back(std::move(schritt));
       werte.tiefste = std::max(werte.tiefste, static_cast<int32_t>(pfad.size()));
       break;
     }
-    case TSuchEreignis::ziel:
+    case TSuchEreignis::ziel: {
       ++werte.ziele;
       // Every move of the path belongs to this solution; above a node that is marked already
       // everything is marked.
@@ -96,21 +239,43 @@ void TSuchAufzeichnung::ereignis(TSuchEreignis art, int32_t zaehler, int32_t ver
         k.loesung = true;
       }
       if (!knoten.empty()) knoten.front().loesung = true;
+      const int32_t index = pfad.empty() ? -1 : pfad.back().knoten;
+      merken(a, zaehler, versuchNr, index, nullptr, demo);
+      neue.back().loesung = werte.ziele;
       break;
-    case TSuchEreignis::schranke:
+    }
+    case TSuchEreignis::schranke: {
       ++werte.geschnitten;
-      if (!pfad.empty() && pfad.back().knoten >= 0) knoten[static_cast<size_t>(pfad.back().knoten)].geschnitten = true;
+      const int32_t index = pfad.empty() ? -1 : pfad.back().knoten;
+      if (index >= 0) knoten[static_cast<size_t>(index)].geschnitten = true;
+      merken(a, zaehler, versuchNr, index, nullptr, demo);
+      if (mitTexten && (demo || index >= 0)) neue.back().schranke = l.schrankeText();
       break;
-    case TSuchEreignis::zurueck:
+    }
+    case TSuchEreignis::zurueck: {
       ++werte.zurueckgenommen;
-      if (pfad.empty()) break;
-      if (pfad.back().knoten >= 0) {
-        TKnoten& k = knoten[static_cast<size_t>(pfad.back().knoten)];
+      const int32_t index = pfad.empty() ? -1 : pfad.back().knoten;
+      if (index >= 0) {
+        TKnoten& k = knoten[static_cast<size_t>(index)];
         k.aufWeg = false;
         k.zurueck = true;
       }
-      pfad.pop_back();
+      // Reported before it is taken back: the move is still made, its words are the path's.
+      const TZugWorte* w = nullptr;
+      if (demo && !pfad.empty()) {
+        const TWegSchritt& s = pfad.back();
+        if (s.mitWorten) {
+          worte.zug = s.text;
+          worte.kurz = s.kurz;
+        } else {
+          worte = l.wegWorte(zaehler, versuchNr);
+        }
+        w = &worte;
+      }
+      merken(a, zaehler, versuchNr, index, w, demo);
+      if (!pfad.empty()) pfad.pop_back();
       break;
+    }
   }
 }
 

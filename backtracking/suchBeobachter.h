@@ -15,14 +15,31 @@ enum class TSuchEreignis : uint8_t {
   zurueck    // the move is taken back (reported before zugZurueck)
 };
 
+// Which of the engine's three searches runs.
+enum class TSuchArt : uint8_t { eine, alle, beste };
+
 class TSuchBeobachter {
  public:
   virtual ~TSuchBeobachter() = default;
   // A search starts on this solver (its root is the state the solver is in now).
-  virtual void sucheBeginnt(const TBackOne& loeser) = 0;
+  virtual void sucheBeginnt(const TBackOne& loeser, TSuchArt art) = 0;
   // One event of candidate `zaehler` at depth `versuchNr`; the solver stands in the state the
-  // event concerns, so it can describe the move (TBackOne::zugText).
+  // event concerns, so it can describe the move (TBackOne::zugWorte).
   virtual void ereignis(TSuchEreignis art, int32_t zaehler, int32_t versuchNr, const TBackOne& loeser) = 0;
   // The search has returned.
   virtual void sucheEndet() = 0;
+  // The run goes on without a search: a greedy method or logical steps, which never try and
+  // take back. The last tree stays.
+  virtual void ohneSuchbaum() {}
+  // A demonstration pause has ended: what happens next is new to whoever looks at it.
+  virtual void pauseVorbei() {}
+
+  // Whether events still reach the observer. The engine asks it before every event, so clearing
+  // it (the window was closed) detaches the observer from the running search at once; the next
+  // search that starts with this observer attaches it again.
+  bool angehaengt = true;
 };
+
+// The run's observer, if any, learns that the run does not search (see ohneSuchbaum).
+class TLaufSteuerung;
+void ohneSuchbaumMelden(TLaufSteuerung& lauf);

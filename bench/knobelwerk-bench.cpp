@@ -1,9 +1,13 @@
 // knobelwerk-bench: runs the puzzles' searches without a window and prints their results in a
-// form a script can compare; timings (only with --vergleich) go to standard error.
+// form a script can compare; timings (only with --vergleich) go to standard error. With
+// --beobachtet every search runs watched by the recorder the "Suchbaum" window attaches, so that
+// what watching costs can be measured on the same workload.
 
 #include <cstdio>
 #include <cstring>
 
+#include "backtracking/laufSteuerung.h"
+#include "backtracking/suchAufzeichnung.h"
 #include "bench/Arbeit.h"
 #include "lib/baseClss.h"
 
@@ -40,16 +44,17 @@ const TArbeit* finden(const std::string& name) {
 }
 
 int aufrufFehlerMelden() {
-  if (laufend) std::fprintf(stderr, "Aufruf: knobelwerk-bench %s [--vergleich]\n", laufend->aufruf);
+  if (laufend) std::fprintf(stderr, "Aufruf: knobelwerk-bench %s [--vergleich] [--beobachtet]\n", laufend->aufruf);
   return aufrufFehler;
 }
 }  // namespace arbeiten
 
 namespace {
 int aufruf() {
-  std::fprintf(stderr, "Aufruf: knobelwerk-bench ARBEIT [ARGUMENTE] [--vergleich]\n");
+  std::fprintf(stderr, "Aufruf: knobelwerk-bench ARBEIT [ARGUMENTE] [--vergleich] [--beobachtet]\n");
   for (const TArbeit& a : arbeiten::alle()) std::fprintf(stderr, "  knobelwerk-bench %s\n", a.aufruf);
   std::fprintf(stderr, "--vergleich misst zusätzlich eine schlichte Umsetzung derselben Suche.\n");
+  std::fprintf(stderr, "--beobachtet zeichnet jede Suche auf wie das geöffnete Fenster \"Suchbaum\".\n");
   return arbeiten::aufrufFehler;
 }
 }  // namespace
@@ -57,9 +62,13 @@ int aufruf() {
 int main(int argc, char** argv) {
   klassenRegister::grundklassenRegistrieren();
   TArgumente argumente;
+  // Lives as long as the searches it watches.
+  static TSuchAufzeichnung aufzeichnung;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--vergleich") == 0) {
       arbeiten::vergleichGewuenscht = true;
+    } else if (std::strcmp(argv[i], "--beobachtet") == 0) {
+      TLaufSteuerung::still().beobachter = &aufzeichnung;
     } else {
       argumente.emplace_back(argv[i]);
     }

@@ -866,7 +866,11 @@ void TSudoku::loesen(bool kombinatorisch, bool& erfolgreich) {
     // Also consumes a "Weiter" pressed before: the steps start with a fresh pause.
     laufSteuerung().aufWeiterWarten(abbruch);
   }
-  if (kombinatorisch) kombinatorischLoesen();
+  if (kombinatorisch) {
+    // The logical steps try nothing: the Suchbaum window says so until the backtracking starts.
+    if (beobachtbar) ohneSuchbaumMelden(laufSteuerung());
+    kombinatorischLoesen();
+  }
   if (geloest() || abbruch) {
     erfolgreich = true;
     return;

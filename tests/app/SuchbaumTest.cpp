@@ -1,9 +1,17 @@
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <cmath>
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
 
 #include "app/FormSuchbaum.h"
+#include "app/Ordner.h"
+#include "app/Seite.h"
 #include "app/SuchbaumBild.h"
 #include "app/Steuerelemente.h"
 #include "support/GuiFixture.h"
@@ -96,6 +104,20 @@ TEST_F(Suchbaum, VierDamenAlleLoesungen) {
       geloest += k.loesung;
     }
   }
+  // The refusals are folded into one badge per node; unfolded, every node is drawn.
+  auto* bild = form->FormSuchbaum->ImageSuchbaum;
+  EXPECT_EQ(gezeichnet, 1 + zuege);
+  int abzeichen = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i) {
+    const bool mitAbzeichen = !std::isnan(bild->abzeichenMitte(i).x());
+    abzeichen += mitAbzeichen;
+    EXPECT_EQ(mitAbzeichen, alle[static_cast<size_t>(i)].abgelehnte > 0) << i;
+  }
+  EXPECT_GT(abzeichen, 0);
+  for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i)
+    if (alle[static_cast<size_t>(i)].abgelehnte > 0) bild->abgelehnteAufklappen(i, true);
+  gezeichnet = 0;
+  for (int32_t i = 0; i < static_cast<int32_t>(alle.size()); ++i) gezeichnet += bild->knotenGezeichnet(i);
   EXPECT_EQ(gezeichnet, static_cast<int>(alle.size()));
   EXPECT_EQ(geloest, 2 * 4);  // the two solutions start in different columns: no shared move
   EXPECT_TRUE(wegZeilen().isEmpty());
@@ -134,18 +156,133 @@ TEST_F(Suchbaum, WegWaehrendDerDemonstration) {
   EXPECT_FALSE(aufzeichnung().laeuft());
 }
 
-// Beyond 5000 nodes the window says so, and the counts go on.
+// The limit counts moves: all 2056 moves of 8 queens and their 92 solutions are in the tree,
+// fitted into the view without a scroll bar. Beyond the limit the window says so, in the
+// window's number format, and the counts go on.
 TEST_F(Suchbaum, GrenzeDerKnoten) {
   EXPECT_FALSE(finde<QLabel>("LabelSuchbaumHinweis")->text().contains(QStringLiteral("gezeichnet")));
   groesseSetzen(8);
   beiPause = [&](int) { klick("BitBtnAbbrechen"); };
   klick("BitBtnDSAll");
   const auto& z = aufzeichnung().zahlen();
-  ASSERT_GT(z.knotenGesamt, 5000);
-  EXPECT_EQ(aufzeichnung().alleKnoten().size(), 5001u);
   EXPECT_EQ(z.ziele, 92);
+  EXPECT_EQ(z.zuegeGespeichert, z.gezogen);
+  int loesungsBlaetter = 0;
+  for (const auto& k : aufzeichnung().alleKnoten())
+    loesungsBlaetter += k.art == TSuchAufzeichnung::TKnotenArt::gezogen && k.versuchNr == 7 && k.loesung;
+  EXPECT_EQ(loesungsBlaetter, 92);
+  EXPECT_FALSE(finde<QLabel>("LabelSuchbaumHinweis")->isVisibleTo(form->FormSuchbaum));
+
+  klick("SpeedButtonSuchbaumEinpassen");
+  QCoreApplication::processEvents();
+  auto* rahmen = form->FormSuchbaum->ScrollBoxSuchbaum;
+  auto* bild = form->FormSuchbaum->ImageSuchbaum;
+  EXPECT_LE(bild->width(), rahmen->viewport()->width());
+  EXPECT_LE(bild->height(), rahmen->viewport()->height());
+  // Both directions are used, not a thin strip.
+  EXPECT_GT(bild->height(), rahmen->viewport()->height() * 3 / 4);
+  EXPECT_GT(bild->width(), rahmen->viewport()->width() * 3 / 4);
+
+  // The knight on 5 × 5 makes 5009 moves before its first tour.
+  finde<QRadioButton>("RadioButtonSpringer")->setChecked(true);
+  groesseSetzen(5);
+  klick("BitBtnDSOne");
+  QCoreApplication::processEvents();
+  const auto& z10 = aufzeichnung().zahlen();
+  ASSERT_GT(z10.gezogen, 5000);
+  EXPECT_EQ(z10.zuegeGespeichert, 5000);
+  const QString hinweis = finde<QLabel>("LabelSuchbaumHinweis")->text();
+  EXPECT_TRUE(hinweis.startsWith(QStringLiteral("Die Suche hat %1 Züge gemacht; gezeichnet sind die ersten %2.")
+                                     .arg(zahlGruppiert(z10.gezogen), zahlGruppiert(5000))))
+      << hinweis.toStdString();
+  EXPECT_TRUE(zahlGruppiert(z10.gezogen).contains(QChar(0x2009)));
+  // Still fitted as the tree changed.
+  EXPECT_LE(bild->width(), rahmen->viewport()->width());
+}
+
+// The walk through the queens' demonstration: at the pause after the second queen the
+// sentence names her and the candidates refused before her, the Ablauf line is the move's; at a
+// take-back it is the take-back's; at the end of a search the goal's.
+TEST_F(Suchbaum, SatzUndAblaufInDerDemonstration) {
+  groesseSetzen(8);
+  auto* satz = finde<QLabel>("LabelSuchEreignis");
+  auto* ablauf = finde<QListWidget>("ListBoxAblauf");
+  QString zweiteDame;
+  QString zweiteZeile;
+  QString zurueckSatz;
+  QString zurueckZeile;
+  beiPause = [&](int n) {
+    if (!zurueckZeile.isEmpty() || n > 60) {
+      klick("BitBtnAbbrechen");
+      return;
+    }
+    const QString zeile = ablauf->currentItem() ? ablauf->currentItem()->text() : QString();
+    if (n == 2) {
+      zweiteDame = satz->text();
+      zweiteZeile = zeile;
+    } else if (satz->text().startsWith(QStringLiteral("Zurückgenommen"))) {
+      zurueckSatz = satz->text();
+      zurueckZeile = zeile;
+    }
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnDSDemo");
+  leerlaufAbwarten();
+  EXPECT_TRUE(zweiteDame.startsWith(QStringLiteral("Gezogen: "))) << zweiteDame.toStdString();
+  EXPECT_TRUE(zweiteDame.contains(QStringLiteral("abgelehnt"))) << zweiteDame.toStdString();
+  EXPECT_TRUE(zweiteZeile.contains(QStringLiteral("ziehe"))) << zweiteZeile.toStdString();
+  EXPECT_TRUE(zurueckZeile.contains(QStringLiteral("zurück"))) << zurueckZeile.toStdString();
+  EXPECT_FALSE(zurueckSatz.isEmpty());
+
+  beiPause = nullptr;
+  klick("BitBtnDSOne");
+  EXPECT_TRUE(satz->text().contains(QStringLiteral("Ziel erreicht"))) << satz->text().toStdString();
+  ASSERT_NE(ablauf->currentItem(), nullptr);
+  EXPECT_TRUE(ablauf->currentItem()->text().contains(QStringLiteral("Ziel erreicht?")));
+}
+
+// Backspace in the Suchbaum window steps back like in the main window, and a step back stops
+// autoplay.
+TEST_F(Suchbaum, RuecktasteImSuchbaumfenster) {
+  groesseSetzen(6);
+  std::vector<int> pausen;
+  bool abgebrochen = false;
+  beiPause = [&](int n) {
+    if (abgebrochen) return;
+    pausen.push_back(form->pausenNummer());
+    if (n == 3) {
+      QKeyEvent taste(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+      QCoreApplication::sendEvent(form->FormSuchbaum->ImageSuchbaum, &taste);
+    } else if (n < 5) {
+      klick("BitBtnWeiter");
+    } else {
+      abgebrochen = true;
+      QKeyEvent taste(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(form->FormSuchbaum->ListBoxSuchWeg, &taste);
+    }
+  };
+  klick("BitBtnDSDemo");
+  leerlaufAbwarten();
+  EXPECT_EQ(pausen, (std::vector<int>{1, 2, 3, 2, 3}));
+  EXPECT_FALSE(form->laufAktiv());
+}
+
+// A greedy method has no search tree: the last tree and its sentence stay, and the window says
+// why nothing grows.
+TEST_F(Suchbaum, GierigesVerfahrenLaesstDenBaum) {
+  groesseSetzen(5);
+  klick("BitBtnDSOne");
+  const size_t knoten = aufzeichnung().alleKnoten().size();
+  const QString satz = finde<QLabel>("LabelSuchEreignis")->text();
+  ASSERT_GT(knoten, 1u);
+  seiteZeigen(blatt("TabSheetGraphReise"));
+  seite("TabSheetGraphReise").dateiOeffnen(QDir(ordner::beispiele()).filePath(QStringLiteral("haus-vom-nikolaus.gph")));
+  klick("BitBtnSpannbaumKruskal");
+  leerlaufAbwarten();
   EXPECT_EQ(finde<QLabel>("LabelSuchbaumHinweis")->text(),
-            QStringLiteral("Der Baum hat %1 Knoten; gezeichnet sind die ersten 5000.").arg(z.knotenGesamt));
+            QStringLiteral("Dieses Verfahren probiert nicht und nimmt nichts zurück: es hat keinen Suchbaum."));
+  EXPECT_EQ(aufzeichnung().alleKnoten().size(), knoten);
+  EXPECT_EQ(finde<QLabel>("LabelSuchEreignis")->text(), satz);
 }
 
 // The button opens and closes the window; the window's close box releases the button; whether

@@ -139,13 +139,6 @@ class Zurueck : public GuiTest {
     leerlaufAbwarten();
     return gesehen;
   }
-  // A step back restarts the run from the event loop: wait until the window is idle.
-  void leerlaufAbwarten() {
-    for (int i = 0; i < 200; ++i) {
-      QCoreApplication::processEvents();
-      if (!form->laufAktiv() && !form->schrittZurueckAnstehend()) break;
-    }
-  }
   // What a page shows once its run is over (the counts line holds a time, so it is left out).
   std::pair<QImage, QString> endBild(const TSeitenFall& f) const {
     return {f.seite(*form)->grab().toImage(), form->PanelMeldung->text()};

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "backtracking/backclss.h"
+#include "backtracking/laufSteuerung.h"
+#include "backtracking/suchAblauf.h"
 #include "backtracking/suchAufzeichnung.h"
 
 namespace {
@@ -19,15 +21,31 @@ class TMiniSuche : public TBacktrack {
   std::function<int32_t(const std::vector<int32_t>&)> bewertung = [](const std::vector<int32_t>& g) {
     return static_cast<int32_t>(g.size());
   };
-  void ziehen(int32_t z, int32_t) override { gespielt.push_back(z); }
-  void zugZurueck(int32_t, int32_t) override { gespielt.pop_back(); }
+  // Called after every move and take-back (a demonstration pauses there).
+  std::function<void()> nachSchritt;
+  void ziehen(int32_t z, int32_t) override {
+    gespielt.push_back(z);
+    if (nachSchritt) nachSchritt();
+  }
+  void zugZurueck(int32_t, int32_t) override {
+    gespielt.pop_back();
+    if (nachSchritt) nachSchritt();
+  }
   bool zugMoeglich(int32_t z, int32_t) override { return moeglich(gespielt, z); }
   bool zielErreicht(int32_t) override { return ziel(gespielt); }
   bool allesVersucht(int32_t z) override { return z == 1; }
   int32_t bewerteLoesung(TListe&) override { return bewertung(gespielt); }
-  std::string zugText(int32_t z, int32_t v) const override {
-    return "Kandidat " + std::to_string(z) + " nach " + std::to_string(gespielt.size()) + " Zügen in Tiefe " +
-           std::to_string(v);
+  // The words depend on the state (the moves played before), as a real puzzle's do.
+  TZugWorte zugWorte(int32_t z, int32_t v) const override {
+    const bool geht = moeglich(gespielt, z);
+    return {"Kandidat " + std::to_string(z) + " nach " + std::to_string(gespielt.size()) + " Zügen in Tiefe " +
+                std::to_string(v),
+            std::to_string(z), geht ? "" : "geht nicht", geht ? "" : "nein"};
+  }
+  // A made move of depth v followed v moves.
+  TZugWorte wegWorte(int32_t z, int32_t v) const override {
+    return {"Kandidat " + std::to_string(z) + " nach " + std::to_string(v) + " Zügen in Tiefe " + std::to_string(v),
+            std::to_string(z), "", ""};
   }
 };
 
@@ -131,7 +149,7 @@ TEST(SuchAufzeichnung, BaumWegUndZahlen) {
     EXPECT_FALSE(k[i].aufWeg) << i;
     EXPECT_TRUE(k[i].loesung) << i;  // every path here ends in a solution
   }
-  // The text is asked in the state before the move.
+  // The words are asked in the state before the move.
   EXPECT_EQ(k[2].text, "Kandidat 0 nach 1 Zügen in Tiefe 1");
   EXPECT_TRUE(a.weg().empty());
   const auto& z = a.zahlen();
@@ -161,21 +179,153 @@ TEST(SuchAufzeichnung, ErsteLoesungBleibtAlsWegStehen) {
   EXPECT_EQ(a.zahlen().abgelehnt, 4);
 }
 
-TEST(SuchAufzeichnung, GrenzeSpeichertNurDieErstenKnoten) {
-  for (const int32_t grenze : {0, 3, 100}) {
-    SCOPED_TRACE(grenze);
+// The limit counts moves; refusals are stored besides them (below stored moves), so a search
+// that refuses much still shows its moves. The path beyond the limit gets its words when the
+// search ends, from the solver's wegWorte.
+TEST(SuchAufzeichnung, GrenzeZaehltZuegeZuerst) {
+  struct TGrenzFall {
+    int32_t grenze;
+    size_t zuege;
+    size_t abgelehnte;
+  };
+  // The first solution's events: moves 1, 2 (two refusals below it), 3 (two below it), 4, 5.
+  for (const TGrenzFall f : {TGrenzFall{0, 0, 0}, TGrenzFall{3, 3, 4}, TGrenzFall{100, 5, 4}}) {
+    SCOPED_TRACE(f.grenze);
     TMiniSuche s(true);
     faelle()[0].einrichten(s);
-    TSuchAufzeichnung a(grenze);
+    TSuchAufzeichnung a(f.grenze);
     const size_t ereignisse = aufzeichnen(s, TSucheArt::eine, a).size();
     EXPECT_EQ(ereignisse, 13u);  // the protocol sees everything, stored or not
-    const int64_t gesamt = a.zahlen().knotenGesamt;
-    EXPECT_EQ(gesamt, 9);  // five moves and four refusals
-    EXPECT_EQ(static_cast<int64_t>(a.alleKnoten().size()) - 1, std::min<int64_t>(grenze, gesamt));
-    // The path is known beyond the limit, with its texts.
+    EXPECT_EQ(a.zahlen().knotenGesamt, 9);  // five moves and four refusals
+    size_t zuege = 0;
+    size_t abgelehnte = 0;
+    for (size_t i = 1; i < a.alleKnoten().size(); ++i)
+      (a.alleKnoten()[i].art == TSuchAufzeichnung::TKnotenArt::gezogen ? zuege : abgelehnte) += 1;
+    EXPECT_EQ(zuege, f.zuege);
+    EXPECT_EQ(abgelehnte, f.abgelehnte);
+    EXPECT_EQ(a.zahlen().zuegeGespeichert, static_cast<int64_t>(f.zuege));
     ASSERT_EQ(a.weg().size(), 2u);
+    EXPECT_TRUE(a.weg()[1].mitWorten);
     EXPECT_EQ(a.weg()[1].text, "Kandidat 0 nach 1 Zügen in Tiefe 1");
+    // The last event (the goal) got its words in the end state too.
+    ASSERT_FALSE(a.juengste().empty());
+    EXPECT_EQ(a.juengste().back().art, TSuchEreignis::ziel);
+    EXPECT_EQ(suchAblauf::satz(a), "Ziel erreicht: Die Lösung steht.");
   }
+}
+
+// A run control in demonstration mode: every pause reads what the window would show, then ends
+// the pause as the window does.
+class TVorfuehrSteuerung : public TLaufSteuerung {
+ public:
+  explicit TVorfuehrSteuerung(TSuchAufzeichnung& a) : aufzeichnung(a) {
+    demo = true;
+    beobachter = &a;
+  }
+  void aufWeiterWarten(const bool&) override {
+    saetze.push_back(suchAblauf::satz(aufzeichnung));
+    const int32_t z = suchAblauf::aktuelleZeile(aufzeichnung);
+    zeilen.push_back(z < 0 ? std::string() : suchAblauf::zeilen(aufzeichnung.suchArt())[static_cast<size_t>(z)]);
+    aufzeichnung.pauseVorbei();
+  }
+  void ereignisseVerarbeiten() override {}
+  void ereignisseSofortVerarbeiten() override {}
+  void meldung(const std::string&) override {}
+  TSuchAufzeichnung& aufzeichnung;
+  std::vector<std::string> saetze;
+  std::vector<std::string> zeilen;
+};
+
+// At every pause of a demonstration: one sentence on what happened since the last pause (the
+// refusals just before included) and the Ablauf line of the last event.
+TEST(SuchAufzeichnung, SatzUndAblaufzeileJePause) {
+  TMiniSuche s(true);
+  faelle()[0].einrichten(s);
+  TSuchAufzeichnung a;
+  TVorfuehrSteuerung lauf(a);
+  s.laufSteuerungSetzen(lauf);
+  s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
+  bool erfolgreich = false;
+  s.sucheEineLoesung(erfolgreich);
+  ASSERT_TRUE(erfolgreich);
+  ASSERT_GE(lauf.saetze.size(), 3u);
+  EXPECT_EQ(lauf.saetze[0], "Gezogen: Kandidat 0 nach 0 Zügen in Tiefe 0.");
+  EXPECT_EQ(lauf.saetze[1], "Gezogen: Kandidat 0 nach 1 Zügen in Tiefe 1.");
+  EXPECT_EQ(lauf.saetze[2],
+            "Zurückgenommen: Kandidat 0 nach 1 Zügen in Tiefe 1; vorher abgelehnt: 0 (geht nicht), 1 (geht nicht).");
+  EXPECT_NE(lauf.zeilen[0].find("ziehe"), std::string::npos) << lauf.zeilen[0];
+  EXPECT_NE(lauf.zeilen[2].find("zurück"), std::string::npos) << lauf.zeilen[2];
+  // The search ends at the goal: its line and sentence stay.
+  EXPECT_NE(suchAblauf::zeilen(TSuchArt::eine)[static_cast<size_t>(suchAblauf::aktuelleZeile(a))].find("Ziel erreicht?"),
+            std::string::npos);
+}
+
+// Branch and bound says why it cut: the rating against the best so far.
+TEST(SuchAufzeichnung, SchrankeNenntDieWerte) {
+  TMiniSuche s(true);
+  faelle()[3].einrichten(s);
+  TSuchAufzeichnung a;
+  TVorfuehrSteuerung lauf(a);
+  s.laufSteuerungSetzen(lauf);
+  s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
+  bool erfolgreich = false;
+  s.sucheBesteLoesung(erfolgreich);
+  // The pause after taking back the cut move: "schranke" then "zurueck".
+  const std::string& satz = lauf.saetze.back();
+  EXPECT_NE(satz.find("Schranke: 1 ist nicht kleiner als 1"), std::string::npos) << satz;
+  EXPECT_NE(lauf.zeilen.back().find("zurück"), std::string::npos);
+}
+
+// Every event belongs to the line of the engine's loop that makes it, in each search.
+TEST(SuchAblauf, ZeileJeEreignis) {
+  struct TZeilenFall {
+    TSuchEreignis ereignis;
+    const char* wort;
+  };
+  for (const TSuchArt art : {TSuchArt::eine, TSuchArt::alle, TSuchArt::beste}) {
+    for (const TZeilenFall f : {TZeilenFall{TSuchEreignis::nein, "Kandidat möglich?"}, TZeilenFall{TSuchEreignis::zug, "ziehe"},
+                                TZeilenFall{TSuchEreignis::ziel, "Ziel erreicht?"},
+                                TZeilenFall{TSuchEreignis::zurueck, "zurück"}}) {
+      const int32_t z = suchAblauf::zeile(art, f.ereignis);
+      ASSERT_GE(z, 0);
+      ASSERT_LT(static_cast<size_t>(z), suchAblauf::zeilen(art).size());
+      EXPECT_NE(suchAblauf::zeilen(art)[static_cast<size_t>(z)].find(f.wort), std::string::npos)
+          << static_cast<int>(art) << " " << f.wort;
+    }
+  }
+  EXPECT_NE(suchAblauf::zeilen(TSuchArt::beste)[static_cast<size_t>(suchAblauf::zeile(TSuchArt::beste, TSuchEreignis::schranke))]
+                .find("Schranke"),
+            std::string::npos);
+}
+
+// Closing the window detaches the recorder from the running search at once; a run without a
+// search keeps the last tree and says so.
+TEST(SuchAufzeichnung, AbhaengenUndOhneSuchbaum) {
+  TMiniSuche s(false);
+  faelle()[1].einrichten(s);
+  TSuchAufzeichnung a;
+  TLaufSteuerung::still().beobachter = &a;
+  s.nachSchritt = [&] {
+    if (s.gespielt.size() == 2) a.abhaengen();
+  };
+  bool erfolgreich = false;
+  s.sucheAlleLoesungen(erfolgreich);
+  EXPECT_EQ(a.zahlen().gezogen, 2);  // nothing after the second move
+  EXPECT_TRUE(a.unterbrochen());
+  EXPECT_FALSE(a.laeuft());
+  const size_t knoten = a.alleKnoten().size();
+
+  a.laufBeginnt();
+  ohneSuchbaumMelden(TLaufSteuerung::still());
+  EXPECT_TRUE(a.ohneSuche());
+  EXPECT_EQ(a.alleKnoten().size(), knoten);
+  // The next search attaches it again and starts a new tree.
+  s.nachSchritt = nullptr;
+  s.sucheAlleLoesungen(erfolgreich);
+  TLaufSteuerung::still().beobachter = nullptr;
+  EXPECT_FALSE(a.ohneSuche());
+  EXPECT_FALSE(a.unterbrochen());
+  EXPECT_EQ(a.zahlen().gezogen, 6);
 }
 
 }  // namespace

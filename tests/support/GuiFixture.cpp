@@ -36,6 +36,13 @@ void GuiTest::TearDown() {
   dialoge = nullptr;
 }
 
+void GuiTest::leerlaufAbwarten() {
+  for (int i = 0; i < 200; ++i) {
+    QCoreApplication::processEvents();
+    if (!form->laufAktiv() && !form->schrittZurueckAnstehend()) break;
+  }
+}
+
 void GuiTest::klick(const char* name) {
   auto* b = finde<QAbstractButton>(name);
   if (b) b->click();

@@ -44,6 +44,8 @@ class GuiTest : public ::testing::Test {
   QWidget* blatt(const char* name) const;
   // A run of the page, as its handler starts one: the window is set up until it is dropped.
   std::unique_ptr<TLauf> laufBeginnen(const char* blattName, const TLaufWunsch& wunsch = {});
+  // A step back restarts the run from the event loop: wait until the window is idle.
+  void leerlaufAbwarten();
   // Presses and releases Space on the widget, as on a button that has the keyboard focus.
   static void leertaste(QWidget* w);
   bool aktiv(const char* name) const;
