@@ -234,8 +234,10 @@ void TSuchbaumBild::paintEvent(QPaintEvent* ereignis) {
       p.drawLine(a, b);
     }
   }
+  // Too small to read or click, the badges would only be red noise over the moves.
+  const bool mitAbzeichen = r >= 5.0;
   p.setPen(QPen(farbeAbgelehnt().lighter(140), linie, Qt::DashLine));
-  for (size_t i = 0; i < abzeichen.size(); ++i) {
+  for (size_t i = 0; mitAbzeichen && i < abzeichen.size(); ++i) {
     const QPointF b = abzeichenMitte(static_cast<int32_t>(i));
     if (std::isnan(b.x())) continue;
     const QPointF a = knotenMitte(static_cast<int32_t>(i));
@@ -308,7 +310,7 @@ void TSuchbaumBild::paintEvent(QPaintEvent* ereignis) {
   // The badges of folded refusals.
   const int32_t letzterElternteil =
       letzter >= 0 && knoten[static_cast<size_t>(letzter)].art == TArt::abgelehnt ? knoten[static_cast<size_t>(letzter)].eltern : -1;
-  for (size_t i = 0; i < abzeichen.size(); ++i) {
+  for (size_t i = 0; mitAbzeichen && i < abzeichen.size(); ++i) {
     const QPointF m = abzeichenMitte(static_cast<int32_t>(i));
     if (std::isnan(m.x()) || !sicht.contains(m)) continue;
     const QString text = abzeichenText(knoten[i]);
