@@ -299,7 +299,8 @@ void TFormSuchbaum::laufEndet() {
 }
 
 void TFormSuchbaum::aktualisieren(bool folgen) {
-  if (aufzeichnung.stand() == gezeigterStand) return;
+  // While a search runs its deeper depths may only be counted, which leaves no mark on stand().
+  if (aufzeichnung.stand() == gezeigterStand && !aufzeichnung.laeuft()) return;
   aufzeichnung.worteErgaenzen();
   gezeigterStand = aufzeichnung.stand();
   ImageSuchbaum->auswahlSetzen(-1);

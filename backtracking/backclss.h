@@ -63,6 +63,10 @@ class TBackOne {
   // The move as one sentence: "Dame in Zeile 2, Spalte 3 (bedroht von …)".
   virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
 
+  // The moves of the current path of the running search, from the first (for whoever watches
+  // it between events).
+  const TZugWeg& laufenderWeg() const { return zugWeg; }
+
   // A search whose moves nobody is to watch (a generator's trial solves) switches this off.
   bool beobachtbar = true;
 
@@ -86,8 +90,11 @@ class TBackOne {
   // the plain loop); never inlined, into itself neither: that only copies an unrolled loop again.
   // Each loop starts on a cache line of its own: how fast a loop of a few dozen instructions
   // runs depends on where its branches lie, and so it no longer changes when other code moves.
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   static void zugSchrittOne(S& s, int32_t versuchNr);
+  // The next depth, watched as tieferBeobachten says.
+  template <TBeobachtung B, class S>
+  static void tieferOne(S& s, int32_t versuchNr);
 
   // Called as each of the three searches starts, right before its loop: a solver that keeps
   // something for the run of one search (a count, an order) sets it here.
@@ -97,15 +104,17 @@ class TBackOne {
   template <class F>
   void beobachtet(TSuchArt art, F&& start);
 
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
+  template <TBeobachtung B, class S>
+  friend TBeobachtung tieferBeobachten(const S& s);
   bool wirdBeobachtet() const { return beob != nullptr; }
 
   // A move of the three searches: reported, recorded in the current path and counted for the
   // window, then made; taking it back undoes the same things.
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   static void zugAusfuehren(S& s, int32_t z, int32_t versuchNr);
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   static void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr);
 
   // The number of elements aktuelleLoesung holds during a search, known without bringing the
@@ -141,11 +150,34 @@ void TBackOne::beobachtet(TSuchArt art, F&& start) {
   beob = nullptr;
 }
 
-// Reports an event of a watched search; in an unwatched one it is nothing at all.
-template <bool B, class S>
-inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
-  if constexpr (B) {
+// Reports an event of a watched search; in an unwatched one it is nothing at all. Below what
+// the observer stores it is counted in place (a goal, which is rare, is still reported).
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
+  if constexpr (B == TBeobachtung::ereignisse) {
     if (s.beob->angehaengt) s.beob->ereignis(art, z, versuchNr, s);
+  } else if constexpr (B == TBeobachtung::zaehlen) {
+    switch (art) {
+      case TSuchEreignis::nein: s.beob->zaehlung.abgelehnt(versuchNr); break;
+      case TSuchEreignis::zug: s.beob->zaehlung.gezogen(versuchNr); break;
+      case TSuchEreignis::schranke: ++s.beob->zaehlung.geschnitten; break;
+      case TSuchEreignis::ziel:
+        if (s.beob->angehaengt) s.beob->ereignis(art, z, versuchNr, s);
+        break;
+      case TSuchEreignis::zurueck: break;
+    }
+  }
+}
+
+// How the next depth of a search is watched: as the depth above, until the observer has stored
+// all it can (then it only counts) or is detached (then not at all).
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline TBeobachtung tieferBeobachten(const S& s) {
+  if constexpr (B == TBeobachtung::keine) {
+    return B;
+  } else {
+    if (!s.beob->angehaengt) return TBeobachtung::keine;
+    return s.beob->nurZaehlen ? TBeobachtung::zaehlen : B;
   }
 }
 
@@ -155,9 +187,9 @@ inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) 
 // searches then get the loop unrolled, each candidate with code and branches of its own, which
 // the processor predicts far better than one branch that all of them share. The calls stay
 // exactly the same.
-template <bool B, class S, class F>
+template <TBeobachtung B, class S, class F>
 __attribute__((always_inline)) inline void kandidatenDurchlaufen(F&& schritt) {
-  if constexpr (!B && requires { S::kandidatenAnzahl; }) {
+  if constexpr (B != TBeobachtung::ereignisse && requires { S::kandidatenAnzahl; }) {
     [[maybe_unused]] const bool weiter = [&]<int32_t... Z>(std::integer_sequence<int32_t, Z...>) __attribute__((always_inline)) {
       return (schritt(Z) && ...);
     }(std::make_integer_sequence<int32_t, S::kandidatenAnzahl>{});
@@ -199,8 +231,11 @@ class TBackAll : public TBackOne {
   virtual void starteSucheAll() { versucheZugAll(*this, 0); }
   template <class S>
   static void versucheZugAll(S& s, int32_t versuchNr);
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   static void zugSchrittAll(S& s, int32_t versuchNr);
+  // The next depth, watched as tieferBeobachten says.
+  template <TBeobachtung B, class S>
+  static void tieferAll(S& s, int32_t versuchNr);
   // besser with the rating of the solver class S (called directly when S is final, and inlined
   // into every copy of an unrolled loop).
   template <class S>
@@ -227,8 +262,11 @@ class TBackBest : public TBackAll {
   virtual void starteSucheBest() { versucheZugBest(*this, 0); }
   template <class S>
   static void versucheZugBest(S& s, int32_t versuchNr);
-  template <bool B, class S>
+  template <TBeobachtung B, class S>
   static void zugSchrittBest(S& s, int32_t versuchNr);
+  // The next depth, watched as tieferBeobachten says.
+  template <TBeobachtung B, class S>
+  static void tieferBest(S& s, int32_t versuchNr);
 };
 
 // A puzzle deriving from TBacktrack can run all three searches.
@@ -237,7 +275,7 @@ class TBacktrack : public TBackBest {
   explicit TBacktrack(bool m) : TBackBest(m) {}
 };
 
-template <bool B, class S>
+template <TBeobachtung B, class S>
 __attribute__((always_inline)) inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zug, z, versuchNr);
   s.zugWeg.ziehen({z, versuchNr});
@@ -245,7 +283,7 @@ __attribute__((always_inline)) inline void TBackOne::zugAusfuehren(S& s, int32_t
   s.ziehen(z, versuchNr);
 }
 
-template <bool B, class S>
+template <TBeobachtung B, class S>
 __attribute__((always_inline)) inline void TBackOne::zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
   suchEreignis<B>(s, TSuchEreignis::zurueck, z, versuchNr);
   s.zugWeg.zurueck();
@@ -256,13 +294,26 @@ __attribute__((always_inline)) inline void TBackOne::zugZuruecknehmen(S& s, int3
 template <class S>
 void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
   if (s.wirdBeobachtet()) {
-    zugSchrittOne<true>(s, versuchNr);
+    zugSchrittOne<TBeobachtung::ereignisse>(s, versuchNr);
   } else {
-    zugSchrittOne<false>(s, versuchNr);
+    zugSchrittOne<TBeobachtung::keine>(s, versuchNr);
   }
 }
 
-template <bool B, class S>
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline void TBackOne::tieferOne(S& s, int32_t versuchNr) {
+  if constexpr (B == TBeobachtung::keine) {
+    zugSchrittOne<B>(s, versuchNr);
+  } else {
+    switch (tieferBeobachten<B>(s)) {
+      case TBeobachtung::keine: zugSchrittOne<TBeobachtung::keine>(s, versuchNr); break;
+      case TBeobachtung::zaehlen: zugSchrittOne<TBeobachtung::zaehlen>(s, versuchNr); break;
+      case TBeobachtung::ereignisse: zugSchrittOne<TBeobachtung::ereignisse>(s, versuchNr); break;
+    }
+  }
+}
+
+template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
@@ -272,7 +323,7 @@ __attribute__((noinline, aligned(64))) void TBackOne::zugSchrittOne(S& s, int32_
     } else {
       zugAusfuehren<B>(s, z, versuchNr);
       if (!s.zielErreicht(z)) {
-        zugSchrittOne<B>(s, versuchNr + 1);
+        tieferOne<B>(s, versuchNr + 1);
         if (!s.zielErreicht(z)) {
           zugZuruecknehmen<B>(s, z, versuchNr);
         }
@@ -287,13 +338,26 @@ __attribute__((noinline, aligned(64))) void TBackOne::zugSchrittOne(S& s, int32_
 template <class S>
 void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
   if (s.wirdBeobachtet()) {
-    zugSchrittAll<true>(s, versuchNr);
+    zugSchrittAll<TBeobachtung::ereignisse>(s, versuchNr);
   } else {
-    zugSchrittAll<false>(s, versuchNr);
+    zugSchrittAll<TBeobachtung::keine>(s, versuchNr);
   }
 }
 
-template <bool B, class S>
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline void TBackAll::tieferAll(S& s, int32_t versuchNr) {
+  if constexpr (B == TBeobachtung::keine) {
+    zugSchrittAll<B>(s, versuchNr);
+  } else {
+    switch (tieferBeobachten<B>(s)) {
+      case TBeobachtung::keine: zugSchrittAll<TBeobachtung::keine>(s, versuchNr); break;
+      case TBeobachtung::zaehlen: zugSchrittAll<TBeobachtung::zaehlen>(s, versuchNr); break;
+      case TBeobachtung::ereignisse: zugSchrittAll<TBeobachtung::ereignisse>(s, versuchNr); break;
+    }
+  }
+}
+
+template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
@@ -306,7 +370,7 @@ __attribute__((noinline, aligned(64))) void TBackAll::zugSchrittAll(S& s, int32_
         suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
         s.TBackAll::merkeLoesung();
       } else {
-        zugSchrittAll<B>(s, versuchNr + 1);
+        tieferAll<B>(s, versuchNr + 1);
       }
       zugZuruecknehmen<B>(s, z, versuchNr);
     }
@@ -317,13 +381,26 @@ __attribute__((noinline, aligned(64))) void TBackAll::zugSchrittAll(S& s, int32_
 template <class S>
 void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
   if (s.wirdBeobachtet()) {
-    zugSchrittBest<true>(s, versuchNr);
+    zugSchrittBest<TBeobachtung::ereignisse>(s, versuchNr);
   } else {
-    zugSchrittBest<false>(s, versuchNr);
+    zugSchrittBest<TBeobachtung::keine>(s, versuchNr);
   }
 }
 
-template <bool B, class S>
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline void TBackBest::tieferBest(S& s, int32_t versuchNr) {
+  if constexpr (B == TBeobachtung::keine) {
+    zugSchrittBest<B>(s, versuchNr);
+  } else {
+    switch (tieferBeobachten<B>(s)) {
+      case TBeobachtung::keine: zugSchrittBest<TBeobachtung::keine>(s, versuchNr); break;
+      case TBeobachtung::zaehlen: zugSchrittBest<TBeobachtung::zaehlen>(s, versuchNr); break;
+      case TBeobachtung::ereignisse: zugSchrittBest<TBeobachtung::ereignisse>(s, versuchNr); break;
+    }
+  }
+}
+
+template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
@@ -338,7 +415,7 @@ __attribute__((noinline, aligned(64))) void TBackBest::zugSchrittBest(S& s, int3
         suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
         s.TBackBest::merkeLoesung();
       } else {
-        zugSchrittBest<B>(s, versuchNr + 1);
+        tieferBest<B>(s, versuchNr + 1);
       }
       zugZuruecknehmen<B>(s, z, versuchNr);
     }

@@ -13,6 +13,9 @@ void TSuchAufzeichnung::leeren() {
   loeser = nullptr;
   knoten.clear();
   pfad.clear();
+  sicht.clear();
+  nurZaehlen = false;
+  zaehlung.leeren();
   neue.clear();
   ausgelassen = 0;
   neueAbgeschlossen = false;
@@ -35,6 +38,7 @@ void TSuchAufzeichnung::ohneSuchbaum() {
 void TSuchAufzeichnung::abhaengen() {
   angehaengt = false;
   if (!aktiv) return;
+  worteErgaenzen();
   aktiv = false;
   abgebrochen = true;
   loeser = nullptr;
@@ -85,14 +89,56 @@ void TSuchAufzeichnung::sucheEndet() {
 }
 
 void TSuchAufzeichnung::worteErgaenzen() {
-  if (!aktiv || !angehaengt || !loeser || !mitTexten) return;
-  for (TWegSchritt& s : pfad) {
+  if (!aktiv || !angehaengt || !loeser) return;
+  // The path of the depths that report events, then the moves the counted depths made: the
+  // engine's own record of the path has them all.
+  const TZugWeg& zuege = loeser->laufenderWeg();
+  const auto anzahl = static_cast<size_t>(std::max(zuege.gelegtAnzahl(), static_cast<int32_t>(pfad.size())));
+  for (size_t i = 0; i < anzahl; ++i) {
+    const TWegSchritt* gemeldet = i < pfad.size() ? &pfad[i] : nullptr;
+    const TZiehen zug = gemeldet ? TZiehen{gemeldet->zaehler, gemeldet->versuchNr} : zuege.gelegt()[i];
+    const bool gleich = i < sicht.size() && sicht[i].zaehler == zug.zaehler && sicht[i].versuchNr == zug.versuchNr;
+    if (!gleich) {
+      sicht.resize(i);
+      sicht.push_back(gemeldet ? *gemeldet : TWegSchritt{zug.zaehler, zug.versuchNr, -1, false, {}, {}});
+    } else if (gemeldet && gemeldet->mitWorten && !sicht[i].mitWorten) {
+      sicht[i] = *gemeldet;
+    }
+  }
+  sicht.resize(anzahl);
+  if (!mitTexten) return;
+  for (TWegSchritt& s : sicht) {
     if (s.mitWorten) continue;
     TZugWorte w = loeser->wegWorte(s.zaehler, s.versuchNr);
     s.text = std::move(w.zug);
     s.kurz = std::move(w.kurz);
     s.mitWorten = true;
   }
+}
+
+const TSuchAufzeichnung::TZahlen& TSuchAufzeichnung::zahlen() const {
+  gesamt = werte;
+  const auto& zuege = zaehlung.zuegeJeTiefe;
+  const auto& abgelehnte = zaehlung.abgelehnteJeTiefe;
+  const size_t tiefen = std::max(zuege.size(), abgelehnte.size());
+  if (gesamt.jeTiefe.size() < tiefen) gesamt.jeTiefe.resize(tiefen, 0);
+  int64_t gezaehlteZuege = 0;
+  for (size_t t = 0; t < tiefen; ++t) {
+    const int64_t z = t < zuege.size() ? zuege[t] : 0;
+    const int64_t a = t < abgelehnte.size() ? abgelehnte[t] : 0;
+    gezaehlteZuege += z;
+    gesamt.gezogen += z;
+    gesamt.abgelehnt += a;
+    gesamt.knotenGesamt += z + a;
+    gesamt.jeTiefe[t] += z + a;
+    if (z > 0) gesamt.tiefste = std::max(gesamt.tiefste, static_cast<int32_t>(t) + 1);
+  }
+  gesamt.geschnitten += zaehlung.geschnitten;
+  // Every counted move is either on the path still or taken back.
+  const auto aufWeg = static_cast<int64_t>(sicht.size() > pfad.size() ? sicht.size() - pfad.size() : 0);
+  gesamt.zurueckgenommen += std::max<int64_t>(0, gezaehlteZuege - aufWeg);
+  if (gesamt.jeTiefe.empty() && !werte.jeTiefe.empty()) gesamt.jeTiefe = werte.jeTiefe;
+  return gesamt;
 }
 
 void TSuchAufzeichnung::pauseVorbei() { neueAbgeschlossen = true; }
@@ -218,6 +264,9 @@ void TSuchAufzeichnung::ereignis(TSuchEreignis a, int32_t zaehler, int32_t versu
       const TZugWorte* w = worteWenn(speichern, worte);
       const int32_t index = speichern ? knotenAnlegen(TKnotenArt::gezogen, zaehler, versuchNr, w) : -1;
       if (index >= 0) knoten[static_cast<size_t>(index)].aufWeg = true;
+      // Nothing below an unstored move is stored: its depths are only counted, unless every
+      // event is wanted (a demonstration, the workload's protocol).
+      if (index < 0 && !demo && !protokoll) nurZaehlen = true;
       merken(a, zaehler, versuchNr, index, w, demo);
       TWegSchritt schritt{zaehler, versuchNr, index, w != nullptr, {}, {}};
       if (w) {

@@ -96,8 +96,9 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   void abhaengen();
   // A run starts: whether it searches is not known yet, the last tree stays.
   void laufBeginnt();
-  // Makes the words that are still missing on the path and for the last event, asking the
-  // solver of the running search in the state it stands in now (at a pause or an event pump).
+  // Brings the shown path up to date, the depths that are only counted included, and makes the
+  // words that are still missing, asking the solver of the running search in the state it
+  // stands in now (at a pause or an event pump).
   void worteErgaenzen();
 
   // Forgets everything: no tree at all until the next search starts.
@@ -113,11 +114,14 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   int32_t grenze() const { return maxZuege; }
   // The stored nodes; index 0 is the root.
   const std::vector<TKnoten>& alleKnoten() const { return knoten; }
-  const std::vector<TWegSchritt>& weg() const { return pfad; }
+  // The current path as the window shows it (brought up to date by worteErgaenzen).
+  const std::vector<TWegSchritt>& weg() const { return sicht; }
   const std::string& startText() const { return start; }
   // The number the page gives the path's step at depth versuchNr (the puzzle's wegNummer).
   int32_t wegNummer(int32_t versuchNr) const { return versuchNr + nummerVersatz; }
-  const TZahlen& zahlen() const { return werte; }
+  // The figures of the search, counted and stored depths together (as of the last
+  // worteErgaenzen while it runs).
+  const TZahlen& zahlen() const;
   // The events since the last pause, the oldest first; how many refusals were left out of them.
   const std::vector<TEreignis>& juengste() const { return neue; }
   int64_t juengsteAusgelassen() const { return ausgelassen; }
@@ -145,7 +149,9 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   TSuchArt art = TSuchArt::eine;
   const TBackOne* loeser = nullptr;  // while its search runs
   std::vector<TKnoten> knoten;
-  std::vector<TWegSchritt> pfad;
+  std::vector<TWegSchritt> pfad;   // the path as far as its depths report events
+  std::vector<TWegSchritt> sicht;  // the whole path, with words
+  mutable TZahlen gesamt;
   std::string start;
   int32_t nummerVersatz = 1;
   std::vector<TEreignis> neue;

@@ -3,7 +3,10 @@
 // suchbaum workload). The engine reports at the one place where it asks for, makes and takes
 // back moves; with no observer attached that costs the test of a pointer.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class TBackOne;
 
@@ -17,6 +20,33 @@ enum class TSuchEreignis : uint8_t {
 
 // Which of the engine's three searches runs.
 enum class TSuchArt : uint8_t { eine, alle, beste };
+
+// How a depth of a search is watched: not at all, event by event, or only counted (below what
+// the observer stores, where a virtual call per event would cost more than the search).
+enum class TBeobachtung : uint8_t { keine, ereignisse, zaehlen };
+
+// The counts of the depths that are only counted, kept in place by the engine.
+struct TSuchZaehlung {
+  std::vector<int64_t> zuegeJeTiefe;
+  std::vector<int64_t> abgelehnteJeTiefe;
+  int64_t geschnitten = 0;
+
+  __attribute__((always_inline)) void gezogen(int32_t versuchNr) { ++platz(zuegeJeTiefe, versuchNr); }
+  __attribute__((always_inline)) void abgelehnt(int32_t versuchNr) { ++platz(abgelehnteJeTiefe, versuchNr); }
+  void leeren() {
+    zuegeJeTiefe.clear();
+    abgelehnteJeTiefe.clear();
+    geschnitten = 0;
+  }
+
+ private:
+  __attribute__((always_inline)) static int64_t& platz(std::vector<int64_t>& v, int32_t versuchNr) {
+    const auto i = static_cast<std::size_t>(versuchNr);
+    if (i >= v.size()) [[unlikely]]
+      v.resize(std::max<std::size_t>(i + 1, 2 * v.size()), 0);
+    return v[i];
+  }
+};
 
 class TSuchBeobachter {
  public:
@@ -38,6 +68,10 @@ class TSuchBeobachter {
   // it (the window was closed) detaches the observer from the running search at once; the next
   // search that starts with this observer attaches it again.
   bool angehaengt = true;
+  // The observer stores nothing more of this search: depths entered from now on are only
+  // counted, in `zaehlung` (a goal is still reported).
+  bool nurZaehlen = false;
+  TSuchZaehlung zaehlung;
 };
 
 // The run's observer, if any, learns that the run does not search (see ohneSuchbaum).

@@ -61,6 +61,9 @@ class TListenStapel : public TListenNachtrag {
 
   // The number of elements the list holds (the values pushed and what it held before).
   int32_t anzahl() const { return basis + laenge(); }
+  // The values pushed and not popped, oldest first: [gelegt(), gelegt() + gelegtAnzahl()).
+  const W* gelegt() const { return werte.data(); }
+  int32_t gelegtAnzahl() const { return laenge(); }
   // The last value pushed (there must be one).
   const W& letzter() const { return oben[-1]; }
 

@@ -214,6 +214,43 @@ TEST(SuchAufzeichnung, GrenzeZaehltZuegeZuerst) {
   }
 }
 
+// Below what it stores the recorder only counts (the engine counts in place): the figures and
+// the path are the same as with every event reported.
+TEST(SuchAufzeichnung, NurGezaehltGleicheZahlen) {
+  const std::vector<TSucheArt> arten = {TSucheArt::eine, TSucheArt::alle, TSucheArt::beste, TSucheArt::beste};
+  for (size_t i = 0; i < faelle().size(); ++i) {
+    SCOPED_TRACE(faelle()[i].name);
+    TMiniSuche s1(true);
+    faelle()[i].einrichten(s1);
+    TSuchAufzeichnung voll;
+    aufzeichnen(s1, arten[i], voll);
+    TMiniSuche s2(true);
+    faelle()[i].einrichten(s2);
+    TSuchAufzeichnung knapp(1);
+    TLaufSteuerung::still().beobachter = &knapp;
+    bool erfolgreich = false;
+    switch (arten[i]) {
+      case TSucheArt::eine: s2.sucheEineLoesung(erfolgreich); break;
+      case TSucheArt::alle: s2.sucheAlleLoesungen(erfolgreich); break;
+      case TSucheArt::beste: s2.sucheBesteLoesung(erfolgreich); break;
+    }
+    TLaufSteuerung::still().beobachter = nullptr;
+    const auto& a = voll.zahlen();
+    const auto& b = knapp.zahlen();
+    EXPECT_EQ(b.gezogen, a.gezogen);
+    EXPECT_EQ(b.zurueckgenommen, a.zurueckgenommen);
+    EXPECT_EQ(b.abgelehnt, a.abgelehnt);
+    EXPECT_EQ(b.ziele, a.ziele);
+    EXPECT_EQ(b.geschnitten, a.geschnitten);
+    EXPECT_EQ(b.tiefste, a.tiefste);
+    EXPECT_EQ(b.knotenGesamt, a.knotenGesamt);
+    EXPECT_EQ(b.jeTiefe, a.jeTiefe);
+    ASSERT_EQ(knapp.weg().size(), voll.weg().size());
+    for (size_t k = 0; k < voll.weg().size(); ++k) EXPECT_EQ(knapp.weg()[k].text, voll.weg()[k].text);
+    EXPECT_EQ(knapp.zahlen().zuegeGespeichert, std::min<int64_t>(1, a.gezogen));
+  }
+}
+
 // A run control in demonstration mode: every pause reads what the window would show, then ends
 // the pause as the window does.
 class TVorfuehrSteuerung : public TLaufSteuerung {
