@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -1173,3 +1175,122 @@ TEST_F(GraphFaerbung, AbbruchZeigtDenGraphen) {
 }
 
 }  // namespace
+
+// Undo and redo of the drawing's edits: a node added (isolated or on an edge), moved by a drag
+// (one step however many moves), deleted with its edges, an edge added, cut or deleted, and
+// "Neuer Graph". Undone one by one the drawing is as loaded (model and picture) and closing asks
+// nothing; redone it is as edited, step by step.
+class GraphRueckgaengig : public GraphReiseLauf {
+ protected:
+  void SetUp() override {
+    GraphReiseLauf::SetUp();
+    zurueck = finde<QAction>("ActionRueckgaengig");
+    vor = finde<QAction>("ActionWiederholen");
+  }
+  // The drawing as its file holds it, which is all of it.
+  std::string inhalt() { return euklidGraphDatei::bytes(g()); }
+  void ziehen(std::pair<int, int> von, std::vector<std::pair<int, int>> weg) {
+    klick("SpeedButtonKnotenZiehen");
+    maus(QEvent::MouseButtonPress, von.first, von.second);
+    for (auto [x, y] : weg) maus(QEvent::MouseMove, x, y);
+    maus(QEvent::MouseButtonRelease, weg.back().first, weg.back().second);
+  }
+  // Loaded from a file: the stack starts empty.
+  void ladenAus(std::initializer_list<std::pair<int, int>> punkte) {
+    knotenSetzen(punkte);
+    dialoge->dateinamen.push_back(pfad("start.gph"));
+    klick("SpeedButtonReise2Speichern");
+    dialoge->dateinamen.push_back(pfad("start.gph"));
+    klick("SpeedButtonReise2Oeffnen");
+    dialoge->leeren();
+  }
+
+  QAction* zurueck = nullptr;
+  QAction* vor = nullptr;
+};
+
+TEST_F(GraphRueckgaengig, JedeAenderungEinSchritt) {
+  ladenAus({{100, 100}, {300, 100}});
+  ASSERT_EQ(seite->undoStapel()->count(), 0);
+  EXPECT_FALSE(zurueck->isEnabled());
+  const QImage geladenBild = zeichnung();
+  struct TSchritt {
+    std::function<void()> tun;
+    QString name;
+  };
+  const std::vector<TSchritt> schritte = {
+      {[&] { knotenSetzen({{200, 300}}); }, "Knoten einfügen"},
+      {[&] { kanteSetzen({100, 100}, {300, 100}); }, "Kante einfügen"},
+      {[&] { kanteSetzen({300, 100}, {200, 300}); }, "Kante einfügen"},
+      {[&] {
+         klick("SpeedButtonKnotenAufKanteEingeben");
+         klicken(200, 100);
+       },
+       "Knoten auf Kante einfügen"},
+      {[&] { ziehen({200, 300}, {{215, 310}, {230, 320}, {260, 340}}); }, "Knoten ziehen"},
+      {[&] { knotenSetzen({{500, 300}}); }, "Knoten einfügen"},
+      {[&] { kanteSetzen({100, 100}, {500, 300}); }, "Kante einfügen"},
+      {[&] {
+         klick("SpeedButtonKanteLoeschen");
+         klicken(420, 260);  // on the edge 100,100 - 500,300
+       },
+       "Kante löschen"},
+      {[&] {
+         klick("SpeedButtonKnotenLoeschen");
+         klicken(300, 100);  // with its two edges
+       },
+       "Knoten löschen"},
+      {[&] { klick("SpeedButtonReise2Neu"); }, "Neuer Graph"},
+  };
+  std::vector<std::string> staende{inhalt()};
+  for (const TSchritt& s : schritte) {
+    s.tun();
+    staende.push_back(inhalt());
+    EXPECT_EQ(zurueck->toolTip(), "Rückgängig: " + s.name);
+  }
+  // One step each; the drag is one however far it went.
+  EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
+  for (std::size_t i = schritte.size(); i-- > 0;) {
+    zurueck->trigger();
+    EXPECT_EQ(inhalt(), staende[i]) << i;
+    EXPECT_EQ(vor->toolTip(), "Wiederholen: " + schritte[i].name);
+  }
+  EXPECT_EQ(zeichnung(), geladenBild);
+  EXPECT_FALSE(zurueck->isEnabled());
+  EXPECT_FALSE(seite->geaendert());
+  for (std::size_t i = 1; i <= schritte.size(); ++i) {
+    vor->trigger();
+    EXPECT_EQ(inhalt(), staende[i]) << i;
+  }
+  EXPECT_EQ(text(), "");
+  // Back to the loaded drawing: closing asks nothing.
+  while (zurueck->isEnabled()) zurueck->trigger();
+  EXPECT_EQ(zeichnung(), geladenBild);
+  dialoge->leeren();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(Art::frageMitAbbrechen).isEmpty());
+}
+
+// A search marks the drawing but is no step: afterwards undo gives the drawing before the last
+// edit and redo the one after it, exactly, drawn plain.
+TEST_F(GraphRueckgaengig, LaufIstKeinSchritt) {
+  graphBauen({{100, 100}, {300, 100}, {500, 100}}, {{0, 1}});
+  const std::string ohneKante = inhalt();
+  const QImage ohneKanteBild = zeichnung();
+  kanteSetzen({300, 100}, {500, 100});
+  klick("SpeedButtonKnotenZiehen");
+  const std::string mitKante = inhalt();
+  const QImage mitKanteBild = zeichnung();
+  const int schritte = seite->undoStapel()->count();
+  klick("BitBtnEuler");
+  ASSERT_EQ(aufKante(1, 0), fuchsia);
+  EXPECT_EQ(inhalt(), mitKante);
+  EXPECT_EQ(seite->undoStapel()->count(), schritte);
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig: Kante einfügen");
+  zurueck->trigger();
+  EXPECT_EQ(inhalt(), ohneKante);
+  EXPECT_EQ(zeichnung(), ohneKanteBild);
+  vor->trigger();
+  EXPECT_EQ(inhalt(), mitKante);
+  EXPECT_EQ(zeichnung(), mitKanteBild);
+}
