@@ -42,8 +42,9 @@ TRueckgaengig::TRueckgaengig(QWidget* f, QWidget* leiste, int x, std::function<b
                                           ActionRueckgaengig->icon(), x);
   SpeedButtonWiederholen = werkzeugKnopf(leiste, "SpeedButtonWiederholen", ActionWiederholen->text(),
                                          ActionWiederholen->icon(), x + 27);
-  SpeedButtonRueckgaengig->setDefaultAction(ActionRueckgaengig);
-  SpeedButtonWiederholen->setDefaultAction(ActionWiederholen);
+  // Only the picture on the buttons, as on their neighbours; they follow their actions.
+  connect(SpeedButtonRueckgaengig, &QToolButton::clicked, ActionRueckgaengig, &QAction::trigger);
+  connect(SpeedButtonWiederholen, &QToolButton::clicked, ActionWiederholen, &QAction::trigger);
   connect(&gruppe, &QUndoGroup::activeStackChanged, this, &TRueckgaengig::aktualisieren);
   aktualisieren();
 }
@@ -68,7 +69,8 @@ void TRueckgaengig::aktualisieren() {
   auto setzen = [&](QAction* a, TSpeedButton* knopf, bool kann, const QString& was) {
     a->setEnabled(frei && kann);
     a->setToolTip(kann && !was.isEmpty() ? a->text() + QStringLiteral(": ") + was : a->text());
-    // The run's lock enables every tool button again when it ends: the button keeps to its action.
+    knopf->setToolTip(a->toolTip());
+    // Set every time: the run's lock enables every tool button again when it ends.
     knopf->setEnabled(a->isEnabled());
   };
   setzen(ActionRueckgaengig, SpeedButtonRueckgaengig, gruppe.canUndo(), gruppe.undoText());

@@ -7,10 +7,14 @@
 
 #include "app/LeinwandWidget.h"
 #include "app/Ordner.h"
+#include "app/StringGrid.h"
+#include "puzzles/ChinaSeite.h"
 #include "puzzles/LabyBild.h"
 #include "puzzles/LabySeite.h"
 #include "sudoku/SudokuSeite.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -39,8 +43,11 @@ class Rueckgaengig : public GuiTest {
 TEST_F(Rueckgaengig, Werkzeugleiste) {
   auto* knopfZurueck = finde<QToolButton>("SpeedButtonRueckgaengig");
   auto* knopfVor = finde<QToolButton>("SpeedButtonWiederholen");
-  EXPECT_EQ(knopfZurueck->defaultAction(), zurueck);
-  EXPECT_EQ(knopfVor->defaultAction(), vor);
+  // Only their pictures: the names are in the tips.
+  EXPECT_EQ(knopfZurueck->text(), "");
+  EXPECT_EQ(knopfZurueck->toolTip(), "Rückgängig");
+  EXPECT_EQ(knopfVor->toolTip(), "Wiederholen");
+  EXPECT_FALSE(knopfZurueck->icon().isNull());
   EXPECT_EQ(zurueck->text(), "Rückgängig");
   EXPECT_EQ(vor->text(), "Wiederholen");
   EXPECT_FALSE(zurueck->icon().isNull());
@@ -114,10 +121,73 @@ TEST_F(Rueckgaengig, JedeSeiteIhrStapel) {
   taste(Qt::Key_Z, Qt::ControlModifier);
   seiteZeigen(laby->blatt());
   EXPECT_EQ(laby->undoStapel()->count(), 1);
-  taste(Qt::Key_Z, Qt::ControlModifier);
+  klick("SpeedButtonRueckgaengig");
   EXPECT_EQ(laby->entwurf, TLabyEntwurf());
+  EXPECT_EQ(finde<QToolButton>("SpeedButtonWiederholen")->toolTip(), "Wiederholen: Wand setzen");
+  klick("SpeedButtonWiederholen");
+  EXPECT_NE(laby->entwurf, TLabyEntwurf());
+  klick("SpeedButtonRueckgaengig");
   EXPECT_EQ(seite("TabSheetSudoku").undoStapel()->count(), 1);
   EXPECT_EQ(seite("TabSheetSudoku").undoStapel()->index(), 1);
+}
+
+// The smaller inputs: the boxes' start row, the sliding puzzle's start and the knapsack's table.
+// Each change is one step; undone they are as at the start, redone as changed.
+TEST_F(Rueckgaengig, KleineEingaben) {
+  const auto tippen = [&](QTableWidget* grid, int zeile, int spalte, const QString& text) {
+    grid->setCurrentCell(zeile, spalte);
+    for (const QChar z : text) {
+      QWidget* ziel = offenerEditor(grid) ? static_cast<QWidget*>(offenerEditor(grid)) : grid;
+      tasteDruecken(ziel, Qt::Key_0 + z.digitValue(), QString(z));
+    }
+    ASSERT_NE(offenerEditor(grid), nullptr);
+    tasteDruecken(offenerEditor(grid), Qt::Key_Return);
+    // A grid without a key handler of its page takes the text as Qt's delegate does: queued.
+    QApplication::processEvents();
+  };
+  auto* china = seiteVon<TChinaSeite>(*form);
+  ASSERT_NE(china, nullptr);
+  struct TSchritt {
+    std::function<void(QTableWidget*)> tun;
+    QString name;
+  };
+  struct TFall {
+    const char* blatt;
+    const char* gitter;
+    std::vector<TSchritt> schritte;
+  };
+  const std::vector<TFall> faelle = {
+      {"TabSheetChina",
+       "StringGridChinaStart",
+       {{[&](QTableWidget*) { china->StringGridChinaStartMouseDown(0); }, "Startzeile ändern"},
+        {[&](QTableWidget*) { china->StringGridChinaStartMouseDown(8); }, "Startzeile ändern"}}},
+      {"TabSheetPuzzle",
+       "StringGridPuzzle",
+       {{[&](QTableWidget* g) { tippen(g, 0, 0, "7"); }, "Zahl eingeben"},
+        {[&](QTableWidget*) { klick("BitBtnPuzzleReset"); }, "Zielstellung setzen"}}},
+      {"TabSheetRucksack",
+       "StringGridRucksack",
+       {{[&](QTableWidget* g) { tippen(g, 1, 2, "42"); }, "Eintrag ändern"},
+        {[&](QTableWidget* g) {
+           g->setCurrentCell(2, 5);
+           tasteDruecken(g, Qt::Key_Delete, "\x7f");
+         },
+         "Eintrag löschen"}}},
+  };
+  for (const TFall& f : faelle) {
+    SCOPED_TRACE(f.blatt);
+    seiteZeigen(blatt(f.blatt));
+    auto* grid = finde<QTableWidget>(f.gitter);
+    std::vector<TBearbeitungsSchritt> schritte;
+    for (const TSchritt& t : f.schritte) schritte.push_back({[&t, grid] { t.tun(grid); }, t.name});
+    // Through the keys, as the user does.
+    schritteHinUndZurueck<QStringList>(zurueck, vor, schritte, [grid] { return stringGrid::texte(grid); },
+                                       [this](QAction* a) {
+                                         if (a == zurueck) taste(Qt::Key_Z, Qt::ControlModifier);
+                                         else taste(Qt::Key_Y, Qt::ControlModifier);
+                                       });
+    EXPECT_EQ(seite(f.blatt).undoStapel()->count(), static_cast<int>(f.schritte.size()));
+  }
 }
 
 }  // namespace

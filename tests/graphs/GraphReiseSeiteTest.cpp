@@ -20,6 +20,7 @@
 #include "lib/wertStrom.h"
 #include "puzzles/LabySeite.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 
 namespace {
 
@@ -1214,11 +1215,7 @@ TEST_F(GraphRueckgaengig, JedeAenderungEinSchritt) {
   ASSERT_EQ(seite->undoStapel()->count(), 0);
   EXPECT_FALSE(zurueck->isEnabled());
   const QImage geladenBild = zeichnung();
-  struct TSchritt {
-    std::function<void()> tun;
-    QString name;
-  };
-  const std::vector<TSchritt> schritte = {
+  const std::vector<TBearbeitungsSchritt> schritte = {
       {[&] { knotenSetzen({{200, 300}}); }, "Knoten einfügen"},
       {[&] { kanteSetzen({100, 100}, {300, 100}); }, "Kante einfügen"},
       {[&] { kanteSetzen({300, 100}, {200, 300}); }, "Kante einfügen"},
@@ -1242,26 +1239,9 @@ TEST_F(GraphRueckgaengig, JedeAenderungEinSchritt) {
        "Knoten löschen"},
       {[&] { klick("SpeedButtonReise2Neu"); }, "Neuer Graph"},
   };
-  std::vector<std::string> staende{inhalt()};
-  for (const TSchritt& s : schritte) {
-    s.tun();
-    staende.push_back(inhalt());
-    EXPECT_EQ(zurueck->toolTip(), "Rückgängig: " + s.name);
-  }
+  schritteHinUndZurueck<std::string>(zurueck, vor, schritte, [&] { return inhalt(); });
   // One step each; the drag is one however far it went.
   EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
-  for (std::size_t i = schritte.size(); i-- > 0;) {
-    zurueck->trigger();
-    EXPECT_EQ(inhalt(), staende[i]) << i;
-    EXPECT_EQ(vor->toolTip(), "Wiederholen: " + schritte[i].name);
-  }
-  EXPECT_EQ(zeichnung(), geladenBild);
-  EXPECT_FALSE(zurueck->isEnabled());
-  EXPECT_FALSE(seite->geaendert());
-  for (std::size_t i = 1; i <= schritte.size(); ++i) {
-    vor->trigger();
-    EXPECT_EQ(inhalt(), staende[i]) << i;
-  }
   EXPECT_EQ(text(), "");
   // Back to the loaded drawing: closing asks nothing.
   while (zurueck->isEnabled()) zurueck->trigger();

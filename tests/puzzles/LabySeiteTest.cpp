@@ -21,6 +21,7 @@
 #include "puzzles/LabyDatei.h"
 #include "puzzles/LabySeite.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 
 namespace {
 
@@ -661,11 +662,12 @@ TEST_F(LabyRueckgaengig, JederKlickEinSchritt) {
   EXPECT_FALSE(zurueck->isEnabled());
   EXPECT_FALSE(vor->isEnabled());
   EXPECT_EQ(zurueck->toolTip(), "Rückgängig");
-  struct TSchritt {
-    std::function<void()> tun;
-    QString name;
-  };
-  const std::vector<TSchritt> schritte = {
+  // A click that changes nothing is no step: the woman's mode on a wall.
+  klick("SpeedButtonLabyFrau");
+  zelleKlicken(0, 5);
+  EXPECT_EQ(seite->undoStapel()->count(), 0);
+  klick("SpeedButtonLabyWand");
+  const std::vector<TBearbeitungsSchritt> schritte = {
       {[&] { zelleKlicken(1, 0); }, "Wand setzen"},
       {[&] { zelleKlicken(0, 2); }, "Wand entfernen"},
       {[&] {
@@ -681,40 +683,16 @@ TEST_F(LabyRueckgaengig, JederKlickEinSchritt) {
        "Frau entfernen"},
       {[&] { klick("SpeedBtnLabyNeu"); }, "Neues Labyrinth"},
   };
-  // A click that changes nothing is no step: the woman's mode on a wall.
-  klick("SpeedButtonLabyFrau");
-  zelleKlicken(0, 5);
-  EXPECT_EQ(seite->undoStapel()->count(), 0);
-  klick("SpeedButtonLabyWand");
-  std::vector<TStand> staende{stand()};
-  for (const TSchritt& s : schritte) {
-    s.tun();
-    staende.push_back(stand());
-    ASSERT_NE(staende.back(), staende[staende.size() - 2]) << s.name.toStdString();
-    EXPECT_TRUE(zurueck->isEnabled());
-    EXPECT_EQ(zurueck->toolTip(), "Rückgängig: " + s.name);
-  }
+  const auto staende = schritteHinUndZurueck<TStand>(zurueck, vor, schritte, [&] { return stand(); });
   EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
-  // Undo all, one by one.
-  for (std::size_t i = schritte.size(); i-- > 0;) {
-    zurueck->trigger();
-    EXPECT_EQ(stand(), staende[i]) << i;
-    EXPECT_EQ(vor->toolTip(), "Wiederholen: " + schritte[i].name);
-  }
-  EXPECT_FALSE(zurueck->isEnabled());
-  EXPECT_TRUE(vor->isEnabled());
+  // Changed from the loaded maze, except when it is empty (it holds nothing to keep).
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk");
+  zurueck->trigger();
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk*");
+  for (std::size_t i = 1; i < schritte.size(); ++i) zurueck->trigger();
+  ASSERT_EQ(stand(), staende[0]);
   EXPECT_FALSE(seite->geaendert());
   EXPECT_EQ(form->windowTitle(), "Knobelwerk");
-  // Redo all, one by one.
-  for (std::size_t i = 1; i <= schritte.size(); ++i) {
-    vor->trigger();
-    EXPECT_EQ(stand(), staende[i]) << i;
-    // Changed from the loaded maze, except when it is empty (it holds nothing to keep).
-    EXPECT_EQ(form->windowTitle(), i < schritte.size() ? "Knobelwerk*" : "Knobelwerk") << i;
-  }
-  EXPECT_FALSE(vor->isEnabled());
-  for (std::size_t i = 0; i < schritte.size(); ++i) zurueck->trigger();
-  ASSERT_EQ(stand(), staende[0]);
   dialoge->leeren();
   EXPECT_TRUE(form->close());
   EXPECT_TRUE(dialoge->texte(TSkriptDialoge::Art::frageMitAbbrechen).isEmpty());

@@ -11,6 +11,7 @@
 
 #include "app/Seitenbau.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 #include "support/StringGridBedienung.h"
 
 namespace {
@@ -403,11 +404,7 @@ TEST_F(MatrixReiseSeite, RueckgaengigUndWiederholen) {
     tasteDruecken(editor(), Qt::Key_Return);
   };
   EXPECT_FALSE(zurueck->isEnabled());
-  struct TSchritt {
-    std::function<void()> tun;
-    QString name;
-  };
-  const std::vector<TSchritt> schritte = {
+  const std::vector<TBearbeitungsSchritt> schritte = {
       {[&] { tippen(2, 5, "17"); }, "Entfernung ändern"},
       {[&] {
          grid->setCurrentCell(4, 3);
@@ -416,25 +413,9 @@ TEST_F(MatrixReiseSeite, RueckgaengigUndWiederholen) {
        "Entfernung löschen"},
       {[&] { tippen(1, 3, "9"); }, "Entfernung ändern"},
   };
-  std::vector<QStringList> staende{alle()};
-  for (const TSchritt& s : schritte) {
-    s.tun();
-    staende.push_back(alle());
-    EXPECT_NE(staende.back(), staende[staende.size() - 2]) << s.name.toStdString();
-    EXPECT_EQ(zurueck->toolTip(), "Rückgängig: " + s.name);
-  }
+  const auto staende = schritteHinUndZurueck<QStringList>(zurueck, vor, schritte, alle);
   EXPECT_EQ(zelle(5, 2), "17");
   EXPECT_EQ(zelle(2, 5), "17");
-  for (std::size_t i = schritte.size(); i-- > 0;) {
-    zurueck->trigger();
-    EXPECT_EQ(alle(), staende[i]) << i;
-    EXPECT_EQ(vor->toolTip(), "Wiederholen: " + schritte[i].name);
-  }
-  EXPECT_FALSE(zurueck->isEnabled());
-  for (std::size_t i = 1; i <= schritte.size(); ++i) {
-    vor->trigger();
-    EXPECT_EQ(alle(), staende[i]) << i;
-  }
   // Typing after an undo still mirrors: the page's own writing is over.
   zurueck->trigger();
   tippen(3, 1, "8");

@@ -19,6 +19,7 @@
 #include "sudoku/SudokuSeite.h"
 #include "sudoku/sudoku2.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 #include "support/StringGridBedienung.h"
 
 namespace {
@@ -732,39 +733,18 @@ TEST_F(SudokuRueckgaengig, JedeEingabeEinSchritt) {
   auto* vor = finde<QAction>("ActionWiederholen");
   EXPECT_FALSE(zurueck->isEnabled());
   const TStand geladen = stand();
-  struct TSchritt {
-    std::function<void()> tun;
-    QString name;
-  };
-  const std::vector<TSchritt> schritte = {
+  const std::vector<TBearbeitungsSchritt> schritte = {
       {[&] { tippen(1, 1, '5'); }, "Ziffer eingeben"},
       {[&] { loeschen(4, 1); }, "Ziffer löschen"},
       {[&] { tippen(5, 1, '7'); }, "Ziffer eingeben"},
       {[&] { klick("SpeedButtonSudokuNeu"); }, "Sudoku löschen"},
   };
-  std::vector<TStand> staende{geladen};
-  for (const TSchritt& s : schritte) {
-    s.tun();
-    staende.push_back(stand());
-    EXPECT_NE(staende.back(), staende[staende.size() - 2]) << s.name.toStdString();
-    EXPECT_EQ(zurueck->toolTip(), "Rückgängig: " + s.name);
-  }
-  EXPECT_EQ(gelesen().substr(0, 9), "000000000");
+  schritteHinUndZurueck<TStand>(zurueck, vor, schritte, [&] { return stand(); });
+  EXPECT_EQ(gelesen(), std::string(81, '0'));
   // Moving about and a cell left as it was are no steps.
   grid->setCurrentCell(2, 2);
   loeschen(3, 3);
   EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
-  for (std::size_t i = schritte.size(); i-- > 0;) {
-    zurueck->trigger();
-    EXPECT_EQ(stand(), staende[i]) << i;
-    EXPECT_EQ(vor->toolTip(), "Wiederholen: " + schritte[i].name);
-  }
-  EXPECT_EQ(stand(), geladen);
-  EXPECT_FALSE(zurueck->isEnabled());
-  for (std::size_t i = 1; i <= schritte.size(); ++i) {
-    vor->trigger();
-    EXPECT_EQ(stand(), staende[i]) << i;
-  }
   // After a solve, which fills the grid, undo gives the grid before the last edit exactly.
   while (zurueck->isEnabled()) zurueck->trigger();
   ASSERT_EQ(stand(), geladen);
