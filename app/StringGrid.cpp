@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -116,8 +117,12 @@ void tastenHandlerSetzen(QTableWidget* grid, TTastenHandler handler) {
   grid->installEventFilter(new TGitterFilter(grid, std::move(handler)));
 }
 
-void bearbeitetSetzen(QTableWidget* grid, std::function<void(const QString& neu)> handler) {
-  if (auto* delegate = dynamic_cast<TZellDelegate*>(grid->itemDelegate())) delegate->bearbeitet = std::move(handler);
+void bearbeitetSetzen(QTableWidget* grid, QObject* seite, std::function<void(const QString& neu)> handler) {
+  auto* delegate = dynamic_cast<TZellDelegate*>(grid->itemDelegate());
+  if (!delegate) return;
+  delegate->bearbeitet = [lebt = QPointer<QObject>(seite), handler = std::move(handler)](const QString& neu) {
+    if (lebt) handler(neu);
+  };
 }
 
 bool getippt(const QKeyEvent* taste) {

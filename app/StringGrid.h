@@ -55,8 +55,10 @@ void groesseAnpassen(QTableWidget* grid);
 QTableWidgetItem* festeZelle(const QString& text, const QWidget* grid);
 // The page's key handler for the grid and its cell editor (the grid's delegate a TZellDelegate).
 void tastenHandlerSetzen(QTableWidget* grid, TTastenHandler handler);
-// What the page does when the user has edited a cell (see TZellDelegate::bearbeitet).
-void bearbeitetSetzen(QTableWidget* grid, std::function<void(const QString& neu)> handler);
+// What the page does when the user has edited a cell (see TZellDelegate::bearbeitet), for as
+// long as the page lives: the grid outlives its page when the window closes, and an open cell
+// editor then commits its text.
+void bearbeitetSetzen(QTableWidget* grid, QObject* seite, std::function<void(const QString& neu)> handler);
 // A key that types into a cell (digits, letters, Backspace, Ctrl+V …), as opposed to one that
 // would move, commit or cancel.
 bool getippt(const QKeyEvent* taste);

@@ -61,7 +61,7 @@ TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
   connect(BitBtnPuzzleDemoBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick);
   connect(BitBtnPuzzleAusfuehren, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick);
 
-  stringGrid::bearbeitetSetzen(StringGridPuzzle, [this](const QString& neu) {
+  stringGrid::bearbeitetSetzen(StringGridPuzzle, this, [this](const QString& neu) {
     bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Feld leeren") : QStringLiteral("Zahl eingeben"));
   });
 

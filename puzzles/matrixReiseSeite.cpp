@@ -79,7 +79,7 @@ TMatrixReiseSeite::TMatrixReiseSeite(TSeitenHost& h)
   connect(BitBtnNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnNaechsterNachbarClick);
   connect(BitBtnDemoNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick);
 
-  stringGrid::bearbeitetSetzen(StringGridReise, [this](const QString& neu) {
+  stringGrid::bearbeitetSetzen(StringGridReise, this, [this](const QString& neu) {
     bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Entfernung löschen")
                                                    : QStringLiteral("Entfernung ändern"));
   });

@@ -129,7 +129,7 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
   stringGrid::tastenHandlerSetzen(StringGridSudoku,
                                   [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); });
   stringGrid::kopfzellenSperren(StringGridSudoku, 1, 1);
-  stringGrid::bearbeitetSetzen(StringGridSudoku, [this](const QString& neu) {
+  stringGrid::bearbeitetSetzen(StringGridSudoku, this, [this](const QString& neu) {
     bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Ziffer löschen") : QStringLiteral("Ziffer eingeben"));
   });
   StringGridSudoku->setCurrentCell(1, 1);
