@@ -1,8 +1,9 @@
 #pragma once
 // One page of the main window, as the window sees it: its title and sheet, the widget that takes
 // the keyboard after a run, the name a run of it shows in the panel, where cancel finds its
-// running search, the parts of its picture for the classroom, and the file kind it opens and
-// saves. Everything else (its controls, handlers and models) is the page's own.
+// running search, the parts of its picture for the classroom, the file kind it opens and saves,
+// and the undo stack of its edits. Everything else (its controls, handlers and models) is the
+// page's own.
 
 #include <QObject>
 #include <QString>
@@ -12,6 +13,7 @@
 #include "app/DateiArt.h"
 #include "app/SeitenHost.h"
 
+class QUndoStack;
 class QWidget;
 class TLeinwand;
 
@@ -74,6 +76,9 @@ class TSeite : public QObject {
   virtual bool geaendert() const { return false; }
   // Saves it (false: not saved, the window stays open).
   virtual bool speichern() { return true; }
+
+  // The undo stack of a page that edits (one command per user action); none for the others.
+  virtual QUndoStack* undoStapel() { return nullptr; }
 
  protected:
   TSeitenHost& host;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -40,6 +41,11 @@ bool TZellDelegate::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::KeyPress && tasten && tasten(objekt, static_cast<QKeyEvent*>(ereignis)))
     return true;
   return QStyledItemDelegate::eventFilter(objekt, ereignis);
+}
+
+void TZellDelegate::setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const {
+  QStyledItemDelegate::setModelData(editor, modell, index);
+  if (bearbeitet) bearbeitet(index.data().toString());
 }
 
 namespace {
@@ -111,6 +117,14 @@ void tastenHandlerSetzen(QTableWidget* grid, TTastenHandler handler) {
   grid->installEventFilter(new TGitterFilter(grid, std::move(handler)));
 }
 
+void bearbeitetSetzen(QTableWidget* grid, QObject* seite, std::function<void(const QString& neu)> handler) {
+  auto* delegate = dynamic_cast<TZellDelegate*>(grid->itemDelegate());
+  if (!delegate) return;
+  delegate->bearbeitet = [lebt = QPointer<QObject>(seite), handler = std::move(handler)](const QString& neu) {
+    if (lebt) handler(neu);
+  };
+}
+
 bool getippt(const QKeyEvent* taste) {
   const QString text = taste->text();
   if (text.isEmpty()) return false;
@@ -173,7 +187,11 @@ bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste, int l
     case Qt::Key_Up: gehe(r <= 1 ? letzteZeile : r - 1, c); return true;
     case Qt::Key_Down: gehe(r >= letzteZeile ? 1 : r + 1, c); return true;
     case Qt::Key_Delete:
-      if (QTableWidgetItem* item = grid->currentItem()) item->setText(QString());
+      if (QTableWidgetItem* item = grid->currentItem()) {
+        item->setText(QString());
+        if (auto* delegate = dynamic_cast<TZellDelegate*>(grid->itemDelegate()); delegate && delegate->bearbeitet)
+          delegate->bearbeitet(QString());
+      }
       // An open editor would write its text back: it is emptied as well.
       if (editor) editor->clear();
       return true;
@@ -195,6 +213,22 @@ void textSetzen(QTableWidget* grid, int zeile, int spalte, const QString& text) 
     item->setText(text);
   } else {
     grid->setItem(zeile, spalte, new QTableWidgetItem(text));
+  }
+}
+
+QStringList texte(const QTableWidget* grid) {
+  QStringList t;
+  for (int zeile = 0; zeile < grid->rowCount(); ++zeile)
+    for (int spalte = 0; spalte < grid->columnCount(); ++spalte) t << text(grid, zeile, spalte);
+  return t;
+}
+
+void texteSetzen(QTableWidget* grid, const QStringList& t) {
+  for (int zeile = 0; zeile < grid->rowCount(); ++zeile) {
+    for (int spalte = 0; spalte < grid->columnCount(); ++spalte) {
+      const qsizetype i = static_cast<qsizetype>(zeile) * grid->columnCount() + spalte;
+      if (i < t.size() && text(grid, zeile, spalte) != t[i]) textSetzen(grid, zeile, spalte, t[i]);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // and a page handler that sees every key of the grid and of its open cell editor first.
 
 #include <QString>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -25,6 +26,12 @@ class TZellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   TTastenHandler tasten;
+  // A user's edit of a cell has ended (typed text taken, or the cell emptied with Delete), with
+  // the cell's new text; the page's own handlers of the change have run. Not called when the
+  // page writes cells itself.
+  std::function<void(const QString& neu)> bearbeitet;
+
+  void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override;
 
   // Headings are drawn like a grid's fixed cells: button face, text close to the left edge,
   // narrowed rather than cut when a word is wider than its column.
@@ -48,6 +55,10 @@ void groesseAnpassen(QTableWidget* grid);
 QTableWidgetItem* festeZelle(const QString& text, const QWidget* grid);
 // The page's key handler for the grid and its cell editor (the grid's delegate a TZellDelegate).
 void tastenHandlerSetzen(QTableWidget* grid, TTastenHandler handler);
+// What the page does when the user has edited a cell (see TZellDelegate::bearbeitet), for as
+// long as the page lives: the grid outlives its page when the window closes, and an open cell
+// editor then commits its text.
+void bearbeitetSetzen(QTableWidget* grid, QObject* seite, std::function<void(const QString& neu)> handler);
 // A key that types into a cell (digits, letters, Backspace, Ctrl+V …), as opposed to one that
 // would move, commit or cancel.
 bool getippt(const QKeyEvent* taste);
@@ -65,5 +76,9 @@ bool tasteUmlaufend(QTableWidget* grid, QObject* quelle, QKeyEvent* taste);
 QString text(const QTableWidget* grid, int zeile, int spalte);
 // Sets the text of a cell, creating its item when needed.
 void textSetzen(QTableWidget* grid, int zeile, int spalte, const QString& text);
+// The texts of all cells, row by row: what undo keeps of a grid.
+QStringList texte(const QTableWidget* grid);
+// Writes them back; a cell that holds its text already is left alone (its item, its alignment).
+void texteSetzen(QTableWidget* grid, const QStringList& texte);
 
 }  // namespace stringGrid

@@ -128,6 +128,8 @@ QIcon ausThema(const char* name, QStyle::StandardPixmap ersatz) {
 QIcon dateiNeu() { return ausThema("document-new", QStyle::SP_FileIcon); }
 QIcon dateiOeffnen() { return ausThema("document-open", QStyle::SP_DialogOpenButton); }
 QIcon dateiSpeichern() { return ausThema("document-save", QStyle::SP_DialogSaveButton); }
+QIcon rueckgaengig() { return ausThema("edit-undo", QStyle::SP_ArrowBack); }
+QIcon wiederholen() { return ausThema("edit-redo", QStyle::SP_ArrowForward); }
 
 QIcon gemalt(int groesse, const std::function<void(QPainter&)>& malen) {
   QPixmap pm(groesse, groesse);

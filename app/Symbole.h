@@ -19,10 +19,12 @@ QIcon zurueck();
 QIcon suchbaum();
 QPixmap programm();
 
-// New, open and save: from the desktop's icon theme, else Qt's standard pictures.
+// New, open, save, undo and redo: from the desktop's icon theme, else Qt's standard pictures.
 QIcon dateiNeu();
 QIcon dateiOeffnen();
 QIcon dateiSpeichern();
+QIcon rueckgaengig();
+QIcon wiederholen();
 
 // A square picture of the given size, painted with smoothing on a transparent ground: for the
 // tool buttons no theme has a picture for.

@@ -17,6 +17,7 @@
 #include "app/FormSuchbaum.h"
 #include "app/LaufProtokoll.h"
 #include "app/MessreiheAufruf.h"
+#include "app/Rueckgaengig.h"
 #include "app/Schrift.h"
 #include "app/Seite.h"
 #include "app/Seitenliste.h"
@@ -67,10 +68,14 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   new TAusgabe(*this, toolbar, 29);
   new TAnsicht(*this, toolbar, 83);
   new TMessreiheAufruf(*this, toolbar, 124);
-  auto* trenner = new QFrame(toolbar);
-  trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-  trenner->setGeometry(151, 4, 2, 21);
-  SpeedButtonBeenden = werkzeugKnopf(toolbar, "SpeedButtonBeenden", QStringLiteral("Beenden"), symbole::beenden(), 157);
+  for (const int x : {151, 211}) {
+    auto* trenner = new QFrame(toolbar);
+    trenner->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    trenner->setGeometry(x, 4, 2, 21);
+  }
+  // Undo and redo between two separators: they act on the page on show, not on a run.
+  rueckgaengig = new TRueckgaengig(this, toolbar, 157, [this] { return protokollObj && laufAktiv(); });
+  SpeedButtonBeenden = werkzeugKnopf(toolbar, "SpeedButtonBeenden", QStringLiteral("Beenden"), symbole::beenden(), 217);
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 
@@ -104,12 +109,14 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
                                     *steuerungObj, *zurueck, this);
   // The locked page lost the keyboard: its main input takes it back, so that typing can go on.
   connect(protokollObj, &TLaufProtokoll::laufBeendet, this, [this] {
+    rueckgaengig->aktualisieren();
     if (TSeite* s = gezeigteSeite()) s->eingabeFokussieren();
   });
 
   // The pages build their controls and long-lived objects, and become the tabs, in tab order.
   seitenListe = seitenErzeugen(*this);
   for (const auto& seite : seitenListe) PageControl->addTab(seite->blatt(), seite->titel());
+  rueckgaengig->seitenAnmelden(seitenListe);
 
   connect(PageControl, &QTabWidget::currentChanged, this, &TForm1::seiteGezeigt);
   PageControl->setCurrentWidget(seitenListe[seitenStart]->blatt());
@@ -171,6 +178,8 @@ TForm1::~TForm1() {
   // The "Suchbaum" window reads this window's recorder and reports to it: it goes before them.
   disconnect(FormSuchbaum, nullptr, this, nullptr);
   delete FormSuchbaum;
+  // Undo follows the pages' stacks: it goes before them.
+  delete rueckgaengig;
   // Pages own models that draw on this window's widgets: they go first.
   seitenListe.clear();
   meldung::anzeigeSetzen(nullptr);
@@ -183,11 +192,13 @@ TLaufSteuerung& TForm1::laufSteuerung() { return *steuerungObj; }
 
 std::unique_ptr<TLauf> TForm1::laufBeginnen(TSeite& seite, const TLaufWunsch& wunsch) {
   protokollObj->seiteSetzen(&seite);
-  return std::make_unique<TLauf>(*protokollObj, wunsch);
+  auto lauf = std::make_unique<TLauf>(*protokollObj, wunsch);
+  rueckgaengig->aktualisieren();
+  return lauf;
 }
 
 void TForm1::demonstrieren(const std::function<void()>& lauf) {
-  zurueck->demonstrieren(lauf, [this] { return laufAktiv(); });
+  zurueck->demonstrieren(lauf, [this] { return protokollObj && laufAktiv(); });
 }
 
 bool TForm1::laufAktiv() const { return protokollObj->laufAktiv(); }
@@ -221,6 +232,7 @@ int32_t TForm1::pausenNummer() const { return zurueck->pausenNummer(); }
 bool TForm1::schrittZurueckAnstehend() const { return zurueck->anstehend(); }
 
 void TForm1::seiteGezeigt(int) {
+  rueckgaengig->seiteGezeigt(gezeigteSeite());
   if (TSeite* s = gezeigteSeite()) s->gezeigt();
 }
 

@@ -23,6 +23,7 @@ class TAboutBox;
 class TFensterSteuerung;
 class TFormSuchbaum;
 class TLaufProtokoll;
+class TRueckgaengig;
 class TSeite;
 class TVorfuehrung;
 class TZurueck;
@@ -79,6 +80,8 @@ class TForm1 : public QMainWindow, public TSeitenHost {
   TFormSuchbaum* FormSuchbaum;
   TSpeedButton* SpeedButtonInfo;
   TSpeedButton* SpeedButtonBeenden;
+  // "Rückgängig" and "Wiederholen" on the stack of the page on show.
+  TRueckgaengig* rueckgaengig = nullptr;
   QLabel* PanelMeldung;
 
  signals:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <sstream>
 #include <tuple>
 
 #include "app/DateiSpeichern.h"
@@ -248,7 +249,7 @@ TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
   // A double-click is one click: its second press must not act again.
   ImageReise->installEventFilter(this);
 
-  zeichnungAlsGespeichertMerken();
+  bearbeitung.neuBeginnen();
   modusAnzeigen();
 }
 
@@ -327,13 +328,24 @@ std::optional<std::string> TGraphReiseSeite::zeichnungsInhalt() const {
   }
 }
 
-void TGraphReiseSeite::zeichnungAlsGespeichertMerken() { gespeicherteZeichnung = zeichnungsInhalt(); }
+void TGraphReiseSeite::zeichnungSetzen(const std::optional<std::string>& inhalt) {
+  TMyGraph& g = *myGraph;
+  g.clickAnz = 0;
+  g.ersteKante.reset();
+  g.start.reset();
+  g.ziel.reset();
+  if (g.eingabeModus == TEingabeModus::ziehenAktiv) g.eingabeModus = TEingabeModus::ziehenBereit;
+  if (inhalt) {
+    // The bytes were written from a drawing of this page: they are read back whole.
+    std::istringstream quelle(*inhalt);
+    euklidGraphDatei::lesen(quelle, g);
+  }
+  zeichnungErneuern();
+}
 
 bool TGraphReiseSeite::zeichnungGeaendert() const {
   // An empty drawing holds nothing to keep.
-  if (myGraph->empty()) return false;
-  const std::optional<std::string> jetzt = zeichnungsInhalt();
-  return !jetzt || !gespeicherteZeichnung || *jetzt != *gespeicherteZeichnung;
+  return !myGraph->empty() && bearbeitung.geaendert();
 }
 
 bool TGraphReiseSeite::zeichnungAufgeben() {
@@ -371,7 +383,7 @@ void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
   myGraph->clear();
   auswahlInit();
   zeichnungErneuern();
-  zeichnungAlsGespeichertMerken();
+  bearbeitung.festhalten(QStringLiteral("Neuer Graph"));
   TabSheetGraphReiseShow();
 }
 
@@ -388,7 +400,7 @@ void TGraphReiseSeite::graphLaden(const QString& name) {
     fehlerZeigen(QString::fromStdString(*fehler));
     return;
   }
-  zeichnungAlsGespeichertMerken();
+  bearbeitung.neuBeginnen();
   zeichnungErneuern();
 }
 
@@ -412,7 +424,7 @@ bool TGraphReiseSeite::speichern() {
     fehlerZeigen(*fehler);
     return false;
   }
-  gespeicherteZeichnung = std::move(bytes);
+  bearbeitung.gespeichert();
   return true;
 }
 
@@ -477,7 +489,8 @@ void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
   const TKnotenDaten k{x, y, {}};
   bool erfolgreich = false;
   TMyGraph& g = *myGraph;
-  switch (g.eingabeModus) {
+  const TEingabeModus modus = g.eingabeModus;
+  switch (modus) {
     case TEingabeModus::isoKnotenEin: g.fuegeIsoliertenKnotenEin(k, erfolgreich); break;
     case TEingabeModus::knotenAufKanteEin: {
       const auto kantenListe = g.kantenIdentifiziert(k, true);
@@ -519,7 +532,15 @@ void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
     case TEingabeModus::ziehenAktiv:
     case TEingabeModus::nichts: break;
   }
-  if (erfolgreich) zeichnungErneuern();
+  if (!erfolgreich) return;
+  zeichnungErneuern();
+  const QString was = modus == TEingabeModus::isoKnotenEin        ? QStringLiteral("Knoten einfügen")
+                      : modus == TEingabeModus::knotenAufKanteEin ? QStringLiteral("Knoten auf Kante einfügen")
+                      : modus == TEingabeModus::knotenLoesch      ? QStringLiteral("Knoten löschen")
+                      : modus == TEingabeModus::kanteEin          ? QStringLiteral("Kante einfügen")
+                      : modus == TEingabeModus::kanteLoesch       ? QStringLiteral("Kante löschen")
+                                                                  : QStringLiteral("Kanten schneiden");
+  bearbeitung.festhalten(was);
 }
 
 void TGraphReiseSeite::ImageReiseMouseMove(int x, int y) {
@@ -547,6 +568,8 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
   // The node is let go: it loses its mark, and the next click picks a node again.
   g.start.reset();
   g.graphAusgeben();
+  // The whole drag is one action.
+  bearbeitung.festhalten(QStringLiteral("Knoten ziehen"));
 }
 
 // ---------------------------------------------------------------------------------------------

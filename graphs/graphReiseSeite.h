@@ -3,6 +3,7 @@
 // of several editing modes chosen on a small tool bar, saves it to a graph file and loads it
 // again; the run buttons start the searches on the drawn graph.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
 #include <QObject>
 #include <QString>
@@ -33,6 +34,7 @@ class TGraphReiseSeite : public TSeite {
   std::optional<TDateiArt> dateiArt() const override { return TDateiArt::graph; }
   void dateiOeffnen(const QString& name) override;
   bool geaendert() const override { return zeichnungGeaendert(); }
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
   std::vector<TBildTeil> bildTeile() const override;
 
   void TabSheetGraphReiseShow();
@@ -122,7 +124,9 @@ class TGraphReiseSeite : public TSeite {
   bool speichern() override;
   // The drawing as a graph file holds it (none when it cannot be written).
   std::optional<std::string> zeichnungsInhalt() const;
-  void zeichnungAlsGespeichertMerken();
+  // An undone or redone drawing: shown plain, the tool still chosen but a half-done action of
+  // it ended (its marks may name what is gone).
+  void zeichnungSetzen(const std::optional<std::string>& inhalt);
   // The drawing differs from the one last saved or loaded (an empty drawing holds nothing).
   bool zeichnungGeaendert() const;
   // Before the drawing is replaced: asks whether to save a changed drawing first; false when
@@ -172,8 +176,10 @@ class TGraphReiseSeite : public TSeite {
 
   std::unique_ptr<TGraphLeinwand> bild;  // before myGraph, which draws on it
   std::unique_ptr<TMyGraph> myGraph;
-  // What a graph file held for the drawing when it was last saved or loaded.
-  std::optional<std::string> gespeicherteZeichnung;
+  // Every edit of the drawing, a drag as one, and "Neuer Graph" can be undone. The drawing is
+  // kept as its file's bytes, which hold all of it (nodes, names, edges and their lengths).
+  TBearbeitung<std::optional<std::string>> bearbeitung{[this] { return zeichnungsInhalt(); },
+                                                      [this](const auto& inhalt) { zeichnungSetzen(inhalt); }};
   // The stop flag of the running search on this page, for the cancel button; set by the
   // search that suchLauf runs, none outside a run.
   bool* laufAbbruch = nullptr;

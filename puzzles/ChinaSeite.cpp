@@ -73,6 +73,7 @@ TChinaSeite::TChinaSeite(TSeitenHost& h)
   connect(BitBtnChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnChinaBestClick);
   connect(BitBtnDemoChinaBest, &QPushButton::clicked, this, &TChinaSeite::BitBtnDemoChinaBestClick);
   chinaStartfeldInitialisieren();
+  bearbeitung.neuBeginnen();
 }
 
 TChinaSeite::~TChinaSeite() = default;
@@ -104,6 +105,7 @@ void TChinaSeite::StringGridChinaStartMouseDown(int spalte) {
   }
   stringGrid::textSetzen(StringGridChinaStart, 0, spalte, neu);
   StringGridChinaStart->item(0, spalte)->setTextAlignment(Qt::AlignCenter);
+  bearbeitung.festhalten(QStringLiteral("Startzeile ändern"));
 }
 
 bool TChinaSeite::startfeldLesen(TKistenFeld& k) const {

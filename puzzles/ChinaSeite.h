@@ -2,8 +2,11 @@
 // The "Chinakisten" page: a start row of ten boxes set by clicking, and the fewest moves that
 // sort it, at once or as a demonstration, one state per row of the solution grid.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
+#include "app/StringGrid.h"
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 #include "puzzles/China.h"
@@ -20,6 +23,7 @@ class TChinaSeite : public TSeite {
   ~TChinaSeite() override;
   std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
 
   // A press of any mouse button on a cell of the start row: empty → "A" → "B" → empty.
   void StringGridChinaStartMouseDown(int spalte);
@@ -47,4 +51,7 @@ class TChinaSeite : public TSeite {
   TBitBtn* BitBtnDemoChinaBest;
   QPlainTextEdit* MemoChina;
   std::unique_ptr<TChinaKiste> chinaKiste;  // the solver of the running search, for the cancel button
+  // Every click that changes the start row can be undone.
+  TBearbeitung<QStringList> bearbeitung{[this] { return stringGrid::texte(StringGridChinaStart); },
+                                        [this](const QStringList& t) { stringGrid::texteSetzen(StringGridChinaStart, t); }};
 };

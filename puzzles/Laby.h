@@ -40,6 +40,7 @@ struct TLabyEntwurf {
   TLabyfeld labyrinth = leeresLabyrinth();
   bool mannVorhanden = false;
   bool frauVorhanden = false;
+  bool operator==(const TLabyEntwurf&) const = default;
 };
 
 // Why no way can be searched (what the page says: a person is missing), or nothing.

@@ -104,6 +104,7 @@ TLabySeite::TLabySeite(TSeitenHost& h)
   labyrinthInitialisieren();
   // The pictures are looked for once, at start-up.
   graphikLabyErneuern(true);
+  bearbeitung.neuBeginnen();
 }
 
 TLabySeite::~TLabySeite() = default;
@@ -152,7 +153,12 @@ void TLabySeite::TabSheetLabyrinthShow() {
 
 bool TLabySeite::labyrinthGeaendert() const {
   // An empty maze holds nothing to keep.
-  return entwurf.labyrinth != gespeichert && entwurf.labyrinth != leeresLabyrinth();
+  return bearbeitung.geaendert() && entwurf.labyrinth != leeresLabyrinth();
+}
+
+void TLabySeite::entwurfSetzen(const TLabyEntwurf& e) {
+  entwurf = e;
+  graphikLaby->zeichneLabyrinth();
 }
 
 bool TLabySeite::labyrinthAufgeben() {
@@ -162,11 +168,11 @@ bool TLabySeite::labyrinthAufgeben() {
 void TLabySeite::SpeedBtnLabyNeuClick() {
   if (!labyrinthAufgeben()) return;
   entwurf = TLabyEntwurf();
-  gespeichert = entwurf.labyrinth;
   for (int c = 0; c < labySeite; ++c)
     for (int r = 0; r < labySeite; ++r) DrawGridLaby->leinwand().zelleFuellen(c, r, Qt::white);
   modusSetzen(TLabyzustand::wand);
   meldung(wandHinweis);
+  bearbeitung.festhalten(QStringLiteral("Neues Labyrinth"));
 }
 
 void TLabySeite::SpeedButtonLabyWandClick() {
@@ -230,6 +236,10 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
       break;
     default: break;
   }
+  const QString was = labyZustand == TLabyzustand::mann   ? QStringLiteral("Mann")
+                      : labyZustand == TLabyzustand::frau ? QStringLiteral("Frau")
+                                                          : QStringLiteral("Wand");
+  bearbeitung.festhalten(was + (zelle == TLabyzustand::gang ? QStringLiteral(" entfernen") : QStringLiteral(" setzen")));
 }
 
 void TLabySeite::SpeedButtonLabyLadenClick() {
@@ -243,8 +253,8 @@ void TLabySeite::labyrinthLaden(const QString& name) {
     host.dialoge().fehler(QString::fromStdString(*fehler));
     return;
   }
-  gespeichert = entwurf.labyrinth;
   graphikLaby->zeichneLabyrinth();
+  bearbeitung.neuBeginnen();
   modusSetzen(TLabyzustand::wand);
   meldung(wandHinweis);
 }
@@ -259,7 +269,7 @@ bool TLabySeite::labyrinthSpeichern() {
     host.dialoge().fehler(*fehler);
     return false;
   }
-  gespeichert = entwurf.labyrinth;
+  bearbeitung.gespeichert();
   graphikLaby->zeichneLabyrinth();
   return true;
 }

@@ -2,6 +2,7 @@
 // The "Labyrinth" page: draw a maze, place a man and a woman, save and load it, and search the
 // man's way to the woman (first, shortest, all), the first two also as a demonstration.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
 #include <QObject>
 #include <chrono>
@@ -27,6 +28,7 @@ class TLabySeite : public TSeite {
   void dateiOeffnen(const QString& name) override;
   bool geaendert() const override { return labyrinthGeaendert(); }
   bool speichern() override { return labyrinthSpeichern(); }
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
 
   void TabSheetLabyrinthShow();
   void SpeedBtnLabyNeuClick();
@@ -66,6 +68,8 @@ class TLabySeite : public TSeite {
   void labyrinthLaden(const QString& name);
   // The maze differs from the one last saved or loaded (an empty maze holds nothing).
   bool labyrinthGeaendert() const;
+  // An undone or redone maze: shown, in the mode the page is in.
+  void entwurfSetzen(const TLabyEntwurf& e);
   // Before the maze is replaced: asks whether to save a changed maze first; false when it is
   // to be kept.
   bool labyrinthAufgeben();
@@ -86,5 +90,7 @@ class TLabySeite : public TSeite {
   TBitBtn* BitBtnLabyAlle;
   QPlainTextEdit* MemoLaby;
   std::unique_ptr<TGraphikLabyBacktrack> graphikLaby;  // drawing object and solver of the last run
-  TLabyfeld gespeichert = leeresLabyrinth();           // the maze as last saved or loaded
+  // Every click that changes the maze, and "Neues Labyrinth", can be undone.
+  TBearbeitung<TLabyEntwurf> bearbeitung{[this] { return entwurf; },
+                                         [this](const TLabyEntwurf& e) { entwurfSetzen(e); }};
 };

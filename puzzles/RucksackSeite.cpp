@@ -51,7 +51,11 @@ TRucksackSeite::TRucksackSeite(TSeitenHost& h)
 
   connect(BitBtnRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnRucksackBestClick);
   connect(BitBtnDemoRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnDemoRucksackBestClick);
+  stringGrid::bearbeitetSetzen(StringGridRucksack, this, [this](const QString& neu) {
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Eintrag löschen") : QStringLiteral("Eintrag ändern"));
+  });
   rucksackInitialisieren();
+  bearbeitung.neuBeginnen();
 }
 
 TRucksackSeite::~TRucksackSeite() = default;

@@ -2,8 +2,11 @@
 // The "Rucksack" page: the gift table, the maximum weight, the best selection at once or as a
 // demonstration that shows the current and the best selection after every step.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
+#include "app/StringGrid.h"
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 #include "puzzles/Rucksack.h"
@@ -23,6 +26,7 @@ class TRucksackSeite : public TSeite {
   std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   QWidget* fokusWidget() const override;
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
 
   void BitBtnRucksackBestClick();
   void BitBtnDemoRucksackBestClick();
@@ -44,4 +48,7 @@ class TRucksackSeite : public TSeite {
   QPlainTextEdit* MemoRucksack2;
   QPlainTextEdit* MemoRucksack3;
   std::unique_ptr<TRucksackAll> rucksackAll;  // the solver of the running search, for the cancel button
+  // Every value or weight typed or cleared in the table can be undone.
+  TBearbeitung<QStringList> bearbeitung{[this] { return stringGrid::texte(StringGridRucksack); },
+                                        [this](const QStringList& t) { stringGrid::texteSetzen(StringGridRucksack, t); }};
 };

@@ -61,8 +61,13 @@ TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
   connect(BitBtnPuzzleDemoBest, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick);
   connect(BitBtnPuzzleAusfuehren, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick);
 
+  stringGrid::bearbeitetSetzen(StringGridPuzzle, this, [this](const QString& neu) {
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Feld leeren") : QStringLiteral("Zahl eingeben"));
+  });
+
   zielstellungSetzen();
   pFeld = puzzleZielstellung();
+  bearbeitung.neuBeginnen();
 }
 
 TSchiebepuzzleSeite::~TSchiebepuzzleSeite() = default;
@@ -102,6 +107,10 @@ std::array<std::string, 6> TSchiebepuzzleSeite::zellen() const {
 void TSchiebepuzzleSeite::zelleGeaendert(QTableWidgetItem* item) {
   if (seitenEingabe) return;
   item->setTextAlignment(Qt::AlignCenter);
+  eingabeUebernehmen();
+}
+
+void TSchiebepuzzleSeite::eingabeUebernehmen() {
   // The empty cell follows the typing; a stored solution belongs to the position it was found
   // for and is not played on another one.
   for (int32_t i = 1; i <= 6; ++i) {
@@ -109,6 +118,17 @@ void TSchiebepuzzleSeite::zelleGeaendert(QTableWidgetItem* item) {
     if (stringGrid::text(StringGridPuzzle, p.y, p.x).isEmpty()) posLeerFeld = p;
   }
   BitBtnPuzzleAusfuehren->setEnabled(false);
+}
+
+void TSchiebepuzzleSeite::stellungSetzen(const QStringList& texte) {
+  seitenEingabe = true;
+  stringGrid::texteSetzen(StringGridPuzzle, texte);
+  for (int32_t i = 1; i <= 6; ++i) {
+    const TPuzzleKoordinaten p = puzzleZelle(i);
+    zelleSetzen(p.x, p.y, stringGrid::text(StringGridPuzzle, p.y, p.x));
+  }
+  seitenEingabe = false;
+  eingabeUebernehmen();
 }
 
 void TSchiebepuzzleSeite::zielstellungSetzen() {
@@ -119,11 +139,13 @@ void TSchiebepuzzleSeite::zielstellungSetzen() {
 void TSchiebepuzzleSeite::BitBtnPuzzleResetClick() {
   zielstellungSetzen();
   BitBtnPuzzleAusfuehren->setEnabled(false);
+  bearbeitung.festhalten(QStringLiteral("Zielstellung setzen"));
 }
 
 void TSchiebepuzzleSeite::BitBtnPuzzleMischenClick() {
   puzzleMischen();
   BitBtnPuzzleAusfuehren->setEnabled(false);
+  bearbeitung.festhalten(QStringLiteral("Mischen"));
 }
 
 void TSchiebepuzzleSeite::puzzleMischen() {

@@ -2,8 +2,11 @@
 // The "Puzzle" page: a sliding-puzzle position set up by typing, "Reset" or "Mischen", a
 // shortest solution at once or as a demonstration, and the found moves played step by step.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
+#include "app/StringGrid.h"
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -21,6 +24,7 @@ class TSchiebepuzzleSeite : public TSeite {
   ~TSchiebepuzzleSeite() override;
   std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
   // The page has no show event of its own and leaves the panel as it is.
   void gezeigt() override {}
 
@@ -51,6 +55,10 @@ class TSchiebepuzzleSeite : public TSeite {
   void feldZeigen(const TPuzzleFeld& feld);
   void zelleSetzen(int spalte, int zeile, const QString& text);
   void zelleGeaendert(QTableWidgetItem* item);
+  // After the user's typing or an undo: the empty cell is where the texts say, and a stored
+  // solution is not for this position.
+  void eingabeUebernehmen();
+  void stellungSetzen(const QStringList& texte);
 
   QTableWidget* StringGridPuzzle;
   TBitBtn* BitBtnPuzzleMischen;
@@ -62,4 +70,7 @@ class TSchiebepuzzleSeite : public TSeite {
   QPlainTextEdit* MemoPuzzleHinweis;
   std::unique_ptr<TPuzzleBest> puzzleBest;  // the last search, kept for "Ausführen"
   bool seitenEingabe = false;  // the page itself writes the grid: not the user's typing
+  // Every tile typed or cleared, "Mischen" and "Reset" can be undone.
+  TBearbeitung<QStringList> bearbeitung{[this] { return stringGrid::texte(StringGridPuzzle); },
+                                        [this](const QStringList& t) { stellungSetzen(t); }};
 };

@@ -79,7 +79,20 @@ TMatrixReiseSeite::TMatrixReiseSeite(TSeitenHost& h)
   connect(BitBtnNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnNaechsterNachbarClick);
   connect(BitBtnDemoNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick);
 
+  stringGrid::bearbeitetSetzen(StringGridReise, this, [this](const QString& neu) {
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Entfernung löschen")
+                                                   : QStringLiteral("Entfernung ändern"));
+  });
+
   reiseMatrixInitialisieren();
+  bearbeitung.neuBeginnen();
+}
+
+void TMatrixReiseSeite::matrixTexteSetzen(const QStringList& t) {
+  // The mirror cells are in the texts already.
+  seitenEingabe = true;
+  stringGrid::texteSetzen(StringGridReise, t);
+  seitenEingabe = false;
 }
 
 TMatrixReiseSeite::~TMatrixReiseSeite() = default;

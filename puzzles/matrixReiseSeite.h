@@ -3,8 +3,11 @@
 // journey from start to destination and the shortest round trip, and beside it the round trip
 // of the nearest-neighbour rule compared with the shortest one; each also as a demonstration.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
+#include "app/StringGrid.h"
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -28,6 +31,7 @@ class TMatrixReiseSeite : public TSeite {
   std::vector<TBildTeil> bildTeile() const override;
   bool* abbruchZiel() override;
   QWidget* fokusWidget() const override;
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
 
   void SpinEditOrteChange();
   // Typing keeps the matrix symmetric: the text goes into the mirror cell as well.
@@ -77,4 +81,8 @@ class TMatrixReiseSeite : public TSeite {
   std::unique_ptr<TReiseBacktrack> reiseBacktrack;
   std::unique_ptr<TNaechsterNachbar> naechsterNachbarLauf;
   bool seitenEingabe = false;  // the page itself writes cells: no mirroring
+  // Every entry typed or cleared can be undone: the grid's texts (hidden places included).
+  TBearbeitung<QStringList> bearbeitung{[this] { return stringGrid::texte(StringGridReise); },
+                                        [this](const QStringList& t) { matrixTexteSetzen(t); }};
+  void matrixTexteSetzen(const QStringList& texte);
 };

@@ -129,6 +129,9 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
   stringGrid::tastenHandlerSetzen(StringGridSudoku,
                                   [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); });
   stringGrid::kopfzellenSperren(StringGridSudoku, 1, 1);
+  stringGrid::bearbeitetSetzen(StringGridSudoku, this, [this](const QString& neu) {
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Ziffer löschen") : QStringLiteral("Ziffer eingeben"));
+  });
   StringGridSudoku->setCurrentCell(1, 1);
 
   auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
@@ -232,6 +235,7 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
   connect(BitBtnSudokuOne, &QPushButton::clicked, this, &TSudokuSeite::BitBtnSudokuOneClick);
   connect(BitBtnDemoSudoku, &QPushButton::clicked, this, &TSudokuSeite::BitBtnDemoSudokuClick);
   connect(BitBtnArbeitsblatt, &QPushButton::clicked, this, &TSudokuSeite::BitBtnArbeitsblattClick);
+  bearbeitung.neuBeginnen();
 }
 
 TSudokuSeite::~TSudokuSeite() = default;
@@ -260,6 +264,24 @@ void TSudokuSeite::SpeedButtonSudokuNeuClick() {
   sudoFeld = TSudokuFeld{};
   sudoAnffeld = TSudokuFeld{};
   EditStufe->clear();
+  bearbeitung.festhalten(QStringLiteral("Sudoku löschen"));
+}
+
+TSudokuEingabe TSudokuSeite::eingabe() const {
+  TSudokuEingabe e{{}, sudoFeld, sudoAnffeld, EditStufe->text()};
+  for (int32_t c = 1; c <= 9; ++c)
+    for (int32_t r = 1; r <= 9; ++r) e.zellen[static_cast<std::size_t>(TSudokuFeld::index(c, r))] = StringGridSudoku->zelle(c, r);
+  return e;
+}
+
+void TSudokuSeite::eingabeSetzen(const TSudokuEingabe& e) {
+  sudoFeld = e.feld;
+  sudoAnffeld = e.anfang;
+  sudokuFeldZeigen();
+  // The grid as it was typed, which may differ from the Sudoku last read from it.
+  for (int32_t c = 1; c <= 9; ++c)
+    for (int32_t r = 1; r <= 9; ++r) StringGridSudoku->zelleSetzen(c, r, e.zellen[static_cast<std::size_t>(TSudokuFeld::index(c, r))]);
+  EditStufe->setText(e.stufe);
 }
 
 void TSudokuSeite::SpeedButtonSudokuOeffnenClick() {
@@ -277,6 +299,7 @@ void TSudokuSeite::sudokuLaden(const QString& name) {
   sudoAnffeld = sudoFeld;
   sudokuFeldZeigen();
   EditStufe->clear();
+  bearbeitung.neuBeginnen();
 }
 
 void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
@@ -294,15 +317,21 @@ void TSudokuSeite::SpeedButtonSudokuSpeichernClick() {
   sudoFeld = feld;
   sudoAnffeld = feld;
   StringGridSudoku->viewport()->update();
+  bearbeitung.gespeichert();
 }
 
 void TSudokuSeite::SpeedButtonSudokuResetClick() {
   sudoFeld = sudoAnffeld;
   sudokuFeldZeigen();
   EditSudokuVersuche->clear();
+  bearbeitung.festhalten(QStringLiteral("Sudoku zurücksetzen"));
 }
 
-void TSudokuSeite::SpeedButtonSudokuErzeugenClick() { sudokuErzeugen(); }
+void TSudokuSeite::SpeedButtonSudokuErzeugenClick() {
+  sudokuErzeugen();
+  // The new Sudoku replaces what was typed, once the run that made it has ended.
+  bearbeitung.festhalten(QStringLiteral("Sudoku erzeugen"));
+}
 
 void TSudokuSeite::BitBtnErlaeuterungClick() {
   if (!PanelErlaeuterung->isVisible()) erlaeuterungPlatzieren();

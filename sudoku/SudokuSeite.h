@@ -3,8 +3,11 @@
 // backtracking as fallback) or by backtracking alone, watch every explained step in a
 // demonstration, save it, and see a second solution when there is one.
 
+#include "app/Bearbeitung.h"
 #include "app/Seite.h"
 #include <QObject>
+#include <QString>
+#include <array>
 #include <memory>
 
 #include "sudoku/SudokuGraphik.h"
@@ -23,6 +26,16 @@ class TSpeedButton;
 class TSudokuArbeitsblatt;
 class TSudokuGitter;
 
+// What the user edits on the page and undo restores: the grid's texts as typed, the Sudoku read
+// from it and its start Sudoku (the red digits), and the level of a generated one.
+struct TSudokuEingabe {
+  std::array<QString, 81> zellen;
+  TSudokuFeld feld;
+  TSudokuFeld anfang;
+  QString stufe;
+  bool operator==(const TSudokuEingabe&) const = default;
+};
+
 class TSudokuSeite : public TSeite {
   Q_OBJECT
  public:
@@ -33,6 +46,7 @@ class TSudokuSeite : public TSeite {
   QWidget* fokusWidget() const override;
   std::optional<TDateiArt> dateiArt() const override { return TDateiArt::sudoku; }
   void dateiOeffnen(const QString& name) override { sudokuLaden(name); }
+  QUndoStack* undoStapel() override { return &bearbeitung.stapel(); }
 
   void SpeedButtonSudokuNeuClick();
   void SpeedButtonSudokuOeffnenClick();
@@ -71,6 +85,8 @@ class TSudokuSeite : public TSeite {
   void erlaeuterungPlatzieren();
   // Shows the file's Sudoku as the new start Sudoku, or why the file is refused.
   void sudokuLaden(const QString& name);
+  TSudokuEingabe eingabe() const;
+  void eingabeSetzen(const TSudokuEingabe& e);
 
   TSudokuGitter* StringGridSudoku;
   TLeinwandWidget* DrawGridSudokuKandidaten;
@@ -103,4 +119,8 @@ class TSudokuSeite : public TSeite {
   TFormSudoku* formSudoku;  // the second-solution window, owned by the main window
   std::unique_ptr<TSudokuMitGraphik> sudokuMitGraphik;  // the solver, only while a solve runs
   std::unique_ptr<TSudokuArbeitsblatt> arbeitsblatt;
+  // Every digit typed or cleared, "Sudoku löschen", "Sudoku zurücksetzen" and a generated Sudoku
+  // can be undone.
+  TBearbeitung<TSudokuEingabe> bearbeitung{[this] { return eingabe(); },
+                                           [this](const TSudokuEingabe& e) { eingabeSetzen(e); }};
 };

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -18,6 +20,7 @@
 #include "lib/wertStrom.h"
 #include "puzzles/LabySeite.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 
 namespace {
 
@@ -1173,3 +1176,101 @@ TEST_F(GraphFaerbung, AbbruchZeigtDenGraphen) {
 }
 
 }  // namespace
+
+// Undo and redo of the drawing's edits: a node added (isolated or on an edge), moved by a drag
+// (one step however many moves), deleted with its edges, an edge added, cut or deleted, and
+// "Neuer Graph". Undone one by one the drawing is as loaded (model and picture) and closing asks
+// nothing; redone it is as edited, step by step.
+class GraphRueckgaengig : public GraphReiseLauf {
+ protected:
+  void SetUp() override {
+    GraphReiseLauf::SetUp();
+    zurueck = finde<QAction>("ActionRueckgaengig");
+    vor = finde<QAction>("ActionWiederholen");
+  }
+  // The drawing as its file holds it, which is all of it.
+  std::string inhalt() { return euklidGraphDatei::bytes(g()); }
+  void ziehen(std::pair<int, int> von, std::vector<std::pair<int, int>> weg) {
+    klick("SpeedButtonKnotenZiehen");
+    maus(QEvent::MouseButtonPress, von.first, von.second);
+    for (auto [x, y] : weg) maus(QEvent::MouseMove, x, y);
+    maus(QEvent::MouseButtonRelease, weg.back().first, weg.back().second);
+  }
+  // Loaded from a file: the stack starts empty.
+  void ladenAus(std::initializer_list<std::pair<int, int>> punkte) {
+    knotenSetzen(punkte);
+    dialoge->dateinamen.push_back(pfad("start.gph"));
+    klick("SpeedButtonReise2Speichern");
+    dialoge->dateinamen.push_back(pfad("start.gph"));
+    klick("SpeedButtonReise2Oeffnen");
+    dialoge->leeren();
+  }
+
+  QAction* zurueck = nullptr;
+  QAction* vor = nullptr;
+};
+
+TEST_F(GraphRueckgaengig, JedeAenderungEinSchritt) {
+  ladenAus({{100, 100}, {300, 100}});
+  ASSERT_EQ(seite->undoStapel()->count(), 0);
+  EXPECT_FALSE(zurueck->isEnabled());
+  const QImage geladenBild = zeichnung();
+  const std::vector<TBearbeitungsSchritt> schritte = {
+      {[&] { knotenSetzen({{200, 300}}); }, "Knoten einfügen"},
+      {[&] { kanteSetzen({100, 100}, {300, 100}); }, "Kante einfügen"},
+      {[&] { kanteSetzen({300, 100}, {200, 300}); }, "Kante einfügen"},
+      {[&] {
+         klick("SpeedButtonKnotenAufKanteEingeben");
+         klicken(200, 100);
+       },
+       "Knoten auf Kante einfügen"},
+      {[&] { ziehen({200, 300}, {{215, 310}, {230, 320}, {260, 340}}); }, "Knoten ziehen"},
+      {[&] { knotenSetzen({{500, 300}}); }, "Knoten einfügen"},
+      {[&] { kanteSetzen({100, 100}, {500, 300}); }, "Kante einfügen"},
+      {[&] {
+         klick("SpeedButtonKanteLoeschen");
+         klicken(420, 260);  // on the edge 100,100 - 500,300
+       },
+       "Kante löschen"},
+      {[&] {
+         klick("SpeedButtonKnotenLoeschen");
+         klicken(300, 100);  // with its two edges
+       },
+       "Knoten löschen"},
+      {[&] { klick("SpeedButtonReise2Neu"); }, "Neuer Graph"},
+  };
+  schritteHinUndZurueck<std::string>(zurueck, vor, schritte, [&] { return inhalt(); });
+  // One step each; the drag is one however far it went.
+  EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
+  EXPECT_EQ(text(), "");
+  // Back to the loaded drawing: closing asks nothing.
+  while (zurueck->isEnabled()) zurueck->trigger();
+  EXPECT_EQ(zeichnung(), geladenBild);
+  dialoge->leeren();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(Art::frageMitAbbrechen).isEmpty());
+}
+
+// A search marks the drawing but is no step: afterwards undo gives the drawing before the last
+// edit and redo the one after it, exactly, drawn plain.
+TEST_F(GraphRueckgaengig, LaufIstKeinSchritt) {
+  graphBauen({{100, 100}, {300, 100}, {500, 100}}, {{0, 1}});
+  const std::string ohneKante = inhalt();
+  const QImage ohneKanteBild = zeichnung();
+  kanteSetzen({300, 100}, {500, 100});
+  klick("SpeedButtonKnotenZiehen");
+  const std::string mitKante = inhalt();
+  const QImage mitKanteBild = zeichnung();
+  const int schritte = seite->undoStapel()->count();
+  klick("BitBtnEuler");
+  ASSERT_EQ(aufKante(1, 0), fuchsia);
+  EXPECT_EQ(inhalt(), mitKante);
+  EXPECT_EQ(seite->undoStapel()->count(), schritte);
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig: Kante einfügen");
+  zurueck->trigger();
+  EXPECT_EQ(inhalt(), ohneKante);
+  EXPECT_EQ(zeichnung(), ohneKanteBild);
+  vor->trigger();
+  EXPECT_EQ(inhalt(), mitKante);
+  EXPECT_EQ(zeichnung(), mitKanteBild);
+}

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "puzzles/LabyDatei.h"
 #include "puzzles/LabySeite.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 
 namespace {
 
@@ -632,3 +635,125 @@ TEST(LabySeiteOhneBilder, MeldungBeimStartUndBuchstaben) {
 }
 
 }  // namespace
+
+// Undo and redo of the maze's edits: every click that changes the maze and "Neues Labyrinth" is
+// one step. Undone one by one the maze is as loaded (model and picture) and closing asks
+// nothing; redone it is as edited, step by step. The tips name the step.
+class LabyRueckgaengig : public LabySeite {
+ protected:
+  void SetUp() override {
+    LabySeite::SetUp();
+    zurueck = finde<QAction>("ActionRueckgaengig");
+    vor = finde<QAction>("ActionWiederholen");
+  }
+  struct TStand {
+    TLabyEntwurf entwurf;
+    TLabyBild bild;
+    bool operator==(const TStand&) const = default;
+  };
+  TStand stand() const { return {seite->entwurf, gezeichnet()}; }
+
+  QAction* zurueck = nullptr;
+  QAction* vor = nullptr;
+};
+
+TEST_F(LabyRueckgaengig, JederKlickEinSchritt) {
+  laden(vollesBild({"M.........", ".........F"}));
+  EXPECT_FALSE(zurueck->isEnabled());
+  EXPECT_FALSE(vor->isEnabled());
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig");
+  // A click that changes nothing is no step: the woman's mode on a wall.
+  klick("SpeedButtonLabyFrau");
+  zelleKlicken(0, 5);
+  EXPECT_EQ(seite->undoStapel()->count(), 0);
+  klick("SpeedButtonLabyWand");
+  const std::vector<TBearbeitungsSchritt> schritte = {
+      {[&] { zelleKlicken(1, 0); }, "Wand setzen"},
+      {[&] { zelleKlicken(0, 2); }, "Wand entfernen"},
+      {[&] {
+         klick("SpeedButtonLabyMann");
+         zelleKlicken(0, 0);
+       },
+       "Mann entfernen"},
+      {[&] { zelleKlicken(5, 1); }, "Mann setzen"},
+      {[&] {
+         klick("SpeedButtonLabyFrau");
+         zelleKlicken(9, 1);
+       },
+       "Frau entfernen"},
+      {[&] { klick("SpeedBtnLabyNeu"); }, "Neues Labyrinth"},
+  };
+  const auto staende = schritteHinUndZurueck<TStand>(zurueck, vor, schritte, [&] { return stand(); });
+  EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
+  // Changed from the loaded maze, except when it is empty (it holds nothing to keep).
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk");
+  zurueck->trigger();
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk*");
+  for (std::size_t i = 1; i < schritte.size(); ++i) zurueck->trigger();
+  ASSERT_EQ(stand(), staende[0]);
+  EXPECT_FALSE(seite->geaendert());
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk");
+  dialoge->leeren();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(TSkriptDialoge::Art::frageMitAbbrechen).isEmpty());
+}
+
+// Saving sets the state that counts as unchanged: undoing to it needs no saving, undoing past it
+// does. Loading a file starts afresh: nothing to undo.
+TEST_F(LabyRueckgaengig, GespeicherterStand) {
+  laden(schleife);
+  zelleKlicken(5, 5);
+  zelleKlicken(6, 5);
+  speichern("gesichert.lab");
+  EXPECT_FALSE(seite->geaendert());
+  zelleKlicken(7, 5);
+  EXPECT_TRUE(seite->geaendert());
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk*");
+  zurueck->trigger();
+  EXPECT_FALSE(seite->geaendert());
+  EXPECT_EQ(form->windowTitle(), "Knobelwerk");
+  zurueck->trigger();
+  EXPECT_TRUE(seite->geaendert());
+  vor->trigger();
+  dialoge->leeren();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(TSkriptDialoge::Art::frageMitAbbrechen).isEmpty());
+
+  form->show();
+  ladenAus(pfad("gesichert.lab"));
+  EXPECT_FALSE(zurueck->isEnabled());
+  EXPECT_FALSE(vor->isEnabled());
+  EXPECT_EQ(seite->undoStapel()->count(), 0);
+}
+
+// A run marks the maze with its way but is no step: the stack stays as it was, the actions are
+// off while it runs, and afterwards undo gives the maze before the user's last click, redo the
+// maze after it, exactly (no marks of the way).
+TEST_F(LabyRueckgaengig, LaufIstKeinSchritt) {
+  laden(schleife);
+  const TStand geladen = stand();
+  zelleKlicken(3, 2);
+  const TStand bearbeitet = stand();
+  bool waehrendAus = false;
+  beiPause = [&](int) {
+    waehrendAus = !zurueck->isEnabled() && !vor->isEnabled() && !finde<QWidget>("SpeedButtonRueckgaengig")->isEnabled();
+    // The key does nothing either.
+    zurueck->trigger();
+    klick("BitBtnEnde");
+  };
+  klick("BitBtnLabyDemoOne");
+  EXPECT_TRUE(waehrendAus);
+  klick("BitBtnLabyOne");
+  EXPECT_NE(gezeichnet(), bearbeitet.bild);  // the way is shown
+  EXPECT_EQ(seite->undoStapel()->count(), 1);
+  EXPECT_TRUE(zurueck->isEnabled());
+  EXPECT_TRUE(finde<QWidget>("SpeedButtonRueckgaengig")->isEnabled());
+  EXPECT_FALSE(finde<QWidget>("SpeedButtonWiederholen")->isEnabled());
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig: Wand setzen");
+  zurueck->trigger();
+  EXPECT_EQ(seite->entwurf, geladen.entwurf);
+  EXPECT_EQ(gezeichnet(), mitBildern(geladen.bild));
+  vor->trigger();
+  EXPECT_EQ(seite->entwurf, bearbeitet.entwurf);
+  EXPECT_EQ(gezeichnet(), mitBildern(bearbeitet.bild));
+}

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "app/Seitenbau.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 #include "support/StringGridBedienung.h"
 
 namespace {
@@ -381,3 +383,49 @@ TEST_F(MatrixReiseSeite, DemonstrationNaechsterNachbar) {
 }
 
 }  // namespace
+
+// Undo and redo of the matrix's entries: a distance typed (with its mirror, in one step) or
+// cleared with Delete. Undone one by one the matrix is as at the start, redone as edited; a
+// search in between is no step.
+TEST_F(MatrixReiseSeite, RueckgaengigUndWiederholen) {
+  auto* zurueck = finde<QAction>("ActionRueckgaengig");
+  auto* vor = finde<QAction>("ActionWiederholen");
+  const auto alle = [&] {
+    QStringList t;
+    for (int r = 1; r < grid->rowCount(); ++r)
+      for (int c = 1; c < grid->columnCount(); ++c) t << zelle(c, r);
+    return t;
+  };
+  const auto tippen = [&](int c, int r, const QString& text) {
+    grid->setCurrentCell(r, c);
+    for (const QChar z : text) tasteDruecken(offenerEditor(grid) ? offenerEditor(grid) : static_cast<QWidget*>(grid),
+                                             Qt::Key_0 + z.digitValue(), QString(z));
+    ASSERT_NE(editor(), nullptr);
+    tasteDruecken(editor(), Qt::Key_Return);
+  };
+  EXPECT_FALSE(zurueck->isEnabled());
+  const std::vector<TBearbeitungsSchritt> schritte = {
+      {[&] { tippen(2, 5, "17"); }, "Entfernung ändern"},
+      {[&] {
+         grid->setCurrentCell(4, 3);
+         tasteDruecken(grid, Qt::Key_Delete, "\x7f");
+       },
+       "Entfernung löschen"},
+      {[&] { tippen(1, 3, "9"); }, "Entfernung ändern"},
+  };
+  const auto staende = schritteHinUndZurueck<QStringList>(zurueck, vor, schritte, alle);
+  EXPECT_EQ(zelle(5, 2), "17");
+  EXPECT_EQ(zelle(2, 5), "17");
+  // Typing after an undo still mirrors: the page's own writing is over.
+  zurueck->trigger();
+  tippen(3, 1, "8");
+  EXPECT_EQ(zelle(1, 3), "8");
+  EXPECT_FALSE(vor->isEnabled());
+  // A search leaves the stack as it was: undo still takes back the last entry.
+  const QStringList vorLauf = alle();
+  klick("BitBtnReiseBest");
+  EXPECT_EQ(alle(), vorLauf);
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig: Entfernung ändern");
+  zurueck->trigger();
+  EXPECT_EQ(alle(), staende[2]);
+}

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -5,6 +6,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "sudoku/SudokuSeite.h"
 #include "sudoku/sudoku2.h"
 #include "support/GuiFixture.h"
+#include "support/SchritteZurueck.h"
 #include "support/StringGridBedienung.h"
 
 namespace {
@@ -696,3 +699,68 @@ TEST_F(SudokuSeite, TastenMitUmlauf) {
 }
 
 }  // namespace
+
+// Undo and redo of the grid's edits: a digit typed (into an empty cell or over another), a digit
+// cleared with Delete, "Sudoku löschen". Undone one by one the grid is as loaded (texts, the
+// Sudoku and its red digits) and redone as edited; a solve in between is no step.
+class SudokuRueckgaengig : public SudokuSeite {
+ protected:
+  struct TStand {
+    std::string gitter;
+    TSudokuFeld feld;
+    TSudokuFeld anfang;
+    bool operator==(const TStand&) const = default;
+  };
+  TStand stand() const { return {gelesen(), seite->sudoFeld, seite->sudoAnffeld}; }
+  void tippen(int c, int r, char ziffer) {
+    grid->setCurrentCell(r, c);
+    tasteDruecken(grid, Qt::Key_0 + (ziffer - '0'), QString(QChar(ziffer)));
+    QLineEdit* editor = offenerEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    tasteDruecken(editor, Qt::Key_Return);
+  }
+  void loeschen(int c, int r) {
+    grid->setCurrentCell(r, c);
+    tasteDruecken(grid, Qt::Key_Delete, "\x7f");
+  }
+};
+
+TEST_F(SudokuRueckgaengig, JedeEingabeEinSchritt) {
+  eintragen(minimalA);
+  speichern("start.sud");
+  ladenAus(pfad("start.sud"));
+  auto* zurueck = finde<QAction>("ActionRueckgaengig");
+  auto* vor = finde<QAction>("ActionWiederholen");
+  EXPECT_FALSE(zurueck->isEnabled());
+  const TStand geladen = stand();
+  const std::vector<TBearbeitungsSchritt> schritte = {
+      {[&] { tippen(1, 1, '5'); }, "Ziffer eingeben"},
+      {[&] { loeschen(4, 1); }, "Ziffer löschen"},
+      {[&] { tippen(5, 1, '7'); }, "Ziffer eingeben"},
+      {[&] { klick("SpeedButtonSudokuNeu"); }, "Sudoku löschen"},
+  };
+  schritteHinUndZurueck<TStand>(zurueck, vor, schritte, [&] { return stand(); });
+  EXPECT_EQ(gelesen(), std::string(81, '0'));
+  // Moving about and a cell left as it was are no steps.
+  grid->setCurrentCell(2, 2);
+  loeschen(3, 3);
+  EXPECT_EQ(seite->undoStapel()->count(), static_cast<int>(schritte.size()));
+  // After a solve, which fills the grid, undo gives the grid before the last edit exactly.
+  while (zurueck->isEnabled()) zurueck->trigger();
+  ASSERT_EQ(stand(), geladen);
+  loeschen(4, 1);
+  const TStand geloescht = stand();
+  klick("BitBtnSudokuOne");
+  EXPECT_EQ(gelesen().find('0'), std::string::npos) << gelesen();
+  EXPECT_EQ(seite->undoStapel()->count(), 1);
+  EXPECT_EQ(zurueck->toolTip(), "Rückgängig: Ziffer löschen");
+  zurueck->trigger();
+  EXPECT_EQ(stand(), geladen);
+  vor->trigger();
+  EXPECT_EQ(stand(), geloescht);
+  while (zurueck->isEnabled()) zurueck->trigger();
+  EXPECT_EQ(stand(), geladen);
+  dialoge->leeren();
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(dialoge->texte(TSkriptDialoge::Art::frageMitAbbrechen).isEmpty());
+}
