@@ -59,7 +59,7 @@ class TBackOne {
   // cell 1, so its first move is 2).
   virtual int32_t wegNummer(int32_t versuchNr) const { return versuchNr + 1; }
   // The move as one sentence: "Dame in Zeile 2, Spalte 3 (bedroht von …)".
-  virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const;
 
   // A search whose moves nobody is to watch (a generator's trial solves) switches this off.
   bool beobachtbar = true;

@@ -127,20 +127,35 @@ bool TFaerbung::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return true;
 }
 
-std::string TFaerbung::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 3 || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= farbListe.size())
-    return TBackOne::zugText(zaehler, versuchNr);
-  // The names of the colour numbers 1 to 4 (aqua, yellow, green, red).
-  static constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
-  const auto flaeche = [](int32_t nummer) {
-    return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer);
-  };
+namespace {
+// The names of the colour numbers 1 to 4 (aqua, yellow, green, red), and short for a label.
+constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
+constexpr const char* farbKurz[5] = {"", "blau", "gelb", "grün", "rot"};
+
+std::string flaechenName(int32_t nummer) { return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer); }
+}  // namespace
+
+TZugWorte TFaerbung::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3 || versuchNr < 0) return TBackOne::wegWorte(zaehler, versuchNr);
   const int32_t nummer = zaehler + 1;
-  const std::string text = flaeche(versuchNr) + " in Farbe " + std::to_string(nummer) + " (" + farbNamen[nummer];
-  for (const int32_t n : polygonNetz->nachbarn(versuchNr))
-    if (farbListe[static_cast<std::size_t>(n)] == nummer)
-      return text + " wie " + (n == 0 ? "die Außenfläche" : flaeche(n)) + ")";
-  return text + ")";
+  return {flaechenName(versuchNr) + " in Farbe " + std::to_string(nummer) + ", " + farbNamen[nummer], farbKurz[nummer],
+          {}, {}};
+}
+
+TZugWorte TFaerbung::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3 || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= farbListe.size())
+    return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
+  const int32_t nummer = zaehler + 1;
+  for (const int32_t n : polygonNetz->nachbarn(versuchNr)) {
+    if (n >= 0 && static_cast<std::size_t>(n) < farbListe.size() && farbListe[static_cast<std::size_t>(n)] == nummer) {
+      w.grund = (n == 0 ? std::string("die Außenfläche") : "die Nachbarfläche " + std::to_string(n)) + " ist schon " +
+                farbNamen[nummer];
+      w.grundKurz = "wie Nachbar";
+      break;
+    }
+  }
+  return w;
 }
 
 bool TFaerbung::zielErreicht(int32_t) {

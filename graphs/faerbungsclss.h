@@ -46,8 +46,9 @@ class TFaerbung final : public TBacktrack {
   static constexpr int32_t kandidatenAnzahl = 4;
   // The number of different colours among the moves.
   int32_t bewerteLoesung(TListe& l) override;
-  // "Fläche 4 in Farbe 2 (gelb)"; face 0 is the outer face, colours by their names.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Fläche 4 in Farbe 2, gelb", labelled by the colour's name; face 0 is the outer face.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The colour of a colour number (1 aqua, 2 yellow, 3 green, 4 red; 0 the button face).
   static TFarbe farbe(int32_t farbNummer);

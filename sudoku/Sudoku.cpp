@@ -273,20 +273,33 @@ bool TSudokuBackAll::vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, i
   return moeglich;
 }
 
-std::string TSudokuBackAll::zugText(int32_t zaehler, int32_t versuchNr) const {
+TZugWorte TSudokuBackAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
-  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugText(zaehler, versuchNr);
+  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::wegWorte(zaehler, versuchNr);
+  // The positions of the moves made keep their cells: only deeper ones are reordered.
   const TIndizes i =
       imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
-  const std::string feld = "Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")";
+  return {std::to_string(d) + " in Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")", std::to_string(d), {}, {}};
+}
+
+TZugWorte TSudokuBackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  const int32_t d = zaehler + 1;
+  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
+  const TIndizes i =
+      imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
   // What zugMoeglich consults: while the candidates are those of the digits, the level's own
   // record of them and of the digits that pass the forward check.
   const bool schnell = imSuchlauf && kandidatenStimmen;
   const uint16_t kandidaten = schnell ? ebene[versuchNr].kandidaten : sudokuKandidatenFeld(i).bits();
-  if (!((kandidaten >> d) & 1u)) return std::to_string(d) + " ist kein Kandidat von " + feld;
-  if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u))
-    return std::to_string(d) + " in " + feld + " ließe ein Feld ohne Kandidaten";
-  return std::to_string(d) + " in " + feld;
+  if (!((kandidaten >> d) & 1u)) {
+    w.grund = "kein Kandidat dieses Feldes";
+    w.grundKurz = "kein Kandidat";
+  } else if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u)) {
+    w.grund = "ließe ein Feld ohne Kandidaten";
+    w.grundKurz = "leert ein Feld";
+  }
+  return w;
 }
 
 void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {

@@ -37,8 +37,9 @@ class TSudokuBackAll : public TBackAll {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
-  // "5 in Feld (3/7)", the cell as (row/column) like the page's messages.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "5 in Feld (3/7)", the cell as (row/column) like the page's messages, labelled by the digit.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The candidates of every empty cell from the digits of its column, row and block; cells
   // holding a digit keep their set.

@@ -25,9 +25,10 @@ class TMiniSuche : public TBacktrack {
   bool zielErreicht(int32_t) override { return ziel(gespielt); }
   bool allesVersucht(int32_t z) override { return z == 1; }
   int32_t bewerteLoesung(TListe&) override { return bewertung(gespielt); }
-  std::string zugText(int32_t z, int32_t v) const override {
-    return "Kandidat " + std::to_string(z) + " nach " + std::to_string(gespielt.size()) + " Zügen in Tiefe " +
-           std::to_string(v);
+  TZugWorte zugWorte(int32_t z, int32_t v) const override {
+    return {"Kandidat " + std::to_string(z) + " nach " + std::to_string(gespielt.size()) + " Zügen in Tiefe " +
+                std::to_string(v),
+            std::to_string(z), {}, {}};
   }
 };
 
