@@ -66,6 +66,14 @@ TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
     randSpalten.push_back(seitenbau::label(seite, QByteArray("LabelDSSpalte" + nummer).constData(), QString(), 0, 0, 1, 1));
     randZeilen.push_back(seitenbau::label(seite, QByteArray("LabelDSZeile" + nummer).constData(), QString(), 0, 0, 1, 1));
   }
+  // Read from the back of a classroom as the board's numbers are.
+  for (const auto* rand : {&randSpalten, &randZeilen}) {
+    for (QLabel* l : *rand) {
+      QFont f = l->font();
+      f.setBold(true);
+      l->setFont(f);
+    }
+  }
 
   DrawGridDS->leinwand().gitterSetzen(brettGroesse, brettGroesse, zellGroesse, zellGroesse, 1);
   DrawGridDS->setFixedSize(gitterPixel(brettGroesse), gitterPixel(brettGroesse));
