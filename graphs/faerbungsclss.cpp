@@ -306,9 +306,17 @@ std::vector<QPoint> TFaerbung::nummernOrte() {
 void TFaerbung::nummernSchreiben() {
   const std::vector<QPoint> orte = nummernOrte();
   QPainter p(&image->leinwand().bild());
-  p.setFont(image->schrift());
+  // Half as large again as the drawing's names, and bold: read from the back of a classroom.
+  QFont schrift = image->schrift();
+  schrift.setBold(true);
+  if (schrift.pixelSize() > 0) {
+    schrift.setPixelSize(schrift.pixelSize() * 3 / 2);
+  } else {
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+  }
+  p.setFont(schrift);
   p.setPen(Qt::black);
-  const QFontMetrics fm(image->schrift());
+  const QFontMetrics fm(schrift);
   for (std::size_t n = 1; n < orte.size(); ++n) {
     if (orte[n].x() < 0) continue;
     const QString text = QString::number(n);
