@@ -220,10 +220,7 @@ void TSudokuBackAll::tiefeBetreten(int32_t versuchNr) {
   anzSpaetereNachbarn[versuchNr] = static_cast<uint8_t>(n);
 }
 
-TIndizes TSudokuBackAll::zelleAn(int32_t position) {
-  if (imSuchlauf) return zelleAnPosition[position];
-  return static_cast<TIndex*>(indizesListe->getElemN(position))->getValue();
-}
+TIndizes TSudokuBackAll::zelleAn(int32_t position) { return zelleGelesen(position); }
 
 int32_t TSudokuBackAll::anzahlPositionen() const {
   return imSuchlauf ? anzPositionen : indizesListe->count();
@@ -273,12 +270,16 @@ bool TSudokuBackAll::vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, i
   return moeglich;
 }
 
+TIndizes TSudokuBackAll::zelleGelesen(int32_t position) const {
+  if (imSuchlauf) return zelleAnPosition[static_cast<std::size_t>(position)];
+  return static_cast<TIndex*>(indizesListe->getElemN(position))->getValue();
+}
+
 TZugWorte TSudokuBackAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
   if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::wegWorte(zaehler, versuchNr);
   // The positions of the moves made keep their cells: only deeper ones are reordered.
-  const TIndizes i =
-      imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
+  const TIndizes i = zelleGelesen(versuchNr);
   return {std::to_string(d) + " in Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")", std::to_string(d), {}, {}};
 }
 
@@ -286,8 +287,7 @@ TZugWorte TSudokuBackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
   if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugWorte(zaehler, versuchNr);
   TZugWorte w = wegWorte(zaehler, versuchNr);
-  const TIndizes i =
-      imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
+  const TIndizes i = zelleGelesen(versuchNr);
   // What zugMoeglich consults: while the candidates are those of the digits, the level's own
   // record of them and of the digits that pass the forward check.
   const bool schnell = imSuchlauf && kandidatenStimmen;

@@ -93,6 +93,8 @@ class TSudokuBackAll : public TBackAll {
   // of a recomputation of all candidates and a copy of the candidate field. Every result and
   // the candidate field after each operation are the same as without it.
   TIndizes zelleAn(int32_t position);
+  // The same for the words of a move (position within anzahlPositionen()).
+  TIndizes zelleGelesen(int32_t position) const;
   int32_t anzahlPositionen() const;
   bool vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, int32_t d);
 
