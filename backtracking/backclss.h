@@ -61,7 +61,7 @@ class TBackOne {
   // Why the bound cut the branch after the move just made (a search with a bound says it).
   virtual std::string schrankeText() const { return {}; }
   // The move as one sentence: "Dame in Zeile 2, Spalte 3 (bedroht von …)".
-  virtual std::string zugText(int32_t zaehler, int32_t versuchNr) const;
+  std::string zugText(int32_t zaehler, int32_t versuchNr) const;
 
   // The moves of the current path of the running search, from the first (for whoever watches
   // it between events).

@@ -93,10 +93,10 @@ void TSuchAufzeichnung::worteErgaenzen() {
   // The path of the depths that report events, then the moves the counted depths made: the
   // engine's own record of the path has them all.
   const TZugWeg& zuege = loeser->laufenderWeg();
-  const auto anzahl = static_cast<size_t>(std::max(zuege.gelegtAnzahl(), static_cast<int32_t>(pfad.size())));
+  const auto anzahl = static_cast<size_t>(std::max(zuege.laenge(), static_cast<int32_t>(pfad.size())));
   for (size_t i = 0; i < anzahl; ++i) {
     const TWegSchritt* gemeldet = i < pfad.size() ? &pfad[i] : nullptr;
-    const TZiehen zug = gemeldet ? TZiehen{gemeldet->zaehler, gemeldet->versuchNr} : zuege.gelegt()[i];
+    const TZiehen zug = gemeldet ? TZiehen{gemeldet->zaehler, gemeldet->versuchNr} : zuege.wert(static_cast<int32_t>(i));
     const bool gleich = i < sicht.size() && sicht[i].zaehler == zug.zaehler && sicht[i].versuchNr == zug.versuchNr;
     if (!gleich) {
       sicht.resize(i);

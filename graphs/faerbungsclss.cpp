@@ -1,5 +1,6 @@
 #include "graphs/faerbungsclss.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -127,20 +128,35 @@ bool TFaerbung::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return true;
 }
 
-std::string TFaerbung::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 3 || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= farbListe.size())
-    return TBackOne::zugText(zaehler, versuchNr);
-  // The names of the colour numbers 1 to 4 (aqua, yellow, green, red).
-  static constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
-  const auto flaeche = [](int32_t nummer) {
-    return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer);
-  };
+namespace {
+// The names of the colour numbers 1 to 4 (aqua, yellow, green, red), and short for a label.
+constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
+constexpr const char* farbKurz[5] = {"", "blau", "gelb", "grün", "rot"};
+
+std::string flaechenName(int32_t nummer) { return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer); }
+}  // namespace
+
+TZugWorte TFaerbung::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3 || versuchNr < 0) return TBackOne::wegWorte(zaehler, versuchNr);
   const int32_t nummer = zaehler + 1;
-  const std::string text = flaeche(versuchNr) + " in Farbe " + std::to_string(nummer) + " (" + farbNamen[nummer];
-  for (const int32_t n : polygonNetz->nachbarn(versuchNr))
-    if (farbListe[static_cast<std::size_t>(n)] == nummer)
-      return text + " wie " + (n == 0 ? "die Außenfläche" : flaeche(n)) + ")";
-  return text + ")";
+  return {flaechenName(versuchNr) + " in Farbe " + std::to_string(nummer) + ", " + farbNamen[nummer], farbKurz[nummer],
+          {}, {}};
+}
+
+TZugWorte TFaerbung::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3 || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= farbListe.size())
+    return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
+  const int32_t nummer = zaehler + 1;
+  for (const int32_t n : polygonNetz->nachbarn(versuchNr)) {
+    if (n >= 0 && static_cast<std::size_t>(n) < farbListe.size() && farbListe[static_cast<std::size_t>(n)] == nummer) {
+      w.grund = (n == 0 ? std::string("die Außenfläche") : "die Nachbarfläche " + std::to_string(n)) + " ist schon " +
+                farbNamen[nummer];
+      w.grundKurz = "wie Nachbar";
+      break;
+    }
+  }
+  return w;
 }
 
 bool TFaerbung::zielErreicht(int32_t) {
@@ -230,5 +246,82 @@ void TFaerbung::flaechenFaerben(TListe& l) {
     flaechenFuellung::polygonFuellen(bild, ecken, farben[static_cast<std::size_t>(f.nummer)]);
   }
   graph.nurKantenZeichnen();
+  if (nummernZeigen) nummernSchreiben();
   image->leinwand().geaendert();
+}
+
+void TFaerbung::loesungZeichnen(bool mitNummern) {
+  const bool vorher = nummernZeigen;
+  nummernZeigen = mitNummern;
+  flaechenFaerben(*besteLoesung);
+  nummernZeigen = vorher;
+}
+
+std::vector<QPoint> TFaerbung::nummernOrte() {
+  if (!nummernOrtListe.empty() || !image || !polygonNetz) return nummernOrtListe;
+  // The faces painted as the colouring paints them, each in its own number, on the canvas's
+  // size in its own units: what is left of a face is what shows of it.
+  const QImage& b = image->leinwand().bild();
+  const qreal aufloesung = b.devicePixelRatio();
+  const int breite = static_cast<int>(b.width() / aufloesung);
+  const int hoehe = static_cast<int>(b.height() / aufloesung);
+  const auto anzahl = static_cast<std::size_t>(polygonNetz->flaechenAnzahl());
+  nummernOrtListe.assign(anzahl, QPoint(-1, -1));
+  if (breite <= 0 || hoehe <= 0) return nummernOrtListe;
+  QImage karte(breite, hoehe, QImage::Format_RGB32);
+  karte.fill(0u);
+  for (const TFlaechenBild& f : flaechenBild)
+    flaechenFuellung::polygonFuellen(karte, f.ecken, static_cast<QRgb>(f.nummer));
+  // Per face its rows, then on the middle one of them the widest run.
+  std::vector<std::vector<int>> zeilen(anzahl);
+  for (int y = 0; y < hoehe; ++y) {
+    const auto* z = reinterpret_cast<const QRgb*>(karte.constScanLine(y));
+    for (int x = 0; x < breite; ++x) {
+      const QRgb n = z[x] & 0xFFFFFFu;
+      if (n > 0 && n < anzahl && (zeilen[n].empty() || zeilen[n].back() != y)) zeilen[n].push_back(y);
+    }
+  }
+  for (std::size_t n = 1; n < anzahl; ++n) {
+    if (zeilen[n].empty()) continue;
+    const int y = zeilen[n][zeilen[n].size() / 2];
+    const auto* z = reinterpret_cast<const QRgb*>(karte.constScanLine(y));
+    int besterAnfang = -1, besteLaenge = 0;
+    for (int x = 0; x < breite;) {
+      if ((z[x] & 0xFFFFFFu) != n) {
+        ++x;
+        continue;
+      }
+      const int anfang = x;
+      while (x < breite && (z[x] & 0xFFFFFFu) == n) ++x;
+      if (x - anfang > besteLaenge) {
+        besteLaenge = x - anfang;
+        besterAnfang = anfang;
+      }
+    }
+    nummernOrtListe[n] = QPoint(besterAnfang + besteLaenge / 2, y);
+  }
+  return nummernOrtListe;
+}
+
+void TFaerbung::nummernSchreiben() {
+  const std::vector<QPoint> orte = nummernOrte();
+  QPainter p(&image->leinwand().bild());
+  // Half as large again as the drawing's names, and bold: read from the back of a classroom.
+  QFont schrift = image->schrift();
+  schrift.setBold(true);
+  if (schrift.pixelSize() > 0) {
+    schrift.setPixelSize(schrift.pixelSize() * 3 / 2);
+  } else {
+    schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
+  }
+  p.setFont(schrift);
+  p.setPen(Qt::black);
+  const QFontMetrics fm(schrift);
+  for (std::size_t n = 1; n < orte.size(); ++n) {
+    if (orte[n].x() < 0) continue;
+    const QString text = QString::number(n);
+    const QRect r(orte[n].x() - fm.horizontalAdvance(text) / 2, orte[n].y() - fm.height() / 2,
+                  fm.horizontalAdvance(text), fm.height());
+    p.drawText(r, Qt::AlignCenter, text);
+  }
 }

@@ -46,11 +46,22 @@ class TFaerbung final : public TBacktrack {
   static constexpr int32_t kandidatenAnzahl = 4;
   // The number of different colours among the moves.
   int32_t bewerteLoesung(TListe& l) override;
-  // "Fläche 4 in Farbe 2 (gelb)"; face 0 is the outer face, colours by their names.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Fläche 4 in Farbe 2, gelb", labelled by the colour's name; face 0 is the outer face.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The colour of a colour number (1 aqua, 2 yellow, 3 green, 4 red; 0 the button face).
   static TFarbe farbe(int32_t farbNummer);
+
+  // Every drawing of the faces writes each inner face's number into it, as the moves name the
+  // faces ("Fläche 3"): the page sets it while the words are to be seen.
+  bool nummernZeigen = false;
+  // The best colouring drawn again, with the face numbers or without.
+  void loesungZeichnen(bool mitNummern);
+  // Where a face's number stands: a pixel of the face itself (not of a face inside it), in the
+  // middle of its widest run on its middle row; by face number, (−1, −1) for the outer face and
+  // for a face with no pixel of its own.
+  std::vector<QPoint> nummernOrte();
 
   TEuklidGraph& graph;
   bool fehler = false;
@@ -82,6 +93,8 @@ class TFaerbung final : public TBacktrack {
     std::vector<QPoint> ecken;
   };
   std::vector<TFlaechenBild> flaechenBild;
+  std::vector<QPoint> nummernOrtListe;  // found once, when first asked for
+  void nummernSchreiben();
 
   // How many faces have each colour number: the rating of the current path without a walk
   // along it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "lib/wertStrom.h"
 
@@ -19,6 +20,33 @@ std::string knotenName(const TKantenTafel& kanten, int32_t pos) {
 // "A–C" for the edge from the node at a to the node at b.
 std::string kante(const TKantenTafel& kanten, int32_t a, int32_t b) {
   return knotenName(kanten, a) + "–" + knotenName(kanten, b);
+}
+
+// A node in a node's label: its name, a node without a name by its number.
+std::string knotenKurz(const TKantenTafel& kanten, int32_t pos) {
+  const TStr3& name = kanten.knoten(pos).name;
+  return name.empty() ? std::to_string(pos + 1) : utf8AusUtf16(name);
+}
+
+// The move from the node at a to the node at b, labelled "A–B".
+TZugWorte kantenWorte(const TKantenTafel& kanten, int32_t a, int32_t b) {
+  return {"Kante " + kante(kanten, a, b), knotenKurz(kanten, a) + "–" + knotenKurz(kanten, b), {}, {}};
+}
+
+bool imGraph(const TKantenTafel& kanten, int32_t pos) { return pos >= 0 && pos < kanten.anzahl(); }
+
+void ablehnen(TZugWorte& w, std::string grund, const char* kurz) {
+  w.grund = std::move(grund);
+  w.grundKurz = kurz;
+}
+
+// The engine offers every node as the next one, the node the way stands on too.
+void nichtVerbunden(TZugWorte& w, const TKantenTafel& kanten, int32_t a, int32_t b) {
+  if (a == b) {
+    ablehnen(w, "derselbe Knoten", "derselbe");
+  } else {
+    ablehnen(w, knotenName(kanten, a) + " und " + knotenName(kanten, b) + " sind nicht verbunden", "keine Kante");
+  }
 }
 
 int32_t ganzzahlBegrenzt(long long wert) {
@@ -152,16 +180,28 @@ void TReise2Backtrack::eigeneZeileFuellen() {
 
 int32_t TReise2Backtrack::bewertung(double laenge) { return ganzzahlBegrenzt(std::llrint(laenge * 1000.0)); }
 
-std::string TReise2Backtrack::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler >= knotenAnz) return TBackOne::zugText(zaehler, versuchNr);
-  if (!kanten.vorhanden(aktPos, zaehler)) return "keine Kante " + kante(kanten, aktPos, zaehler);
-  const std::string text = "Kante " + kante(kanten, aktPos, zaehler);
+TZugWorte TReise2Backtrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (!imGraph(kanten, zaehler) || versuchNr < 0 || static_cast<std::size_t>(versuchNr) >= besucht.size())
+    return TBackOne::wegWorte(zaehler, versuchNr);
+  const int32_t von = besucht[static_cast<std::size_t>(versuchNr)];
+  if (!imGraph(kanten, von)) return TBackOne::wegWorte(zaehler, versuchNr);
+  return kantenWorte(kanten, von, zaehler);
+}
+
+TZugWorte TReise2Backtrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (!imGraph(kanten, zaehler) || !imGraph(kanten, aktPos)) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = kantenWorte(kanten, aktPos, zaehler);
   // A node on the way again is refused, except the start as the closing move of the Hamilton
   // line (a journey has reached its goal before every node is on the way).
   const bool schliesst = zaehler == startPos && besucht.size() == static_cast<std::size_t>(knotenAnz);
-  if (aufWeg[static_cast<std::size_t>(zaehler)] != 0 && !schliesst)
-    return text + " (" + knotenName(kanten, zaehler) + " schon besucht)";
-  return text;
+  const bool wieder = aufWeg[static_cast<std::size_t>(zaehler)] != 0 && !schliesst;
+  const bool verbunden = kanten.vorhanden(aktPos, zaehler);
+  if (!verbunden || (wieder && zaehler == aktPos)) {
+    nichtVerbunden(w, kanten, aktPos, zaehler);
+  } else if (wieder) {
+    ablehnen(w, knotenName(kanten, zaehler) + " schon besucht", "besucht");
+  }
+  return w;
 }
 
 void TReise2Backtrack::gezogenZeigen(int32_t von) {
@@ -231,10 +271,30 @@ TEulerBack::TEulerBack(TMyGraph& g, int32_t s)
   enden.reserve(static_cast<std::size_t>(eckenAnz));
 }
 
-std::string TEulerBack::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler >= knotenAnz) return TBackOne::zugText(zaehler, versuchNr);
-  if (!kanten.vorhanden(aktPos, zaehler)) return "keine freie Kante " + kante(kanten, aktPos, zaehler);
-  return "Kante " + kante(kanten, aktPos, zaehler);
+TZugWorte TEulerBack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (!imGraph(kanten, zaehler) || versuchNr < 0 || static_cast<std::size_t>(versuchNr) > enden.size())
+    return TBackOne::wegWorte(zaehler, versuchNr);
+  const int32_t von = versuchNr == 0 ? startPos : enden[static_cast<std::size_t>(versuchNr) - 1];
+  if (!imGraph(kanten, von)) return TBackOne::wegWorte(zaehler, versuchNr);
+  return kantenWorte(kanten, von, zaehler);
+}
+
+TZugWorte TEulerBack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (!imGraph(kanten, zaehler) || !imGraph(kanten, aktPos)) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = kantenWorte(kanten, aktPos, zaehler);
+  if (kanten.vorhanden(aktPos, zaehler)) return w;
+  // The search removes the edges it uses from its copy of the graph: an edge of the line so far
+  // is gone, in either direction.
+  int32_t von = startPos;
+  for (const int32_t nach : enden) {
+    if ((von == aktPos && nach == zaehler) || (von == zaehler && nach == aktPos)) {
+      ablehnen(w, "Kante schon benutzt", "benutzt");
+      return w;
+    }
+    von = nach;
+  }
+  nichtVerbunden(w, kanten, aktPos, zaehler);
+  return w;
 }
 
 void TEulerBack::ziehen(int32_t zaehler, int32_t) {

@@ -106,8 +106,10 @@ class TReise2Backtrack : public TBacktrack {
   bool zielErreicht(int32_t) override { return aufWeg[static_cast<std::size_t>(zielPos)] != 0; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == knotenAnz - 1; }
   int32_t bewerteLoesung(TListe&) override { return bewertung(aktWegLaenge); }
-  // "Kante A–C" by the node names of the drawing; also for the Hamilton line.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Kante A–C" by the node names of the drawing, labelled "A–C"; also for the Hamilton line.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  // The way's move of depth versuchNr leaves the node besucht[versuchNr].
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Draws the best way edge by edge: the start red, the edges fuchsia, the nodes on the way
   // silver and the last one yellow; outside a demonstration with a pause after each edge.
@@ -227,8 +229,10 @@ class TEulerBack : public TBackOne {
   bool zugMoeglich(int32_t zaehler, int32_t) override { return kanten.vorhanden(aktPos, zaehler); }
   bool zielErreicht(int32_t) override { return aktuelleLoesung->count() == eckenAnz; }
   bool allesVersucht(int32_t zaehler) override { return zaehler == knotenAnz - 1; }
-  // "Kante A–C"; an edge used already is no longer there.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Kante A–C", labelled "A–C"; an edge used already is no longer there.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  // The line's move of depth versuchNr leaves the start or the end of the move before.
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Marks the line found: the start red, the nodes on the line green, the last one yellow.
   // Outside a demonstration the edges are drawn in fuchsia one after another, with a pause

@@ -819,9 +819,18 @@ void TGraphReiseSeite::faerbung(bool demo) {
     TMyGraph& g = *myGraph;
     TFaerbung f(g, bild.get());
     f.laufSteuerungSetzen(host.laufSteuerung());
+    // The numbers name the faces as the search's words do, while it runs.
+    f.nummernZeigen = true;
     laufAbbruch = &f.abbruch;
     f.faerbeKarte();
     laufAbbruch = nullptr;
+    if (!f.fehler && !f.abbruch && !f.besteLoesung->empty()) {
+      karteMitNummern = ImageReise->leinwand().bild();
+      f.loesungZeichnen(false);
+      karteOhneNummern = ImageReise->leinwand().bild();
+      karteGezeigt = ImageReise->leinwand().bild().cacheKey();
+      karteZeigen();
+    }
     if (f.fehler) {
       g.entartet = f.entartet->copyListe();
       g.fehlerMeldung(TGraphMeldung::entartetesPolygon);
@@ -829,6 +838,14 @@ void TGraphReiseSeite::faerbung(bool demo) {
       g.graphAusgeben();  // cancelled: the drawing as it was
     }
   });
+}
+
+void TGraphReiseSeite::karteZeigen() {
+  QImage& bild = ImageReise->leinwand().bild();
+  if (karteGezeigt < 0 || bild.cacheKey() != karteGezeigt) return;
+  bild = host.suchbaumOffen() ? karteMitNummern : karteOhneNummern;
+  karteGezeigt = bild.cacheKey();
+  ImageReise->update();
 }
 
 void TGraphReiseSeite::BitBtnSpannbaumKruskalClick() { spannbaum(false, true); }

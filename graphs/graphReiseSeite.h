@@ -5,6 +5,7 @@
 
 #include "app/Bearbeitung.h"
 #include "app/Seite.h"
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -80,6 +81,12 @@ class TGraphReiseSeite : public TSeite {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  // The last colouring's map without and with the face numbers, and the cache key of the one
+  // the canvas shows: any later drawing changes the key, and the numbers are left alone then.
+  QImage karteOhneNummern;
+  QImage karteMitNummern;
+  qint64 karteGezeigt = -1;
+  void karteZeigen();
   // Runs one search on the graph under the window's run control: names the page as running,
   // arms cancel (in a demonstration "Weiter", "Ende" and cancel), locks the window, and starts
   // the graph's own flags (demo as the window's, weiter and stop down) for searches that pause
@@ -112,6 +119,8 @@ class TGraphReiseSeite : public TSeite {
   // The colouring of the drawing's faces; refused with a message when the drawing has fewer
   // than 3 nodes or crossing edges.
   void faerbung(bool demo);
+  // The faces carry their numbers while the Suchbaum window is open, whose words name them.
+  void suchbaumSichtbar() override { karteZeigen(); }
   // Searches the shortest way with r and shows it with its rounded length; false when there
   // is none. A cancelled search shows the plain graph and empty fields.
   bool kuerzestenWegZeigen(TReise2Backtrack& r);

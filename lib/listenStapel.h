@@ -61,11 +61,12 @@ class TListenStapel : public TListenNachtrag {
 
   // The number of elements the list holds (the values pushed and what it held before).
   int32_t anzahl() const { return basis + laenge(); }
-  // The values pushed and not popped, oldest first: [gelegt(), gelegt() + gelegtAnzahl()).
-  const W* gelegt() const { return werte.data(); }
-  int32_t gelegtAnzahl() const { return laenge(); }
   // The last value pushed (there must be one).
   const W& letzter() const { return oben[-1]; }
+  // The number of values pushed, and the i-th of them (0 the first; i below that number). The
+  // values stay readable after beenden, until the stack begins again.
+  int32_t laenge() const { return static_cast<int32_t>(oben - werte.data()); }
+  const W& wert(int32_t i) const { return werte[static_cast<std::size_t>(i)]; }
 
   void nachtragen(TListe& l) override {
     if (letzte != TAenderung::keine) {
@@ -99,9 +100,6 @@ class TListenStapel : public TListenNachtrag {
     gleichBis = werte.data() + g;
     ende = werte.data() + werte.size();
   }
-  // The number of values pushed.
-  int32_t laenge() const { return static_cast<int32_t>(oben - werte.data()); }
-
   TListe* liste = nullptr;
   // The values pushed are [werte.data(), oben); a push and a pop move only the pointer, a push
   // needs more room at ende.

@@ -25,17 +25,40 @@ TChinaKiste::~TChinaKiste() { kistenListe.reset(); }
 
 void TChinaKiste::starteSucheBest() { versucheZugBest(*this, 0); }
 
-std::string TChinaKiste::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 8) return TBackOne::zugText(zaehler, versuchNr);
+namespace {
+// The pair of boxes pos, pos + 1 (0-based) that moves, and where to when frei >= 0.
+TZugWorte kistenWorte(int32_t pos, int32_t frei) {
+  TZugWorte w{"Kisten " + std::to_string(pos + 1) + " und " + std::to_string(pos + 2),
+              std::to_string(pos + 1) + "–" + std::to_string(pos + 2), {}, {}};
+  if (frei >= 0) w.zug += " nach " + std::to_string(frei + 1) + " und " + std::to_string(frei + 2);
+  return w;
+}
+}  // namespace
+
+TZugWorte TChinaKiste::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 8) return TBackOne::wegWorte(zaehler, versuchNr);
+  // The stack of the states on the way holds the empty pair before each move.
+  const bool bekannt = versuchNr >= 0 && versuchNr < kistenStapel.laenge();
+  return kistenWorte(zaehler, bekannt ? kistenStapel.wert(versuchNr).freiStelle : -1);
+}
+
+TZugWorte TChinaKiste::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 8) return TBackOne::zugWorte(zaehler, versuchNr);
   const auto pos = static_cast<std::size_t>(zaehler);
   const bool linksLeer = kistenFeld[pos] == TInhalt::frei;
   const bool rechtsLeer = kistenFeld[pos + 1] == TInhalt::frei;
-  const std::string paar = "Kisten " + std::to_string(zaehler + 1) + " und " + std::to_string(zaehler + 2);
-  if (linksLeer && rechtsLeer) return paar + " (beide leer)";
-  if (linksLeer || rechtsLeer) return paar + " (Kiste " + std::to_string(zaehler + (linksLeer ? 1 : 2)) + " ist leer)";
-  const std::string text = paar + " nach " + std::to_string(freiStelle + 1) + " und " + std::to_string(freiStelle + 2);
-  if (inListe[nummerNach(zaehler)]) return text + " (diese Reihe gab es schon)";
-  return text;
+  TZugWorte w = kistenWorte(zaehler, linksLeer || rechtsLeer ? -1 : freiStelle);
+  if (linksLeer && rechtsLeer) {
+    w.grund = "beide leer";
+    w.grundKurz = "leer";
+  } else if (linksLeer || rechtsLeer) {
+    w.grund = "Kiste " + std::to_string(zaehler + (linksLeer ? 1 : 2)) + " ist leer";
+    w.grundKurz = "eine leer";
+  } else if (inListe[nummerNach(zaehler)]) {
+    w.grund = "diese Reihe gab es schon";
+    w.grundKurz = "schon da";
+  }
+  return w;
 }
 
 std::vector<TKistenFeld> TChinaKiste::zuegeAusgeben(TListe& l) {

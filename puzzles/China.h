@@ -80,8 +80,9 @@ class TChinaKiste final : public TBacktrack {
   static constexpr int32_t kandidatenAnzahl = 9;
   // The number of moves; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
-  // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Kisten 3 und 4 nach 9 und 10", boxes counted from 1 at the left, labelled "3–4".
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The start state and the state after each move of l: the rows of the solution grid. Like
   // the replay on the grid it leaves kistenFeld, freiStelle and the row's number at the last state of l.

@@ -34,8 +34,10 @@ class TDameAll final : public TBackAll {
   static constexpr int32_t kandidatenAnzahl = damenMaxGroesse;
   // The number of queens; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
-  // "Dame in Spalte 4"; a queen that would be attacked names the queen above that attacks it.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Dame in Zeile 2, Spalte 4" (rows from the top, as the search fills them), labelled by its
+  // column; a queen that would be attacked names the queen above that attacks it.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   bool dameAuf(int32_t c, int32_t r) const { return brett[static_cast<std::size_t>(c * damenMaxGroesse + r)]; }
 

@@ -61,8 +61,23 @@ TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
                             QStringLiteral("Ein Springer soll alle Felder auf einem "), QStringLiteral("Schachbrett "),
                             QStringLiteral("genau einmal besuchen.")});
 
+  for (int i = 0; i < 8; ++i) {
+    const QByteArray nummer = QByteArray::number(i + 1);
+    randSpalten.push_back(seitenbau::label(seite, QByteArray("LabelDSSpalte" + nummer).constData(), QString(), 0, 0, 1, 1));
+    randZeilen.push_back(seitenbau::label(seite, QByteArray("LabelDSZeile" + nummer).constData(), QString(), 0, 0, 1, 1));
+  }
+  // Read from the back of a classroom as the board's numbers are.
+  for (const auto* rand : {&randSpalten, &randZeilen}) {
+    for (QLabel* l : *rand) {
+      QFont f = l->font();
+      f.setBold(true);
+      l->setFont(f);
+    }
+  }
+
   DrawGridDS->leinwand().gitterSetzen(brettGroesse, brettGroesse, zellGroesse, zellGroesse, 1);
   DrawGridDS->setFixedSize(gitterPixel(brettGroesse), gitterPixel(brettGroesse));
+  randBeschriften();
   dameAll = std::make_unique<TDameAll>(brettGroesse);
   springerAll = std::make_unique<TSpringerAll>(brettGroesse);
   graphikDameSpringer->brettLoeschen();
@@ -71,6 +86,31 @@ TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
   connect(BitBtnDSOne, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSOneClick);
   connect(BitBtnDSDemo, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSDemoClick);
   connect(BitBtnDSAll, &QPushButton::clicked, this, &TDameSpringerSeite::BitBtnDSAllClick);
+  connect(RadioButtonSpringer, &QRadioButton::toggled, this, &TDameSpringerSeite::randBeschriften);
+}
+
+void TDameSpringerSeite::randBeschriften() {
+  const bool springer = RadioButtonSpringer->isChecked();
+  // Beside the cells as the grid draws them: the image lies inside the widget's frame.
+  const QPoint bild = DrawGridDS->pos() + DrawGridDS->contentsRect().topLeft();
+  constexpr int abstand = 3;  // from the board's edge
+  constexpr int zeilenBreite = 16;
+  constexpr int spaltenHoehe = 16;
+  for (int i = 0; i < static_cast<int>(randSpalten.size()); ++i) {
+    const bool da = springer && i < brettGroesse;
+    QLabel* spalte = randSpalten[static_cast<std::size_t>(i)];
+    QLabel* zeile = randZeilen[static_cast<std::size_t>(i)];
+    spalte->setVisible(da);
+    zeile->setVisible(da);
+    if (!da) continue;
+    const QRect zelle = DrawGridDS->leinwand().zellRechteck(i, i).translated(bild);
+    spalte->setText(QString::fromStdString(brettSpalte(i)));
+    spalte->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    spalte->setGeometry(zelle.left(), DrawGridDS->geometry().bottom() + 1 + abstand, zelle.width(), spaltenHoehe);
+    zeile->setText(QString::fromStdString(brettZeile(i, brettGroesse)));
+    zeile->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zeile->setGeometry(DrawGridDS->x() - abstand - zeilenBreite, zelle.top(), zeilenBreite, zelle.height());
+  }
 }
 
 TDameSpringerSeite::~TDameSpringerSeite() = default;
@@ -81,7 +121,11 @@ bool* TDameSpringerSeite::abbruchZiel() {
 }
 
 std::vector<TBildTeil> TDameSpringerSeite::bildTeile() const {
-  return {{DrawGridDS}};
+  std::vector<TBildTeil> teile = {{DrawGridDS}};
+  for (const auto* rand : {&randSpalten, &randZeilen})
+    for (QLabel* l : *rand)
+      if (l->isVisibleTo(blatt())) teile.push_back({l});
+  return teile;
 }
 
 bool TDameSpringerSeite::dameGewaehlt() const { return RadioButtonDame->isChecked(); }
@@ -103,6 +147,7 @@ void TDameSpringerSeite::UpDownDSBrettGroesseClick(bool hoch) {
   brettGroesse += hoch ? 1 : -1;
   DrawGridDS->leinwand().gitterSetzen(brettGroesse, brettGroesse, zellGroesse, zellGroesse, 1);
   DrawGridDS->setFixedSize(gitterPixel(brettGroesse), gitterPixel(brettGroesse));
+  randBeschriften();
   EditDS->clear();
   graphikDameSpringer->brettLoeschen();
 }

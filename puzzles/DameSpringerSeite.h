@@ -6,6 +6,7 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "puzzles/Dame.h"
 #include "puzzles/DameSpringerGraphik.h"
@@ -45,6 +46,9 @@ class TDameSpringerSeite : public TSeite {
   void keineLoesungMelden(bool dame);
   // The knight's searches take long: say so and paint it before they start.
   void warteText(const char* text);
+  // The knight's board names its columns and rows on its edges, as the knight's moves are named
+  // ("Springer nach C3"); the queens count their rows from the top and get none.
+  void randBeschriften();
 
   QFrame* PanelDS;
   QRadioButton* RadioButtonDame;
@@ -59,6 +63,9 @@ class TDameSpringerSeite : public TSeite {
   TBitBtn* BitBtnDSAll;
   QCheckBox* CheckBoxWarnsdorff;
   QPlainTextEdit* MemoDS;
+  // The column letters below the board and the row numbers to its left, for the largest board.
+  std::vector<QLabel*> randSpalten;
+  std::vector<QLabel*> randZeilen;
 
   int32_t brettGroesse = 8;
   std::unique_ptr<TGraphikDameSpringer> graphikDameSpringer;

@@ -32,21 +32,33 @@ TLabyBacktrack::TLabyBacktrack(const TLabyfeld& f) : TBacktrack(true), feld(f) {
   aktIndex = labyIndex(mannPos.x, mannPos.y);
 }
 
-std::string TLabyBacktrack::zugText(int32_t zaehler, int32_t) const {
+TZugWorte TLabyBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   static constexpr const char* richtungen[4] = {"nach links", "nach oben", "nach rechts", "nach unten"};
-  const std::string text = richtungen[zaehler];
+  static constexpr const char* pfeile[4] = {"←", "↑", "→", "↓"};
+  if (zaehler < 0 || zaehler > 3) return TBackOne::wegWorte(zaehler, versuchNr);
+  return {richtungen[zaehler], pfeile[zaehler], {}, {}};
+}
+
+TZugWorte TLabyBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
   const TLabyKoordinaten d = labyRichtung(zaehler);
   const int32_t x = aktPos().x + d.x;
   const int32_t y = aktPos().y + d.y;
-  if (!imLabyrinth(x, y)) return text + " (Rand des Labyrinths)";
+  const auto abgelehnt = [&w](const char* grund, const char* kurz) {
+    w.grund = grund;
+    w.grundKurz = kurz;
+    return w;
+  };
+  if (!imLabyrinth(x, y)) return abgelehnt("Rand des Labyrinths", "Rand");
   switch (feld[labyIndex(x, y)]) {
     case TLabyzustand::frau:
-    case TLabyzustand::gang: return text;
+    case TLabyzustand::gang: return w;
     case TLabyzustand::mann:
-    case TLabyzustand::besucht: return text + " (schon auf dem Weg)";
+    case TLabyzustand::besucht: return abgelehnt("schon auf dem Weg", "auf dem Weg");
     case TLabyzustand::wand: break;
   }
-  return text + " (Wand)";
+  return abgelehnt("Wand", "Wand");
 }
 
 void TLabyBacktrack::labyZelleZeichnen(int32_t, int32_t, TLabyzustand) {}

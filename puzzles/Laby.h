@@ -66,8 +66,9 @@ class TLabyBacktrack : public TBacktrack {
   static constexpr int32_t kandidatenAnzahl = 4;
   // The number of moves; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) final { return zugAnzahl(l); }
-  // "nach rechts", with what blocks the step: the border, a wall, the way itself.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "nach rechts", labelled "→", with what blocks the step: the border, a wall, the way itself.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Draws one cell; the plain solver has nothing to draw on.
   virtual void labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand zustand);

@@ -1,11 +1,27 @@
 #include "puzzles/Pythagoras.h"
 
+#include <utility>
+
 const std::array<const char*, anzahlRegeln> pythRegelText = {
     "a^2+b^2=c^2", "h^2=p*q", "a^2=c*p", "b^2=c*q", "a^2=h^2+p^2", "b^2=h^2+q^2", "c=p+q"};
 
 namespace {
 // The three pieces each relation ties together, in the order of pythRegelText.
 constexpr std::array<const char*, anzahlRegeln> regelStuecke = {"abc", "hpq", "acp", "bcq", "ahp", "bhq", "cpq"};
+// The relations in the words of the search tree, with squares and a product sign as printed
+// (the page's memo keeps its own spelling), and as a node's label.
+constexpr std::array<const char*, anzahlRegeln> regelWorte = {"a²+b²=c²", "h²=p·q",   "a²=c·p", "b²=c·q",
+                                                              "a²=h²+p²", "b²=h²+q²", "c=p+q"};
+constexpr std::array<const char*, anzahlRegeln> regelKurz = {"a²+b²=c²", "h²=pq",    "a²=cp", "b²=cq",
+                                                             "a²=h²+p²", "b²=h²+q²", "c=p+q"};
+
+// The pieces of relation r within known and without it, in the relation's order.
+std::pair<std::string, std::string> teilen(int32_t r, const Tset& bekannt) {
+  std::pair<std::string, std::string> t;
+  for (const char* c = regelStuecke[static_cast<std::size_t>(r)]; *c; ++c)
+    (bekannt.test(static_cast<unsigned char>(*c)) ? t.first : t.second) += *c;
+  return t;
+}
 }  // namespace
 
 Tset pythMenge(const std::string& buchstaben) {
@@ -44,18 +60,42 @@ void TPythBacktrack::zugZurueck(int32_t, int32_t) {
   demoSchritt();
 }
 
-std::string TPythBacktrack::zugText(int32_t zaehler, int32_t) const {
-  const std::string regel = pythRegelText[zaehler];
-  std::string bekannt;
-  std::string unbekannt;
-  for (const char* c = regelStuecke[zaehler]; *c; ++c)
-    (bekannteStuecke.test(static_cast<unsigned char>(*c)) ? bekannt : unbekannt) += *c;
-  switch (bekannt.size()) {
-    case 2: return regel + " liefert " + unbekannt;
-    case 3: return regel + " (" + bekannt[0] + ", " + bekannt[1] + " und " + bekannt[2] + " schon bekannt)";
-    case 1: return regel + " (nur " + bekannt + " bekannt)";
-    default: return regel + " (kein Stück bekannt)";
+TZugWorte TPythBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= anzahlRegeln) return TBackOne::wegWorte(zaehler, versuchNr);
+  const auto r = static_cast<std::size_t>(zaehler);
+  TZugWorte w{regelWorte[r], regelKurz[r], {}, {}};
+  // What was known before the move: the given pieces and what the moves above it yielded.
+  if (versuchNr < 0 || versuchNr >= zugWeg.laenge() || zugWeg.wert(versuchNr).zaehler != zaehler) return w;
+  Tset vorher = startStuecke;
+  for (int32_t i = 0; i < versuchNr; ++i) {
+    const int32_t z = zugWeg.wert(i).zaehler;
+    if (z >= 0 && z < anzahlRegeln) vorher |= Regelfeld[static_cast<std::size_t>(z)];
   }
+  if (const auto [bekannt, neu] = teilen(zaehler, vorher); bekannt.size() == 2) w.zug += " liefert " + neu;
+  return w;
+}
+
+TZugWorte TPythBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= anzahlRegeln) return TBackOne::zugWorte(zaehler, versuchNr);
+  const auto r = static_cast<std::size_t>(zaehler);
+  TZugWorte w{regelWorte[r], regelKurz[r], {}, {}};
+  const auto [bekannt, unbekannt] = teilen(zaehler, bekannteStuecke);
+  switch (bekannt.size()) {
+    case 2: w.zug += " liefert " + unbekannt; break;
+    case 3:
+      w.grund = std::string(1, bekannt[0]) + ", " + bekannt[1] + " und " + bekannt[2] + " schon bekannt";
+      w.grundKurz = "liefert nichts";
+      break;
+    case 1:
+      w.grund = "nur " + bekannt + " bekannt";
+      w.grundKurz = "zu wenig bekannt";
+      break;
+    default:
+      w.grund = "kein Stück bekannt";
+      w.grundKurz = "nichts bekannt";
+      break;
+  }
+  return w;
 }
 
 bool TPythBacktrack::zielErreicht(int32_t) { return gesucht < 256 && bekannteStuecke.test(gesucht); }

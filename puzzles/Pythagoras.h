@@ -39,8 +39,9 @@ class TPythBacktrack : public TBacktrack {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
-  // "a^2=h^2+p^2 liefert p": the relation as the page writes it and the piece it yields.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "a²=h²+p² liefert p": the relation and the piece it yields, labelled by the relation.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The lines of the result memo for a chain of relations.
   std::vector<std::string> pythListenAusgabe(TListe& l) const;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <utility>
 
 #include "grafik/Leinwand.h"
 
@@ -38,24 +39,43 @@ void TRoemVerbundOne::starteSucheOne() {
   if (belegbar()) versucheZugOne(*this, 0);
 }
 
-std::string TRoemVerbundOne::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler >= sortenAnzahl) return TBackOne::zugText(zaehler, versuchNr);
+TZugWorte TRoemVerbundOne::worte(int32_t zaehler, puzzles::TIndex stelle) const {
   const TSorte& s = sortenFeld[static_cast<std::size_t>(zaehler)];
-  const std::string fliese = "Fliese " + std::to_string(s.breite) + "*" + std::to_string(s.hoehe);
-  if (!sortenMenge.enthaelt(zaehler)) return fliese + " ist nicht ausgewählt";
-  const std::string ort = "bei (" + std::to_string((aktPos.spalte - 1) * zellMass) + ", " +
-                          std::to_string((aktPos.zeile - 1) * zellMass) + ")";
-  if (!passtHin(zaehler)) return fliese + " passt nicht " + ort;
+  return {"Fliese " + std::to_string(s.breite) + " × " + std::to_string(s.hoehe) + " bei (" +
+              std::to_string((stelle.spalte - 1) * zellMass) + ", " + std::to_string((stelle.zeile - 1) * zellMass) + ")",
+          std::to_string(s.breite) + "×" + std::to_string(s.hoehe), {}, {}};
+}
+
+TZugWorte TRoemVerbundOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= sortenAnzahl || versuchNr < 0) return TBackOne::wegWorte(zaehler, versuchNr);
+  // posListe holds where each tile of the way begins; the move being made has not written its
+  // place yet while ziehen lets the window work first, and then it begins at aktPos.
+  const int32_t gelegt = posListe->count();
+  if (versuchNr < gelegt) return worte(zaehler, static_cast<TPosition*>(posListe->getElemN(versuchNr))->getValue());
+  if (versuchNr == gelegt) return worte(zaehler, aktPos);
+  return TBackOne::wegWorte(zaehler, versuchNr);
+}
+
+TZugWorte TRoemVerbundOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= sortenAnzahl) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = worte(zaehler, aktPos);
+  const auto abgelehnt = [&w](std::string grund, const char* kurz) {
+    w.grund = std::move(grund);
+    w.grundKurz = kurz;
+    return w;
+  };
+  if (!sortenMenge.enthaelt(zaehler)) return abgelehnt("nicht ausgewählt", "nicht gewählt");
+  if (!passtHin(zaehler)) return abgelehnt("passt nicht hin", "passt nicht");
   // The bond as zugMoeglich tests it, on a copy of the joints with the tile laid in.
   const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
   TFugenFeld f = fugenFeld;
   const int32_t basis = TFugenFeld::nummer(aktPos.spalte, aktPos.zeile);
   for (int32_t i = 0; i < g.anzahl; ++i)
     f.zelle(basis + g.versatz[static_cast<std::size_t>(i)]) = g.fuge[static_cast<std::size_t>(i)];
-  const std::string text = fliese + " " + ort;
-  if (!fugenLaengeErlaubt(f, aktPos, g)) return text + " (Fuge länger als 140)";
-  if (!keineKreuzfuge(f, aktPos, g)) return text + " (Kreuzfuge)";
-  return text;
+  if (!fugenLaengeErlaubt(f, aktPos, g))
+    return abgelehnt("Fuge länger als " + std::to_string(maxFugenZellen * zellMass), "Fuge zu lang");
+  if (!keineKreuzfuge(f, aktPos, g)) return abgelehnt("Kreuzfuge", "Kreuzfuge");
+  return w;
 }
 
 void TRoemVerbundOne::naechsteStelle(bool belegt, const TFliesenFeld& feld, puzzles::TIndex& ind) const {

@@ -164,9 +164,10 @@ class TRoemVerbundOne : public TBackOne {
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) final;
   bool zielErreicht(int32_t) final { return restFlaeche == 0; }
   bool allesVersucht(int32_t zaehler) final { return zaehler == sortenAnzahl - 1; }
-  // "Fliese 60*40 bei (120, 40)": the tile's size and the pixel position of its top left corner,
-  // with the rule it would break.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Fliese 60 × 40 bei (120, 40)": the tile's size and the pixel position of its top left
+  // corner, labelled by its size, with the rule it would break.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Only a terrace whose sides are multiples of 20 and fit the grid can be covered; for any
   // other the search answers at once that there is no tiling.
@@ -208,6 +209,8 @@ class TRoemVerbundOne : public TBackOne {
   bool kreuzBei(const TFugenFeld& f, int32_t spalte, int32_t zeile) const;
   // The tile fits at aktPos: enabled, inside the terrace, on uncovered cells.
   bool passtHin(int32_t zaehler) const;
+  // The words of tile kind zaehler laid at stelle.
+  TZugWorte worte(int32_t zaehler, puzzles::TIndex stelle) const;
 
   TZugPumpe<16> zugPumpe;
   puzzles::TIndex versuchsStelle{1, 1};  // where the tentative tile begins

@@ -53,15 +53,26 @@ void TRucksackAll::zugZurueck(int32_t zaehler, int32_t) {
   demoSchritt();
 }
 
-std::string TRucksackAll::zugText(int32_t zaehler, int32_t) const {
-  const std::string text = "Geschenk " + std::to_string(zaehler + 1);
+TZugWorte TRucksackAll::wegWorte(int32_t zaehler, int32_t) const {
+  return {"Geschenk " + std::to_string(zaehler + 1), std::to_string(zaehler + 1), {}, {}};
+}
+
+TZugWorte TRucksackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= anzahlGeschenke) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
   const TGeschenk& g = geschenke[zaehler];
-  if (g.gewaehlt) return text + " (schon im Rucksack)";
-  if (zaehler < letztesGeschenk) return text + " (Nummer kleiner als " + std::to_string(letztesGeschenk + 1) + ")";
-  if (aktuellesGewicht + g.gewicht > maxGewicht)
-    return text + " (zu schwer: " + std::to_string(aktuellesGewicht) + " + " + std::to_string(g.gewicht) + " > " +
-           std::to_string(maxGewicht) + ")";
-  return text;
+  if (g.gewaehlt) {
+    w.grund = "schon im Rucksack";
+    w.grundKurz = "schon drin";
+  } else if (zaehler < letztesGeschenk) {
+    w.grund = "Nummer kleiner als " + std::to_string(letztesGeschenk + 1);
+    w.grundKurz = "kleinere Nr.";
+  } else if (aktuellesGewicht + g.gewicht > maxGewicht) {
+    w.grund = "zu schwer: " + std::to_string(aktuellesGewicht) + " + " + std::to_string(g.gewicht) + " > " +
+              std::to_string(maxGewicht);
+    w.grundKurz = "zu schwer";
+  }
+  return w;
 }
 
 bool TRucksackAll::zielErreicht(int32_t zaehler) {

@@ -46,7 +46,8 @@ class TRucksackAll : public TBackAll {
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
   // "Geschenk 7" by the number the page shows, with the reason when it cannot be taken.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The lines a memo shows for a selection: heading, one line per gift, value, weight.
   // memo2 marks the memo of the best selection so far.

@@ -161,17 +161,50 @@ bool TPuzzleBest::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return !schonErreicht(nummerNach(neu), versuchNr);
 }
 
-std::string TPuzzleBest::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 3) return TBackOne::zugText(zaehler, versuchNr);
-  // The neighbour of the empty cell in the order left, above, right, below, and where it slides.
+namespace {
+// The slide of move zaehler: the neighbour of the empty cell in the order left, above, right,
+// below moves the other way.
+constexpr const char* schiebeRichtung[4] = {"nach rechts", "nach unten", "nach links", "nach oben"};
+constexpr const char* schiebePfeil[4] = {"→", "↓", "←", "↑"};
+
+TZugWorte schiebeWorte(const std::string& stein, int32_t zaehler) {
+  return {(stein.empty() ? std::string() : stein + " ") + schiebeRichtung[zaehler] + " schieben",
+          schiebePfeil[zaehler], {}, {}};
+}
+}  // namespace
+
+TZugWorte TPuzzleBest::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3) return TBackOne::wegWorte(zaehler, versuchNr);
+  if (versuchNr < 0 || versuchNr >= zugWeg.laenge() || zugWeg.wert(versuchNr).zaehler != zaehler)
+    return schiebeWorte({}, zaehler);
+  // The way's moves up to this one, replayed from the start position.
+  TPuzzleFeld feld = anfangsFeld;
+  TPuzzleKoordinaten leer = anfangsLeer;
+  for (int32_t i = 0; i < versuchNr; ++i) {
+    const int32_t z = zugWeg.wert(i).zaehler;
+    if (z < 0 || z > 3 || !puzzleZiehen(feld, leer, z)) return schiebeWorte({}, zaehler);
+  }
+  const TPuzzleKoordinaten neu = puzzleZiel(leer, zaehler);
+  if (!imRahmen(neu)) return schiebeWorte({}, zaehler);
+  return schiebeWorte(feld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)], zaehler);
+}
+
+TZugWorte TPuzzleBest::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 3) return TBackOne::zugWorte(zaehler, versuchNr);
   static constexpr const char* nachbar[4] = {"links vom", "über dem", "rechts vom", "unter dem"};
-  static constexpr const char* richtung[4] = {"nach rechts", "nach unten", "nach links", "nach oben"};
   const TPuzzleKoordinaten neu = puzzleZiel(leerPos, zaehler);
-  if (!imRahmen(neu)) return std::string("kein Stein ") + nachbar[zaehler] + " leeren Feld";
-  const std::string text = puzzleFeld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)] + " " +
-                           richtung[zaehler] + " schieben";
-  if (schonErreicht(nummerNach(neu), versuchNr)) return text + " (Stellung schon erreicht)";
-  return text;
+  if (!imRahmen(neu)) {
+    TZugWorte w = schiebeWorte({}, zaehler);
+    w.grund = std::string("kein Stein ") + nachbar[zaehler] + " leeren Feld";
+    w.grundKurz = "Rand";
+    return w;
+  }
+  TZugWorte w = schiebeWorte(puzzleFeld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)], zaehler);
+  if (schonErreicht(nummerNach(neu), versuchNr)) {
+    w.grund = "Stellung schon erreicht";
+    w.grundKurz = "schon erreicht";
+  }
+  return w;
 }
 
 void TPuzzleBest::ziehen(int32_t zaehler, int32_t versuchNr) {

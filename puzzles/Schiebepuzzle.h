@@ -76,8 +76,10 @@ class TPuzzleBest final : public TBackBest {
   static constexpr int32_t kandidatenAnzahl = 4;
   // The number of moves; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
-  // "5 nach links schieben" in the words of the move list, or which neighbour is missing.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "5 nach links schieben" in the words of the move list, labelled by the arrow of the slide,
+  // or which neighbour is missing.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Hands puzzleFeld to `feldAnzeige`.
   void puzzleFeldAusgeben();
@@ -95,6 +97,10 @@ class TPuzzleBest final : public TBackBest {
 
  protected:
   void starteSucheBest() override;
+  void vorDerSuche() override {
+    anfangsFeld = puzzleFeld;
+    anfangsLeer = leerPos;
+  }
 
  private:
   void zahlenLesen();
@@ -113,4 +119,8 @@ class TPuzzleBest final : public TBackBest {
   // The positions of the current way are among them, each with fewer moves than the way has now.
   std::vector<int16_t> erreichtMit;
   uint32_t aktNummer;
+  // The position the search started from: the tiles of the way's moves are found by replaying
+  // them from here.
+  TPuzzleFeld anfangsFeld;
+  TPuzzleKoordinaten anfangsLeer{0, 0};
 };

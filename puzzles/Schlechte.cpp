@@ -12,6 +12,8 @@ constexpr TLadung ladungen[5] = {{1, 0, "Ein Guter setzt"},
                                  {0, 1, "Ein Schlechter setzt"},
                                  {0, 2, "Zwei Schlechte setzen"},
                                  {1, 1, "Ein Guter und ein Schlechter setzen"}};
+// The loads in the letters of the bank memo (G good, S bad).
+constexpr const char* ladungKurz[5] = {"G", "GG", "S", "SS", "GS"};
 
 std::u16string alsU16(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 std::string alsU8(const std::u16string& s) { return std::string(s.begin(), s.end()); }
@@ -43,16 +45,16 @@ void TSchlechtGutOne::zustandBilden(const TUfer& ufer) {
   zustand = std::to_string(ufer[0]) + std::to_string(ufer[1]) + std::to_string(ufer[2]);
 }
 
-const char* TSchlechtGutOne::hindernis(int32_t zaehler) const {
+std::optional<TSchlechtGutOne::THindernis> TSchlechtGutOne::hindernis(int32_t zaehler) const {
   const TLadung& l = ladungen[zaehler];
   const int g = bei(UferLinks, TArt::gut);
   const int s = bei(UferLinks, TArt::schlecht);
   const bool bootLinks = bei(UferLinks, TArt::boot) == 1;
   // The load must stand on the bank where the boat is.
   if (bootLinks) {
-    if (g < l.gute || s < l.schlechte) return "nicht genug am Ufer des Boots";
+    if (g < l.gute || s < l.schlechte) return THindernis{"nicht genug am Ufer des Boots", "zu wenige"};
   } else if (anzGute - g < l.gute || anzSchlechte - s < l.schlechte) {
-    return "nicht genug am Ufer des Boots";
+    return THindernis{"nicht genug am Ufer des Boots", "zu wenige"};
   }
   TUfer neu = UferLinks;
   if (bootLinks) {
@@ -64,20 +66,29 @@ const char* TSchlechtGutOne::hindernis(int32_t zaehler) const {
   const int sl = bei(neu, TArt::schlecht);
   const int gr = anzGute - gl;
   const int sr = anzSchlechte - sl;
-  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return "die Schlechten wären in der Überzahl";
-  if (aufWeg[schluessel(neu)]) return "diesen Zustand gab es schon";
-  return nullptr;
+  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return THindernis{"die Schlechten wären in der Überzahl", "Überzahl"};
+  if (aufWeg[schluessel(neu)]) return THindernis{"diesen Zustand gab es schon", "schon da"};
+  return std::nullopt;
 }
 
 bool TSchlechtGutOne::zugMoeglich(int32_t zaehler, int32_t) {
-  return zaehler >= 0 && zaehler <= 4 && hindernis(zaehler) == nullptr;
+  return zaehler >= 0 && zaehler <= 4 && !hindernis(zaehler);
 }
 
-std::string TSchlechtGutOne::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 4) return TBackOne::zugText(zaehler, versuchNr);
-  std::string text = zugAusgeben({zaehler, versuchNr});
-  if (const char* grund = hindernis(zaehler)) text = text + " (" + grund + ")";
-  return text;
+TZugWorte TSchlechtGutOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 4) return TBackOne::wegWorte(zaehler, versuchNr);
+  const std::string ladung = ladungKurz[zaehler];
+  return {zugAusgeben({zaehler, versuchNr}), versuchNr % 2 == 0 ? ladung + "→" : "←" + ladung, {}, {}};
+}
+
+TZugWorte TSchlechtGutOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 4) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
+  if (const auto h = hindernis(zaehler)) {
+    w.grund = h->grund;
+    w.grundKurz = h->kurz;
+  }
+  return w;
 }
 
 void TSchlechtGutOne::ziehen(int32_t zaehler, int32_t) {

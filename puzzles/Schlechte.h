@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ class TSchlechtGutOne : public TBackOne {
   bool zugMoeglich(int32_t zaehler, int32_t versuchNr) override;
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
-  // The crossing in the words of the crossings memo, with the reason when it cannot be made.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // The crossing in the words of the crossings memo, labelled by its load and direction ("GS→"),
+  // with the reason when it cannot be made.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Hands both memos' lines to `anzeige`.
   void schlechtGutAusgeben();
@@ -54,8 +57,12 @@ class TSchlechtGutOne : public TBackOne {
   void nachRechtsUebersetzen(int32_t zaehler, TUfer& ufer) const;
   void nachLinksUebersetzen(int32_t zaehler, TUfer& ufer) const;
   void zustandBilden(const TUfer& ufer);
-  // Why load zaehler (0..4) cannot cross now; nullptr when it can.
-  const char* hindernis(int32_t zaehler) const;
+  // Why load zaehler (0..4) cannot cross now (and in a word or two); none when it can.
+  struct THindernis {
+    const char* grund;
+    const char* kurz;
+  };
+  std::optional<THindernis> hindernis(int32_t zaehler) const;
   static std::string zugAusgeben(const TZiehen& zug);
   std::string uferAusgeben(const std::string& schluessel) const;
   void demoSchritt();

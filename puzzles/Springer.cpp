@@ -87,23 +87,60 @@ std::vector<TBrettKoordinaten> TSpringerAll::besuchteFelder(TListe& l) const {
   return felder;
 }
 
-std::string TSpringerAll::zugText(int32_t zaehler, int32_t versuchNr) const {
-  if (zaehler < 0 || zaehler > 7 || versuchNr < 0 || versuchNr >= 64) return TBackOne::zugText(zaehler, versuchNr);
+std::string brettSpalte(int32_t c) { return std::string(1, static_cast<char>('A' + c)); }
+
+std::string brettZeile(int32_t r, int32_t n) { return std::to_string(n - r); }
+
+namespace {
+// A jump that leaves the board, by its steps: "2 nach links, 1 nach oben", and as arrows.
+TZugWorte sprungWorte(TBrettKoordinaten s) {
+  const auto schritte = [](int32_t k, const char* minus, const char* plus) {
+    return std::to_string(k < 0 ? -k : k) + " nach " + (k < 0 ? minus : plus);
+  };
+  const auto pfeile = [](int32_t k, const char* minus, const char* plus) {
+    std::string p;
+    for (int32_t i = 0; i < (k < 0 ? -k : k); ++i) p += k < 0 ? minus : plus;
+    return p;
+  };
+  return {"Springer " + schritte(s.x, "links", "rechts") + ", " + schritte(s.y, "oben", "unten"),
+          pfeile(s.x, "←", "→") + pfeile(s.y, "↑", "↓"), {}, {}};
+}
+}  // namespace
+
+std::string TSpringerAll::startText() const { return "Springer auf " + brettFeld({0, 0}, brettGroesse); }
+
+TZugWorte TSpringerAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  for (int32_t c = 0; c < brettGroesse; ++c)
+    for (int32_t r = 0; r < brettGroesse; ++r)
+      if (schritt(c, r) == versuchNr + 2) {
+        const std::string feld = brettFeld({c, r}, brettGroesse);
+        return {"Springer nach " + feld, feld, {}, {}};
+      }
+  // Not a move of the current path: its jump, without a cell.
+  if (zaehler < 0 || zaehler > 7 || versuchNr < 0 || versuchNr >= 64) return TBackOne::wegWorte(zaehler, versuchNr);
+  return sprungWorte(spruenge[sprung(zaehler, versuchNr)]);
+}
+
+TZugWorte TSpringerAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler > 7 || versuchNr < 0 || versuchNr >= 64) return TBackOne::zugWorte(zaehler, versuchNr);
   const int32_t sp = sprung(zaehler, versuchNr);
   // zugMoeglich moves the knight as soon as the jump is possible, and only ziehen numbers the
   // cell: a knight on a cell without a number has made this jump already.
   const TBrettKoordinaten pos = aktPos();
   const TBrettKoordinaten ziel = schritt(pos.x, pos.y) == 0 ? pos : neuePosition(sp, pos);
   if (ziel.x < 0 || ziel.x >= brettGroesse || ziel.y < 0 || ziel.y >= brettGroesse) {
-    const TBrettKoordinaten s = spruenge[sp];
-    return "Springer " + std::to_string(s.x < 0 ? -s.x : s.x) + (s.x < 0 ? " nach links, " : " nach rechts, ") +
-           std::to_string(s.y < 0 ? -s.y : s.y) + (s.y < 0 ? " nach oben" : " nach unten") + " (außerhalb des Bretts)";
+    TZugWorte w = sprungWorte(spruenge[sp]);
+    w.grund = "außerhalb des Bretts";
+    w.grundKurz = "außerhalb";
+    return w;
   }
-  std::string text = "Springer nach ";
-  text += static_cast<char>('A' + ziel.x);
-  text += std::to_string(brettGroesse - ziel.y);
-  if (schritt(ziel.x, ziel.y) != 0) text += " (schon besucht)";
-  return text;
+  const std::string feld = brettFeld(ziel, brettGroesse);
+  TZugWorte w{"Springer nach " + feld, feld, {}, {}};
+  if (schritt(ziel.x, ziel.y) != 0) {
+    w.grund = "schon besucht";
+    w.grundKurz = "besucht";
+  }
+  return w;
 }
 
 void TSpringerAll::gesetztZeigen() {

@@ -17,6 +17,12 @@ struct TBrettKoordinaten {
   int32_t y;  // row
 };
 
+// The board's cells as its edges and the texts name them: columns A… from the left, rows 1…
+// from the bottom of the n × n board ("C3").
+std::string brettSpalte(int32_t c);
+std::string brettZeile(int32_t r, int32_t n);
+inline std::string brettFeld(TBrettKoordinaten p, int32_t n) { return brettSpalte(p.x) + brettZeile(p.y, n); }
+
 // Step numbers, column × 8 + row; 0 = not visited. Only the top-left n×n part is used.
 using TSbrett = std::array<int32_t, 64>;
 
@@ -50,9 +56,13 @@ class TSpringerAll final : public TBackAll {
   static constexpr int32_t kandidatenAnzahl = 8;
   // The number of jumps; for the current path known without bringing the list up to date.
   int32_t bewerteLoesung(TListe& l) override { return zugAnzahl(l); }
-  // "Springer nach C3" in chess notation (files A… from the left, ranks 1… from the bottom);
-  // a jump off the board by its steps.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "Springer nach C3" (see brettFeld), labelled "C3"; a jump off the board by its steps.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  // A jump on the path lands on the cell the board numbers versuchNr + 2.
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
+  std::string startText() const override;
+  // The start cell is step 1: the move of depth versuchNr numbers its cell versuchNr + 2.
+  int32_t wegNummer(int32_t versuchNr) const override { return versuchNr + 2; }
 
   static TBrettKoordinaten neuePosition(int32_t zaehler, TBrettKoordinaten pos) {
     return {pos.x + spruenge[zaehler].x, pos.y + spruenge[zaehler].y};

@@ -9,15 +9,23 @@ bool TZahlOne::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
   return !(benutzt & (1u << d)) && (zahl * 10 + d) % (versuchNr + 1) == 0;
 }
 
-std::string TZahlOne::zugText(int32_t zaehler, int32_t versuchNr) const {
+TZugWorte TZahlOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  const int32_t d = zaehler + 1;
+  return {"Ziffer " + std::to_string(d) + " an Stelle " + std::to_string(versuchNr + 1), std::to_string(d), {}, {}};
+}
+
+TZugWorte TZahlOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  TZugWorte w = wegWorte(zaehler, versuchNr);
   const int32_t d = zaehler + 1;
   const int32_t stelle = versuchNr + 1;
-  const std::string text = "Ziffer " + std::to_string(d) + " an Stelle " + std::to_string(stelle);
-  if (benutzt & (1u << d)) return text + " (schon benutzt)";
-  const int32_t neu = zahl * 10 + d;
-  if (neu % stelle != 0)
-    return text + " (" + std::to_string(neu) + " ist nicht durch " + std::to_string(stelle) + " teilbar)";
-  return text;
+  if (d >= 1 && d <= 9 && (benutzt & (1u << d))) {
+    w.grund = "schon benutzt";
+    w.grundKurz = "benutzt";
+  } else if (const int64_t neu = int64_t{zahl} * 10 + d; stelle > 0 && neu % stelle != 0) {
+    w.grund = std::to_string(neu) + " ist nicht durch " + std::to_string(stelle) + " teilbar";
+    w.grundKurz = "nicht teilbar";
+  }
+  return w;
 }
 
 void TZahlOne::ziehen(int32_t zaehler, int32_t) {

@@ -17,7 +17,8 @@ class TZahlOne : public TBackOne {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   // "Ziffer 3 an Stelle 2", with the reason when the digit cannot go there.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // Shows the number in a demonstration; an empty text clears the field.
   std::function<void(const std::string&)> anzeige;

@@ -17,13 +17,38 @@ TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int3
 
 void TReiseBacktrack::starteSucheBest() { versucheZugBest(*this, 0); }
 
-std::string TReiseBacktrack::zugText(int32_t zaehler, int32_t) const {
+TZugWorte TReiseBacktrack::worte(int32_t von, int32_t zaehler) const {
   const int32_t c = zaehler + 1;
-  const std::string text = "von Ort " + std::to_string(aktPos) + " nach Ort " + std::to_string(c);
-  if ((besucht & (1u << c)) && !(c == ziel && alleBesucht())) return text + " (schon besucht)";
-  const int32_t e = entfernung(aktPos, c);
-  if (e == 0) return text + " (keine direkte Verbindung)";
-  return text + " (Entfernung " + std::to_string(e) + ")";
+  TZugWorte w{"von Ort " + std::to_string(von) + " nach Ort " + std::to_string(c), std::to_string(c), {}, {}};
+  if (von >= 1 && von <= reiseMaxOrte && c >= 1 && c <= reiseMaxOrte && von != c && entfernung(von, c) != 0)
+    w.zug += ", Entfernung " + std::to_string(entfernung(von, c));
+  return w;
+}
+
+TZugWorte TReiseBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
+  // orte holds the place before every move of the way.
+  if (versuchNr < 0 || versuchNr >= reiseMaxOrte + 1 || zaehler < 0 || zaehler >= reiseMaxOrte)
+    return TBackOne::wegWorte(zaehler, versuchNr);
+  return worte(orte[static_cast<std::size_t>(versuchNr)], zaehler);
+}
+
+TZugWorte TReiseBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  if (zaehler < 0 || zaehler >= reiseMaxOrte) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = worte(aktPos, zaehler);
+  const int32_t c = zaehler + 1;
+  const bool wiederBesucht = (besucht & (1u << c)) && !(c == ziel && alleBesucht());
+  if (c == aktPos && (wiederBesucht || entfernung(aktPos, c) == 0)) {
+    // The search offers every place, the one it stands on too.
+    w.grund = "derselbe Ort";
+    w.grundKurz = "derselbe";
+  } else if (wiederBesucht) {
+    w.grund = "schon besucht";
+    w.grundKurz = "besucht";
+  } else if (entfernung(aktPos, c) == 0) {
+    w.grund = "keine direkte Verbindung";
+    w.grundKurz = "keine Straße";
+  }
+  return w;
 }
 
 void TReiseBacktrack::gezogenZeigen() {

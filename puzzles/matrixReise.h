@@ -51,8 +51,10 @@ class TReiseBacktrack final : public TBacktrack {
   // on fewer places), and each copy knows its place and its column of the matrix.
   static constexpr int32_t kandidatenAnzahl = reiseMaxOrte;
   int32_t bewerteLoesung(TListe&) override { return aktWegLaenge; }
-  // "von Ort 2 nach Ort 5 (Entfernung 7)" by the numbers of the matrix.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "von Ort 2 nach Ort 5, Entfernung 7" by the numbers of the matrix, labelled by the place
+  // it goes to.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   TReiseAnzeige anzeige;
 
@@ -71,6 +73,8 @@ class TReiseBacktrack final : public TBacktrack {
 
  private:
   bool alleBesucht() const { return besucht == alleOrte; }
+  // The words of the move from place von to place zaehler + 1.
+  TZugWorte worte(int32_t von, int32_t zaehler) const;
   int32_t entfernung(int32_t von, int32_t nach) const { return matrix[static_cast<std::size_t>(matrixIndex(von, nach))]; }
   // The demonstration's drawing and pauses, out of the hot path.
   void gezogenZeigen();

@@ -220,10 +220,7 @@ void TSudokuBackAll::tiefeBetreten(int32_t versuchNr) {
   anzSpaetereNachbarn[versuchNr] = static_cast<uint8_t>(n);
 }
 
-TIndizes TSudokuBackAll::zelleAn(int32_t position) {
-  if (imSuchlauf) return zelleAnPosition[position];
-  return static_cast<TIndex*>(indizesListe->getElemN(position))->getValue();
-}
+TIndizes TSudokuBackAll::zelleAn(int32_t position) { return zelleGelesen(position); }
 
 int32_t TSudokuBackAll::anzahlPositionen() const {
   return imSuchlauf ? anzPositionen : indizesListe->count();
@@ -273,20 +270,36 @@ bool TSudokuBackAll::vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, i
   return moeglich;
 }
 
-std::string TSudokuBackAll::zugText(int32_t zaehler, int32_t versuchNr) const {
+TIndizes TSudokuBackAll::zelleGelesen(int32_t position) const {
+  if (imSuchlauf) return zelleAnPosition[static_cast<std::size_t>(position)];
+  return static_cast<TIndex*>(indizesListe->getElemN(position))->getValue();
+}
+
+TZugWorte TSudokuBackAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
-  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugText(zaehler, versuchNr);
-  const TIndizes i =
-      imSuchlauf ? zelleAnPosition[versuchNr] : static_cast<TIndex*>(indizesListe->getElemN(versuchNr))->getValue();
-  const std::string feld = "Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")";
+  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::wegWorte(zaehler, versuchNr);
+  // The positions of the moves made keep their cells: only deeper ones are reordered.
+  const TIndizes i = zelleGelesen(versuchNr);
+  return {std::to_string(d) + " in Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")", std::to_string(d), {}, {}};
+}
+
+TZugWorte TSudokuBackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
+  const int32_t d = zaehler + 1;
+  if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::zugWorte(zaehler, versuchNr);
+  TZugWorte w = wegWorte(zaehler, versuchNr);
+  const TIndizes i = zelleGelesen(versuchNr);
   // What zugMoeglich consults: while the candidates are those of the digits, the level's own
   // record of them and of the digits that pass the forward check.
   const bool schnell = imSuchlauf && kandidatenStimmen;
   const uint16_t kandidaten = schnell ? ebene[versuchNr].kandidaten : sudokuKandidatenFeld(i).bits();
-  if (!((kandidaten >> d) & 1u)) return std::to_string(d) + " ist kein Kandidat von " + feld;
-  if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u))
-    return std::to_string(d) + " in " + feld + " ließe ein Feld ohne Kandidaten";
-  return std::to_string(d) + " in " + feld;
+  if (!((kandidaten >> d) & 1u)) {
+    w.grund = "kein Kandidat dieses Feldes";
+    w.grundKurz = "kein Kandidat";
+  } else if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u)) {
+    w.grund = "ließe ein Feld ohne Kandidaten";
+    w.grundKurz = "leert ein Feld";
+  }
+  return w;
 }
 
 void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {

@@ -37,8 +37,9 @@ class TSudokuBackAll : public TBackAll {
   bool zielErreicht(int32_t zaehler) override;
   bool allesVersucht(int32_t zaehler) override;
   int32_t bewerteLoesung(TListe& l) override;
-  // "5 in Feld (3/7)", the cell as (row/column) like the page's messages.
-  std::string zugText(int32_t zaehler, int32_t versuchNr) const override;
+  // "5 in Feld (3/7)", the cell as (row/column) like the page's messages, labelled by the digit.
+  TZugWorte zugWorte(int32_t zaehler, int32_t versuchNr) const override;
+  TZugWorte wegWorte(int32_t zaehler, int32_t versuchNr) const override;
 
   // The candidates of every empty cell from the digits of its column, row and block; cells
   // holding a digit keep their set.
@@ -92,6 +93,8 @@ class TSudokuBackAll : public TBackAll {
   // of a recomputation of all candidates and a copy of the candidate field. Every result and
   // the candidate field after each operation are the same as without it.
   TIndizes zelleAn(int32_t position);
+  // The same for the words of a move (position within anzahlPositionen()).
+  TIndizes zelleGelesen(int32_t position) const;
   int32_t anzahlPositionen() const;
   bool vorwaertsPruefungWoertlich(int32_t versuchNr, TIndizes i, int32_t d);
 

@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,75 @@ TEST_F(Faerbung, FaerbtDieZeichnung) {
   EXPECT_EQ(b.pixel(200, 100), qRgb(0, 0, 0));      // edges and frame stay black
   EXPECT_EQ(b.pixel(200, 200), qRgb(0, 0, 0));
   EXPECT_EQ(b.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+// The face numbers name the faces as the moves do ("Fläche 2"): each stands on a pixel of its
+// own face, not on a face nested in it, and is written only while asked for.
+TEST_F(Faerbung, FlaechenNummernStehenInIhrerFlaeche) {
+  struct TFall {
+    const char* knoten;
+    const char* kanten;
+  };
+  const std::vector<TFall> faelle = {
+      {"A:100,100 B:300,100 C:300,300 D:100,300", "AB BC CD DA AC"},
+      // A triangle inside a triangle: the outer one's pixels are only its ring.
+      {"A:50,380 B:650,380 C:350,20 D:250,300 E:450,300 F:350,150", "AB BC CA DE EF FD"},
+      {"A:100,350 B:600,350 C:350,20 D:250,250 E:300,300", "AB BC CA AD DE EA"},
+  };
+  for (const TFall& fall : faelle) {
+    SCOPED_TRACE(fall.kanten);
+    TLeinwand leinwand(750, 400, QColor(240, 240, 240));
+    TGraphLeinwand bild(leinwand, QFont());
+    TEuklidGraph g(&bild);
+    graphBau::bauen(g, fall.knoten, fall.kanten);
+    g.graphAusgeben();
+    TFaerbung f(g, &bild);
+    f.faerbeKarte();
+    const QImage ohne = leinwand.bild();
+    // Each face's own pixels, painted as the colouring paints them (nested faces later).
+    const int32_t anzahl = f.polygonNetz->flaechenAnzahl();
+    QImage karte(750, 400, QImage::Format_RGB32);
+    karte.fill(0u);
+    TListe& polygone = f.polygonNetz->polygonListe;
+    std::vector<std::pair<int64_t, std::vector<QPoint>>> flaechen;
+    int32_t nummer = 0;
+    for (polygone.reset(); !polygone.endpos(); polygone.advance(), ++nummer) {
+      if (nummer == 0) continue;
+      std::vector<QPoint> ecken;
+      TListe& e = static_cast<TListe&>(*polygone.getElem());
+      for (e.reset(); !e.endpos(); e.advance())
+        if (const TKnotenDaten* k = TEuklidGraph::knotenDatenVon(e.getElem())) ecken.emplace_back(k->x, k->y);
+      int64_t doppelt = 0;
+      for (std::size_t i = 0; i < ecken.size(); ++i)
+        doppelt += int64_t{ecken[i].x()} * ecken[(i + 1) % ecken.size()].y() - int64_t{ecken[(i + 1) % ecken.size()].x()} * ecken[i].y();
+      flaechen.push_back({-std::llabs(doppelt) * 64 - nummer, ecken});
+    }
+    polygone.reset();
+    std::sort(flaechen.begin(), flaechen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [schluessel, ecken] : flaechen)
+      flaechenFuellung::polygonFuellen(karte, ecken, static_cast<QRgb>((-schluessel) % 64));
+    const std::vector<QPoint> orte = f.nummernOrte();
+    ASSERT_EQ(static_cast<int32_t>(orte.size()), anzahl);
+    EXPECT_EQ(orte[0], QPoint(-1, -1));  // the outer face is named, not numbered
+    for (int32_t n = 1; n < anzahl; ++n) {
+      ASSERT_TRUE(QRect(0, 0, 750, 400).contains(orte[static_cast<std::size_t>(n)])) << n;
+      EXPECT_EQ(karte.pixel(orte[static_cast<std::size_t>(n)]) & 0xFFFFFFu, static_cast<QRgb>(n)) << n;
+    }
+    // Drawn with the numbers, the picture differs only around those places; without, as before.
+    f.loesungZeichnen(true);
+    const QImage mit = leinwand.bild();
+    EXPECT_NE(mit, ohne);
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 750; ++x) {
+        if (mit.pixel(x, y) == ohne.pixel(x, y)) continue;
+        const bool beiNummer = std::any_of(orte.begin() + 1, orte.end(), [&](const QPoint& o) {
+          return std::abs(o.x() - x) <= 12 && std::abs(o.y() - y) <= 12;
+        });
+        ASSERT_TRUE(beiNummer) << x << "," << y;
+      }
+    f.loesungZeichnen(false);
+    EXPECT_EQ(leinwand.bild(), ohne);
+  }
 }
 
 // A demonstration pauses after every move and every take-back; "Ende" lets it finish without

@@ -7,10 +7,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <cstdlib>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "app/FormSuchbaum.h"
 #include "app/Vorfuehrung.h"
 #include <sstream>
 
@@ -1146,6 +1149,63 @@ TEST_F(GraphFaerbung, DemonstrationSchrittweiseUndEnde) {
   EXPECT_EQ(schritte, (std::vector<std::vector<QColor>>{{aqua, leer, leer}, {aqua, gelb, leer}}));
   EXPECT_EQ(gezeigt(), (std::vector<QColor>{aqua, gelb, gruen}));
   EXPECT_TRUE(dialoge->gezeigt.empty());
+  erwarteFertig();
+}
+
+// The faces carry the numbers the Suchbaum's words use ("Fläche 2") while the colouring runs
+// and while that window is open; the finished map alone is the plain map. Opening and closing
+// the window switches them on the last colouring, as long as nothing else was drawn since.
+TEST_F(GraphFaerbung, FlaechenNummernWieDieWorteDerZuege) {
+  quadratBauen();
+  // Where the numbers of the two triangles stand, and what is far from them.
+  const auto nurBeiDenNummern = [](const QImage& a, const QImage& b) {
+    int anders = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        if (a.pixel(x, y) == b.pixel(x, y)) continue;
+        ++anders;
+        const bool nah = (std::abs(x - 250) <= 12 || std::abs(x - 150) <= 12) && std::abs(y - 200) <= 12;
+        if (!nah) return -1;
+      }
+    return anders;
+  };
+  // Dark pixels where the triangles' numbers stand (the edges are 35 pixels away).
+  const auto dunkelBeiDenNummern = [](const QImage& b) {
+    int n = 0;
+    for (const QPoint mitte : {QPoint(250, 200), QPoint(150, 200)})
+      for (int y = mitte.y() - 8; y <= mitte.y() + 8; ++y)
+        for (int x = mitte.x() - 8; x <= mitte.x() + 8; ++x) n += b.pixelColor(x, y).value() < 60 ? 1 : 0;
+    return n;
+  };
+  klick("BitBtnFaerbung");
+  const QImage karte = zeichnung();
+  EXPECT_EQ(dunkelBeiDenNummern(karte), 0);
+  EXPECT_EQ(gezeigt(), (std::vector<QColor>{aqua, gelb, gruen}));
+  klick("BitBtnSuchbaum");
+  ASSERT_TRUE(form->FormSuchbaum->isVisible());
+  const QImage mitNummern = zeichnung();
+  EXPECT_GT(nurBeiDenNummern(karte, mitNummern), 0);
+  EXPECT_GT(dunkelBeiDenNummern(mitNummern), 0);
+  EXPECT_EQ(gezeigt(), (std::vector<QColor>{aqua, gelb, gruen}));
+  klick("BitBtnSuchbaum");
+  ASSERT_FALSE(form->FormSuchbaum->isVisible());
+  EXPECT_EQ(zeichnung(), karte);
+  // A demonstration shows them at every pause, the window closed; its end is the plain map.
+  std::vector<int> dunkel;
+  beiPause = [&](int) {
+    dunkel.push_back(dunkelBeiDenNummern(zeichnung()));
+    klick("BitBtnWeiter");
+  };
+  klick("BitBtnDemoFaerbung");
+  ASSERT_GT(pausen, 0);
+  EXPECT_EQ(std::count(dunkel.begin(), dunkel.end(), 0), 0);
+  EXPECT_EQ(zeichnung(), karte);
+  // Once the drawing changed, the window leaves it alone.
+  klick("SpeedButtonReise2Neu");
+  const QImage leer = zeichnung();
+  klick("BitBtnSuchbaum");
+  EXPECT_EQ(zeichnung(), leer);
+  klick("BitBtnSuchbaum");
   erwarteFertig();
 }
 

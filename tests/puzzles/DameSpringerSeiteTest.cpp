@@ -10,6 +10,7 @@
 #include "BrettPixel.h"
 #include "app/LeinwandWidget.h"
 #include "app/Seitenbau.h"
+#include "app/Seitenbild.h"
 #include "puzzles/DameSpringerGraphik.h"
 #include "puzzles/Springer.h"
 #include "support/GuiFixture.h"
@@ -218,6 +219,56 @@ TEST_F(DameSpringerSeite, GroesseAendern) {
   groesseSetzen(8);
   finde<TUpDown>("UpDownDSBrettGroesse")->schritt(true);
   EXPECT_EQ(brett->spalten(), 8);
+}
+
+// The knight's board names columns and rows on its edges as the knight's moves do: the label
+// of a move's column stands below that column, the label of its row beside that row; the
+// queens count rows from the top and get no labels. The labels are part of the page picture.
+TEST_F(DameSpringerSeite, SpringerBrettTraegtKoordinatenWieDieZuege) {
+  auto* gitter = finde<TLeinwandWidget>("DrawGridDS");
+  QWidget* seite = blatt("TabSheetDameSpringer");
+  const auto sichtbareRandTexte = [&] {
+    QStringList texte;
+    for (QLabel* l : seite->findChildren<QLabel*>())
+      if ((l->objectName().startsWith("LabelDSSpalte") || l->objectName().startsWith("LabelDSZeile")) && l->isVisibleTo(seite))
+        texte << l->text();
+    texte.sort();
+    return texte;
+  };
+  EXPECT_TRUE(sichtbareRandTexte().isEmpty());
+  springerWaehlen();
+  for (const int n : {5, 8, 3}) {
+    SCOPED_TRACE(n);
+    groesseSetzen(n);
+    QStringList erwartet;
+    for (int i = 0; i < n; ++i) erwartet << QString(QChar('A' + i)) << QString::number(i + 1);
+    erwartet.sort();
+    EXPECT_EQ(sichtbareRandTexte(), erwartet);
+    // Every jump from the start cell that lands on the board, in the solver's words.
+    const TSpringerAll springer(n);
+    for (int32_t z = 0; z < 8; ++z) {
+      const TZugWorte w = springer.zugWorte(z, 0);
+      if (!w.grund.empty()) continue;
+      const TBrettKoordinaten ziel = TSpringerAll::neuePosition(z, {0, 0});
+      ASSERT_EQ(w.zug, "Springer nach " + w.kurz);
+      const QRect zelle = brett->zellRechteck(ziel.x, ziel.y).translated(gitter->mapTo(seite, gitter->contentsRect().topLeft()));
+      auto* spalte = finde<QLabel>(("LabelDSSpalte" + std::to_string(ziel.x + 1)).c_str());
+      auto* zeile = finde<QLabel>(("LabelDSZeile" + std::to_string(ziel.y + 1)).c_str());
+      EXPECT_EQ(spalte->text().toStdString(), w.kurz.substr(0, 1));
+      EXPECT_EQ(zeile->text().toStdString(), w.kurz.substr(1));
+      const QRect s(spalte->mapTo(seite, QPoint(0, 0)), spalte->size());
+      const QRect r(zeile->mapTo(seite, QPoint(0, 0)), zeile->size());
+      EXPECT_EQ(s.center().x(), zelle.center().x()) << w.zug;
+      EXPECT_GT(s.top(), gitter->geometry().bottom()) << w.zug;
+      EXPECT_EQ(r.center().y(), zelle.center().y()) << w.zug;
+      EXPECT_LT(r.right(), gitter->geometry().left()) << w.zug;
+    }
+  }
+  const auto teile = seitenbild::teile(this->seite("TabSheetDameSpringer"));
+  EXPECT_EQ(teile.size(), 1u + 2 * 3);
+  finde<QRadioButton>("RadioButtonDame")->setChecked(true);
+  EXPECT_TRUE(sichtbareRandTexte().isEmpty());
+  EXPECT_EQ(seitenbild::teile(this->seite("TabSheetDameSpringer")).size(), 1u);
 }
 
 TEST_F(DameSpringerSeite, SpringerAbbrechen) {
