@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "backtracking/laufSteuerung.h"
@@ -92,9 +93,6 @@ class TBackOne {
   // runs depends on where its branches lie, and so it no longer changes when other code moves.
   template <TBeobachtung B, class S>
   static void zugSchrittOne(S& s, int32_t versuchNr);
-  // The next depth, watched as tieferBeobachten says.
-  template <TBeobachtung B, class S>
-  static void tieferOne(S& s, int32_t versuchNr);
 
   // Called as each of the three searches starts, right before its loop: a solver that keeps
   // something for the run of one search (a count, an order) sets it here.
@@ -105,7 +103,9 @@ class TBackOne {
   void beobachtet(TSuchArt art, F&& start);
 
   template <TBeobachtung B, class S>
-  friend void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr);
+  friend void suchEreignis(S& s, TZaehlStelle<B> stelle, TSuchEreignis art, int32_t z, int32_t versuchNr);
+  template <TBeobachtung B, class S>
+  friend TZaehlStelle<B> zaehlStelle(S& s, int32_t versuchNr);
   template <TBeobachtung B, class S>
   friend TBeobachtung tieferBeobachten(const S& s);
   bool wirdBeobachtet() const { return beob != nullptr; }
@@ -113,9 +113,9 @@ class TBackOne {
   // A move of the three searches: reported, recorded in the current path and counted for the
   // window, then made; taking it back undoes the same things.
   template <TBeobachtung B, class S>
-  static void zugAusfuehren(S& s, int32_t z, int32_t versuchNr);
+  static void zugAusfuehren(S& s, TZaehlStelle<B> stelle, int32_t z, int32_t versuchNr);
   template <TBeobachtung B, class S>
-  static void zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr);
+  static void zugZuruecknehmen(S& s, TZaehlStelle<B> stelle, int32_t z, int32_t versuchNr);
 
   // The number of elements aktuelleLoesung holds during a search, known without bringing the
   // list up to date (for a puzzle that asks it after every move).
@@ -150,16 +150,27 @@ void TBackOne::beobachtet(TSuchArt art, F&& start) {
   beob = nullptr;
 }
 
+// The counters of a depth that is only counted, found once as the depth is entered.
+template <TBeobachtung B, class S>
+__attribute__((always_inline)) inline TZaehlStelle<B> zaehlStelle(S& s, int32_t versuchNr) {
+  if constexpr (B == TBeobachtung::zaehlen) {
+    return s.beob->zaehlung.stelle(versuchNr);
+  } else {
+    return {};
+  }
+}
+
 // Reports an event of a watched search; in an unwatched one it is nothing at all. Below what
 // the observer stores it is counted in place (a goal, which is rare, is still reported).
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void suchEreignis(S& s, TSuchEreignis art, int32_t z, int32_t versuchNr) {
+__attribute__((always_inline)) inline void suchEreignis(S& s, TZaehlStelle<B> stelle, TSuchEreignis art, int32_t z,
+                                                        int32_t versuchNr) {
   if constexpr (B == TBeobachtung::ereignisse) {
     if (s.beob->angehaengt) s.beob->ereignis(art, z, versuchNr, s);
   } else if constexpr (B == TBeobachtung::zaehlen) {
     switch (art) {
-      case TSuchEreignis::nein: s.beob->zaehlung.abgelehnt(versuchNr); break;
-      case TSuchEreignis::zug: s.beob->zaehlung.gezogen(versuchNr); break;
+      case TSuchEreignis::nein: ++*stelle.abgelehnte; break;
+      case TSuchEreignis::zug: ++*stelle.zuege; break;
       case TSuchEreignis::schranke: ++s.beob->zaehlung.geschnitten; break;
       case TSuchEreignis::ziel:
         if (s.beob->angehaengt) s.beob->ereignis(art, z, versuchNr, s);
@@ -178,6 +189,21 @@ __attribute__((always_inline)) inline TBeobachtung tieferBeobachten(const S& s) 
   } else {
     if (!s.beob->angehaengt) return TBeobachtung::keine;
     return s.beob->nurZaehlen ? TBeobachtung::zaehlen : B;
+  }
+}
+
+// Runs the loop of the next depth (`schritt`, given the mode as a std::integral_constant),
+// watched as tieferBeobachten says; an unwatched search stays exactly the plain loop.
+template <TBeobachtung B, class S, class F>
+__attribute__((always_inline)) inline void tieferSuchen(const S& s, F&& schritt) {
+  if constexpr (B == TBeobachtung::keine) {
+    schritt(std::integral_constant<TBeobachtung, B>{});
+  } else {
+    switch (tieferBeobachten<B>(s)) {
+      case TBeobachtung::keine: schritt(std::integral_constant<TBeobachtung, TBeobachtung::keine>{}); break;
+      case TBeobachtung::zaehlen: schritt(std::integral_constant<TBeobachtung, TBeobachtung::zaehlen>{}); break;
+      case TBeobachtung::ereignisse: schritt(std::integral_constant<TBeobachtung, TBeobachtung::ereignisse>{}); break;
+    }
   }
 }
 
@@ -233,9 +259,6 @@ class TBackAll : public TBackOne {
   static void versucheZugAll(S& s, int32_t versuchNr);
   template <TBeobachtung B, class S>
   static void zugSchrittAll(S& s, int32_t versuchNr);
-  // The next depth, watched as tieferBeobachten says.
-  template <TBeobachtung B, class S>
-  static void tieferAll(S& s, int32_t versuchNr);
   // besser with the rating of the solver class S (called directly when S is final, and inlined
   // into every copy of an unrolled loop).
   template <class S>
@@ -264,9 +287,6 @@ class TBackBest : public TBackAll {
   static void versucheZugBest(S& s, int32_t versuchNr);
   template <TBeobachtung B, class S>
   static void zugSchrittBest(S& s, int32_t versuchNr);
-  // The next depth, watched as tieferBeobachten says.
-  template <TBeobachtung B, class S>
-  static void tieferBest(S& s, int32_t versuchNr);
 };
 
 // A puzzle deriving from TBacktrack can run all three searches.
@@ -276,16 +296,16 @@ class TBacktrack : public TBackBest {
 };
 
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void TBackOne::zugAusfuehren(S& s, int32_t z, int32_t versuchNr) {
-  suchEreignis<B>(s, TSuchEreignis::zug, z, versuchNr);
+__attribute__((always_inline)) inline void TBackOne::zugAusfuehren(S& s, TZaehlStelle<B> stelle, int32_t z, int32_t versuchNr) {
+  suchEreignis<B>(s, stelle, TSuchEreignis::zug, z, versuchNr);
   s.zugWeg.ziehen({z, versuchNr});
   ++s.laufSteuerung().zugZaehler.gemacht;
   s.ziehen(z, versuchNr);
 }
 
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void TBackOne::zugZuruecknehmen(S& s, int32_t z, int32_t versuchNr) {
-  suchEreignis<B>(s, TSuchEreignis::zurueck, z, versuchNr);
+__attribute__((always_inline)) inline void TBackOne::zugZuruecknehmen(S& s, TZaehlStelle<B> stelle, int32_t z, int32_t versuchNr) {
+  suchEreignis<B>(s, stelle, TSuchEreignis::zurueck, z, versuchNr);
   s.zugWeg.zurueck();
   ++s.laufSteuerung().zugZaehler.zurueckgenommen;
   s.zugZurueck(z, versuchNr);
@@ -301,34 +321,22 @@ void TBackOne::versucheZugOne(S& s, int32_t versuchNr) {
 }
 
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void TBackOne::tieferOne(S& s, int32_t versuchNr) {
-  if constexpr (B == TBeobachtung::keine) {
-    zugSchrittOne<B>(s, versuchNr);
-  } else {
-    switch (tieferBeobachten<B>(s)) {
-      case TBeobachtung::keine: zugSchrittOne<TBeobachtung::keine>(s, versuchNr); break;
-      case TBeobachtung::zaehlen: zugSchrittOne<TBeobachtung::zaehlen>(s, versuchNr); break;
-      case TBeobachtung::ereignisse: zugSchrittOne<TBeobachtung::ereignisse>(s, versuchNr); break;
-    }
-  }
-}
-
-template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackOne::zugSchrittOne(S& s, int32_t versuchNr) {
+  [[maybe_unused]] const TZaehlStelle<B> stelle = zaehlStelle<B>(s, versuchNr);
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, stelle, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren<B>(s, z, versuchNr);
+      zugAusfuehren<B>(s, stelle, z, versuchNr);
       if (!s.zielErreicht(z)) {
-        tieferOne<B>(s, versuchNr + 1);
+        tieferSuchen<B>(s, [&](auto b) __attribute__((always_inline)) { zugSchrittOne<decltype(b)::value>(s, versuchNr + 1); });
         if (!s.zielErreicht(z)) {
-          zugZuruecknehmen<B>(s, z, versuchNr);
+          zugZuruecknehmen<B>(s, stelle, z, versuchNr);
         }
       } else {
-        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, stelle, TSuchEreignis::ziel, z, versuchNr);
       }
     }
     return !(s.abbruch || s.zielErreicht(z) || s.allesVersucht(z));
@@ -345,34 +353,22 @@ void TBackAll::versucheZugAll(S& s, int32_t versuchNr) {
 }
 
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void TBackAll::tieferAll(S& s, int32_t versuchNr) {
-  if constexpr (B == TBeobachtung::keine) {
-    zugSchrittAll<B>(s, versuchNr);
-  } else {
-    switch (tieferBeobachten<B>(s)) {
-      case TBeobachtung::keine: zugSchrittAll<TBeobachtung::keine>(s, versuchNr); break;
-      case TBeobachtung::zaehlen: zugSchrittAll<TBeobachtung::zaehlen>(s, versuchNr); break;
-      case TBeobachtung::ereignisse: zugSchrittAll<TBeobachtung::ereignisse>(s, versuchNr); break;
-    }
-  }
-}
-
-template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackAll::zugSchrittAll(S& s, int32_t versuchNr) {
+  [[maybe_unused]] const TZaehlStelle<B> stelle = zaehlStelle<B>(s, versuchNr);
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, stelle, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren<B>(s, z, versuchNr);
+      zugAusfuehren<B>(s, stelle, z, versuchNr);
       if (s.zielErreicht(z)) {
-        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, stelle, TSuchEreignis::ziel, z, versuchNr);
         s.TBackAll::merkeLoesung();
       } else {
-        tieferAll<B>(s, versuchNr + 1);
+        tieferSuchen<B>(s, [&](auto b) __attribute__((always_inline)) { zugSchrittAll<decltype(b)::value>(s, versuchNr + 1); });
       }
-      zugZuruecknehmen<B>(s, z, versuchNr);
+      zugZuruecknehmen<B>(s, stelle, z, versuchNr);
     }
     return !(s.abbruch || s.allesVersucht(z));
   });
@@ -388,36 +384,24 @@ void TBackBest::versucheZugBest(S& s, int32_t versuchNr) {
 }
 
 template <TBeobachtung B, class S>
-__attribute__((always_inline)) inline void TBackBest::tieferBest(S& s, int32_t versuchNr) {
-  if constexpr (B == TBeobachtung::keine) {
-    zugSchrittBest<B>(s, versuchNr);
-  } else {
-    switch (tieferBeobachten<B>(s)) {
-      case TBeobachtung::keine: zugSchrittBest<TBeobachtung::keine>(s, versuchNr); break;
-      case TBeobachtung::zaehlen: zugSchrittBest<TBeobachtung::zaehlen>(s, versuchNr); break;
-      case TBeobachtung::ereignisse: zugSchrittBest<TBeobachtung::ereignisse>(s, versuchNr); break;
-    }
-  }
-}
-
-template <TBeobachtung B, class S>
 __attribute__((noinline, aligned(64))) void TBackBest::zugSchrittBest(S& s, int32_t versuchNr) {
+  [[maybe_unused]] const TZaehlStelle<B> stelle = zaehlStelle<B>(s, versuchNr);
   kandidatenDurchlaufen<B, S>([&](int32_t z) __attribute__((always_inline)) {
     if (s.abbruch) {
       // a stopped search makes no further move
     } else if (!s.zugMoeglich(z, versuchNr)) {
-      suchEreignis<B>(s, TSuchEreignis::nein, z, versuchNr);
+      suchEreignis<B>(s, stelle, TSuchEreignis::nein, z, versuchNr);
     } else {
-      zugAusfuehren<B>(s, z, versuchNr);
+      zugAusfuehren<B>(s, stelle, z, versuchNr);
       if (!besserFuer(s)) {
-        suchEreignis<B>(s, TSuchEreignis::schranke, z, versuchNr);
+        suchEreignis<B>(s, stelle, TSuchEreignis::schranke, z, versuchNr);
       } else if (s.zielErreicht(z)) {
-        suchEreignis<B>(s, TSuchEreignis::ziel, z, versuchNr);
+        suchEreignis<B>(s, stelle, TSuchEreignis::ziel, z, versuchNr);
         s.TBackBest::merkeLoesung();
       } else {
-        tieferBest<B>(s, versuchNr + 1);
+        tieferSuchen<B>(s, [&](auto b) __attribute__((always_inline)) { zugSchrittBest<decltype(b)::value>(s, versuchNr + 1); });
       }
-      zugZuruecknehmen<B>(s, z, versuchNr);
+      zugZuruecknehmen<B>(s, stelle, z, versuchNr);
     }
     return !(s.abbruch || s.allesVersucht(z));
   });

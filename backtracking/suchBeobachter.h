@@ -3,9 +3,10 @@
 // suchbaum workload). The engine reports at the one place where it asks for, makes and takes
 // back moves; with no observer attached that costs the test of a pointer.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <type_traits>
 #include <vector>
 
 class TBackOne;
@@ -27,26 +28,45 @@ enum class TBeobachtung : uint8_t { keine, ereignisse, zaehlen };
 
 // The counts of the depths that are only counted, kept in place by the engine.
 struct TSuchZaehlung {
-  std::vector<int64_t> zuegeJeTiefe;
-  std::vector<int64_t> abgelehnteJeTiefe;
+  // A deque: the counters of a depth stay where they are while deeper depths are added.
+  std::deque<int64_t> zuegeJeTiefe;
+  std::deque<int64_t> abgelehnteJeTiefe;
   int64_t geschnitten = 0;
 
-  __attribute__((always_inline)) void gezogen(int32_t versuchNr) { ++platz(zuegeJeTiefe, versuchNr); }
-  __attribute__((always_inline)) void abgelehnt(int32_t versuchNr) { ++platz(abgelehnteJeTiefe, versuchNr); }
+  // The counters of one depth, found once as a depth is entered.
+  struct TStelle {
+    int64_t* zuege;
+    int64_t* abgelehnte;
+  };
+  __attribute__((always_inline)) TStelle stelle(int32_t versuchNr) {
+    const auto i = static_cast<std::size_t>(versuchNr);
+    if (i >= stellen.size()) [[unlikely]]
+      wachsen(i);
+    return stellen[i];
+  }
   void leeren() {
     zuegeJeTiefe.clear();
     abgelehnteJeTiefe.clear();
+    stellen.clear();
     geschnitten = 0;
   }
 
  private:
-  __attribute__((always_inline)) static int64_t& platz(std::vector<int64_t>& v, int32_t versuchNr) {
-    const auto i = static_cast<std::size_t>(versuchNr);
-    if (i >= v.size()) [[unlikely]]
-      v.resize(std::max<std::size_t>(i + 1, 2 * v.size()), 0);
-    return v[i];
+  // Every depth is entered once per move: its counters are looked up in a plain array.
+  void wachsen(std::size_t i) {
+    while (stellen.size() <= i) {
+      zuegeJeTiefe.push_back(0);
+      abgelehnteJeTiefe.push_back(0);
+      stellen.push_back({&zuegeJeTiefe.back(), &abgelehnteJeTiefe.back()});
+    }
   }
+  std::vector<TStelle> stellen;
 };
+
+// What a depth of mode B keeps of its counters: nothing unless it only counts.
+struct TKeineZaehlStelle {};
+template <TBeobachtung B>
+using TZaehlStelle = std::conditional_t<B == TBeobachtung::zaehlen, TSuchZaehlung::TStelle, TKeineZaehlStelle>;
 
 class TSuchBeobachter {
  public:
