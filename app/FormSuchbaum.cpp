@@ -159,9 +159,9 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
   LabelSuchEreignis->setObjectName(QStringLiteral("LabelSuchEreignis"));
   LabelSuchEreignis->setWordWrap(true);
   LabelSuchEreignis->setTextFormat(Qt::PlainText);
-  LabelSuchEreignis->setMinimumHeight(2 * fontMetrics().lineSpacing() + 8);
   LabelSuchEreignis->setFrameShape(QFrame::StyledPanel);
   LabelSuchEreignis->setMargin(4);
+  LabelSuchEreignis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont ereignisSchrift = LabelSuchEreignis->font();
   if (ereignisSchrift.pointSizeF() > 0) {
     ereignisSchrift.setPointSizeF(ereignisSchrift.pointSizeF() * 1.15);
@@ -169,6 +169,8 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
     ereignisSchrift.setPixelSize(ereignisSchrift.pixelSize() * 115 / 100);
   }
   LabelSuchEreignis->setFont(ereignisSchrift);
+  // Room for four lines whatever the sentence: the tree above must not jump from pause to pause.
+  LabelSuchEreignis->setFixedHeight(4 * QFontMetrics(ereignisSchrift).lineSpacing() + 2 * 4 + 4);
   linksLayout->addWidget(LabelSuchEreignis);
   linksLayout->addWidget(new QLabel(QStringLiteral("Ablauf:"), links));
   ListBoxAblauf = new QListWidget(links);

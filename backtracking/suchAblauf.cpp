@@ -74,11 +74,11 @@ std::string satz(const TSuchAufzeichnung& a) {
   for (const auto& e : neue) {
     if (e.art != TSuchEreignis::nein) continue;
     ++abgelehnteAnzahl;
-    if (abgelehnteAnzahl > 6) continue;
+    if (abgelehnteAnzahl > 4) continue;
     if (!abgelehnt.empty()) abgelehnt += ", ";
     abgelehnt += abgelehntWorte(e);
   }
-  const int64_t weitere = a.juengsteAusgelassen() + std::max<int64_t>(0, abgelehnteAnzahl - 6);
+  const int64_t weitere = a.juengsteAusgelassen() + std::max<int64_t>(0, abgelehnteAnzahl - 4);
   if (weitere > 0) abgelehnt += " und " + std::to_string(weitere) + (weitere == 1 ? " weiterer" : " weitere");
 
   std::string text;

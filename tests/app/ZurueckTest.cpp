@@ -194,10 +194,6 @@ TEST_F(Zurueck, SuchbaumGehtMit) {
   ASSERT_EQ(zurueck.back().first, 4);
   ASSERT_EQ(zurueck.back().second.size(), 2u);
   EXPECT_TRUE(zurueck.back().second == gerade[3].second);
-  if (qEnvironmentVariableIsSet("KNOBELWERK_BILDER")) {
-    zurueck.back().second[1].save("/tmp/zb_zurueck.png");
-    gerade[3].second[1].save("/tmp/zb_gerade.png");
-  }
 }
 
 // Armed from the second pause on; never outside a demonstration.
