@@ -241,8 +241,7 @@ TEST_F(Suchbaum, SatzUndAblaufInDerDemonstration) {
   EXPECT_TRUE(ablauf->currentItem()->text().contains(QStringLiteral("Ziel erreicht?")));
 }
 
-// Backspace in the Suchbaum window steps back like in the main window, and a step back stops
-// autoplay.
+// Backspace in the Suchbaum window steps back like in the main window; Escape there cancels.
 TEST_F(Suchbaum, RuecktasteImSuchbaumfenster) {
   groesseSetzen(6);
   std::vector<int> pausen;
