@@ -288,7 +288,7 @@ void TFormSuchbaum::laufEndet() {
     ziel = 0;
     for (bool tiefer = true; tiefer;) {
       tiefer = false;
-      for (int32_t kind : knoten[static_cast<size_t>(ziel)].kinder) {
+      for (int32_t kind : aufzeichnung.kinder(ziel)) {
         if (knoten[static_cast<size_t>(kind)].loesung) {
           ziel = kind;
           tiefer = true;
@@ -390,7 +390,7 @@ void TFormSuchbaum::knotenWegZeigen(int32_t knoten) {
   const auto& alle = aufzeichnung.alleKnoten();
   for (int32_t k : aufzeichnung.wegZu(knoten)) {
     const auto& n = alle[static_cast<size_t>(k)];
-    ListBoxSuchWeg->addItem(QStringLiteral("%1. %2").arg(aufzeichnung.wegNummer(n.versuchNr)).arg(QString::fromStdString(n.text)));
+    ListBoxSuchWeg->addItem(QStringLiteral("%1. %2").arg(aufzeichnung.wegNummer(n.versuchNr)).arg(QString::fromStdString(aufzeichnung.text(k))));
   }
 }
 

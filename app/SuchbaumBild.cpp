@@ -91,18 +91,19 @@ void TSuchbaumBild::neuAufbauen() {
     double naechsterSlot = 0.0;
     struct TRahmen {
       int32_t knoten;
-      size_t kind;
+      int32_t kind;  // the next child to visit, -1 when all were visited
     };
-    std::vector<TRahmen> stapel{{0, 0}};
+    std::vector<TRahmen> stapel{{0, knoten.front().erstesKind}};
     while (!stapel.empty()) {
       TRahmen& oben = stapel.back();
       const int32_t index = oben.knoten;
       const TKnoten& k = knoten[static_cast<size_t>(index)];
       const bool refusalsOffen = aufgeklappt(index);
-      if (oben.kind < k.kinder.size()) {
-        const int32_t kind = k.kinder[oben.kind++];
+      if (oben.kind >= 0) {
+        const int32_t kind = oben.kind;
         const TKnoten& kk = knoten[static_cast<size_t>(kind)];
-        if (kk.art == TArt::gezogen || (mitAbgelehnten && refusalsOffen)) stapel.push_back({kind, 0});
+        oben.kind = kk.naechster;
+        if (kk.art == TArt::gezogen || (mitAbgelehnten && refusalsOffen)) stapel.push_back({kind, kk.erstesKind});
         continue;
       }
       const int32_t tiefe = k.versuchNr + 1;
@@ -113,7 +114,7 @@ void TSuchbaumBild::neuAufbauen() {
       }
       double erster = keinOrt;
       double letzter = keinOrt;
-      for (int32_t kind : k.kinder) {
+      for (int32_t kind : aufzeichnung.kinder(index)) {
         const double x = lage[static_cast<size_t>(kind)].x();
         if (std::isnan(x)) continue;
         if (std::isnan(erster)) erster = x;
@@ -271,14 +272,16 @@ void TSuchbaumBild::paintEvent(QPaintEvent* ereignis) {
       p.drawEllipse(m, rr, rr);
       p.drawLine(m + QPointF(-rr * 0.7, -rr * 0.7), m + QPointF(rr * 0.7, rr * 0.7));
       p.drawLine(m + QPointF(-rr * 0.7, rr * 0.7), m + QPointF(rr * 0.7, -rr * 0.7));
-      if (mitText && !k.grundKurz.empty()) {
-        const QString grund = QString::fromStdString(k.grundKurz);
+      const std::string_view grundKurz = aufzeichnung.grundKurz(static_cast<int32_t>(i));
+      if (mitText && !grundKurz.empty()) {
+        const QString grund = QString::fromUtf8(grundKurz.data(), static_cast<qsizetype>(grundKurz.size()));
         const double breite = std::max(masse.horizontalAdvance(grund), 2 * rr);
         p.drawText(QRectF(m.x() - breite / 2 - 2, m.y() + rr + 1, breite + 4, masse.height()), Qt::AlignCenter, grund);
       }
       continue;
     }
-    const QString text = QString::fromStdString(k.kurz);
+    const std::string_view kurz = aufzeichnung.kurz(static_cast<int32_t>(i));
+    const QString text = QString::fromUtf8(kurz.data(), static_cast<qsizetype>(kurz.size()));
     // A pill as wide as its label, but never wider than its slot.
     const double halb = std::max(r, std::min(mitText ? masse.horizontalAdvance(text) / 2 + 4 * ff : r, halbeSpalte));
     const QRectF form(m.x() - halb, m.y() - r, 2 * halb, 2 * r);
@@ -337,7 +340,7 @@ bool TSuchbaumBild::event(QEvent* ereignis) {
     const int32_t ab = i < 0 ? abzeichenBei(hilfe->pos()) : -1;
     if (i >= 0) {
       const TKnoten& k = knoten[static_cast<size_t>(i)];
-      text = QString::fromStdString(k.text);
+      text = QString::fromStdString(aufzeichnung.text(i));
       if (k.eltern >= 0) text += QStringLiteral("\nTiefe %1, Kandidat %2").arg(k.versuchNr + 1).arg(k.zaehler + 1);
       const QString zustand = zustandText(k);
       if (!zustand.isEmpty()) text += QStringLiteral("\n") + zustand;
@@ -345,14 +348,14 @@ bool TSuchbaumBild::event(QEvent* ereignis) {
       const TKnoten& k = knoten[static_cast<size_t>(ab)];
       text = k.abgelehnte == 1 ? QStringLiteral("1 abgelehnter Kandidat") : QStringLiteral("%1 abgelehnte Kandidaten").arg(k.abgelehnte);
       int gezeigt = 0;
-      for (int32_t kind : k.kinder) {
+      for (int32_t kind : aufzeichnung.kinder(ab)) {
         const TKnoten& kk = knoten[static_cast<size_t>(kind)];
         if (kk.art != TArt::abgelehnt) continue;
         if (++gezeigt > 8) {
           text += QStringLiteral("\n…");
           break;
         }
-        text += QStringLiteral("\n") + QString::fromStdString(kk.text);
+        text += QStringLiteral("\n") + QString::fromStdString(aufzeichnung.text(kind));
       }
       text += QStringLiteral("\nKlick: aufklappen");
     }

@@ -12,6 +12,7 @@ void TSuchAufzeichnung::leeren() {
   abgebrochen = false;
   loeser = nullptr;
   knoten.clear();
+  woerter.leeren();
   pfad.clear();
   sicht.clear();
   nurZaehlen = false;
@@ -58,10 +59,9 @@ void TSuchAufzeichnung::sucheBeginnt(const TBackOne& l, TSuchArt a) {
   // The root is the state the search starts from; it is not one of the counted nodes.
   TKnoten wurzel;
   wurzel.aufWeg = true;
-  wurzel.kurz = "S";
-  wurzel.text = start.empty() ? "Start" : start;
-  knoten.reserve(static_cast<size_t>(std::min<int32_t>(maxZuege, 1024)) + 1);
-  knoten.push_back(std::move(wurzel));
+  wurzel.kurz = woerter.ablegen("S");
+  wurzel.zug = woerter.ablegen(start.empty() ? std::string_view("Start") : std::string_view(start));
+  knoten.push_back(wurzel);
 }
 
 void TSuchAufzeichnung::sucheEndet() {
@@ -109,6 +109,12 @@ void TSuchAufzeichnung::worteErgaenzen() {
   if (!mitTexten) return;
   for (TWegSchritt& s : sicht) {
     if (s.mitWorten) continue;
+    if (s.knoten >= 0) {
+      s.text = zugVon(s.knoten);
+      s.kurz = kurz(s.knoten);
+      s.mitWorten = true;
+      continue;
+    }
     TZugWorte w = loeser->wegWorte(s.zaehler, s.versuchNr);
     s.text = std::move(w.zug);
     s.kurz = std::move(w.kurz);
@@ -168,22 +174,48 @@ void TSuchAufzeichnung::tiefeZaehlen(int32_t versuchNr) {
   ++werte.jeTiefe[static_cast<size_t>(versuchNr)];
 }
 
-int32_t TSuchAufzeichnung::knotenAnlegen(TKnotenArt a, int32_t zaehler, int32_t versuchNr, const TZugWorte* worte) {
+size_t TSuchAufzeichnung::TKinder::size() const {
+  size_t n = 0;
+  for (auto it = begin(); it != end(); ++it) ++n;
+  return n;
+}
+
+std::string_view TSuchAufzeichnung::kurz(int32_t i) const { return woerter.wort(knoten[static_cast<size_t>(i)].kurz); }
+
+std::string_view TSuchAufzeichnung::grundKurz(int32_t i) const {
+  return woerter.wort(knoten[static_cast<size_t>(i)].grundKurz);
+}
+
+std::string_view TSuchAufzeichnung::zugVon(int32_t i) const { return woerter.wort(knoten[static_cast<size_t>(i)].zug); }
+
+std::string TSuchAufzeichnung::text(int32_t i) const {
+  const TKnoten& k = knoten[static_cast<size_t>(i)];
+  std::string t(woerter.wort(k.zug));
+  if (k.grund != TWortSpeicher::leer) t.append(" (").append(woerter.wort(k.grund)).append(")");
+  return t;
+}
+
+int32_t TSuchAufzeichnung::knotenAnlegen(TKnotenArt a, int32_t zaehler, int32_t versuchNr, const TZugWorte* w) {
   const int32_t eltern = elternKnoten();
   TKnoten k;
   k.eltern = eltern;
   k.zaehler = zaehler;
   k.versuchNr = versuchNr;
   k.art = a;
-  if (worte) {
-    k.kurz = worte->kurz;
-    k.grundKurz = worte->grundKurz;
-    k.text = worte->grund.empty() ? worte->zug : worte->zug + " (" + worte->grund + ")";
+  if (w) {
+    k.kurz = woerter.ablegen(w->kurz);
+    k.grundKurz = woerter.ablegen(w->grundKurz);
+    k.zug = woerter.ablegen(w->zug);
+    k.grund = woerter.ablegen(w->grund);
   }
   const auto index = static_cast<int32_t>(knoten.size());
-  knoten.push_back(std::move(k));
+  knoten.push_back(k);
   TKnoten& e = knoten[static_cast<size_t>(eltern)];
-  e.kinder.push_back(index);
+  if (e.letztesKind >= 0)
+    knoten[static_cast<size_t>(e.letztesKind)].naechster = index;
+  else
+    e.erstesKind = index;
+  e.letztesKind = index;
   if (a == TKnotenArt::abgelehnt) {
     ++e.abgelehnte;
     ++werte.abgelehnteGespeichert;
@@ -268,8 +300,9 @@ void TSuchAufzeichnung::ereignis(TSuchEreignis a, int32_t zaehler, int32_t versu
       // event is wanted (a demonstration, the workload's protocol).
       if (index < 0 && !demo && !protokoll) nurZaehlen = true;
       merken(a, zaehler, versuchNr, index, w, demo);
-      TWegSchritt schritt{zaehler, versuchNr, index, w != nullptr, {}, {}};
-      if (w) {
+      // A stored move's words are its node's; only a move beyond the stored ones keeps its own.
+      TWegSchritt schritt{zaehler, versuchNr, index, w != nullptr && index < 0, {}, {}};
+      if (schritt.mitWorten) {
         schritt.text = w->zug;
         schritt.kurz = w->kurz;
       }
@@ -316,6 +349,9 @@ void TSuchAufzeichnung::ereignis(TSuchEreignis a, int32_t zaehler, int32_t versu
         if (s.mitWorten) {
           worte.zug = s.text;
           worte.kurz = s.kurz;
+        } else if (s.knoten >= 0) {
+          worte.zug = zugVon(s.knoten);
+          worte.kurz = kurz(s.knoten);
         } else {
           worte = l.wegWorte(zaehler, versuchNr);
         }

@@ -8,12 +8,17 @@
 // shows them.
 
 #include <cstdint>
+#include <cstddef>
+#include <deque>
+#include <iterator>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backtracking/backclss.h"
 #include "backtracking/suchBeobachter.h"
+#include "backtracking/wortSpeicher.h"
 
 class TSuchAufzeichnung : public TSuchBeobachter {
  public:
@@ -27,20 +32,64 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   // What became of a node; a node keeps the marks it got (a solution's path stays a solution
   // after it was taken back).
   enum class TKnotenArt : uint8_t { gezogen, abgelehnt };
+  // A stored node is small and holds no strings of its own: its words are numbers in a shared
+  // word store and its children are linked, so storing thousands of nodes touches little memory.
   struct TKnoten {
     int32_t eltern = -1;  // index of the parent, -1 for the root
     int32_t zaehler = -1;
     int32_t versuchNr = -1;  // depth of the move; the root has -1
+    int32_t erstesKind = -1;    // the children in the order the engine tried them,
+    int32_t letztesKind = -1;   // linked through naechster
+    int32_t naechster = -1;     // the next child of the same parent
+    int32_t abgelehnte = 0;     // how many of the children are refusals
+    TWortSpeicher::TNummer kurz = TWortSpeicher::leer;  // its words in the recorder's word store
+    TWortSpeicher::TNummer grundKurz = TWortSpeicher::leer;
+    TWortSpeicher::TNummer zug = TWortSpeicher::leer;
+    TWortSpeicher::TNummer grund = TWortSpeicher::leer;
     TKnotenArt art = TKnotenArt::gezogen;
     bool aufWeg = false;        // on the current path (the root always)
     bool zurueck = false;       // taken back
     bool loesung = false;       // the move or one below it reached the goal
     bool geschnitten = false;   // the bound cut the branch right after this move
-    std::string kurz;           // the move's label ("C3"); the root's is "S"
-    std::string grundKurz;      // a refusal's reason in a word
-    std::string text;           // the move as a sentence, a refusal with its reason
-    std::vector<int32_t> kinder;  // in the order the engine tried them
-    int32_t abgelehnte = 0;     // how many of the children are refusals
+  };
+
+  // The children of a stored node, walked along their links.
+  class TKinder {
+   public:
+    class iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = int32_t;
+      using difference_type = std::ptrdiff_t;
+      using pointer = const int32_t*;
+      using reference = int32_t;
+      iterator() = default;
+      iterator(const std::deque<TKnoten>* k, int32_t i) : knoten(k), index(i) {}
+      int32_t operator*() const { return index; }
+      iterator& operator++() {
+        index = (*knoten)[static_cast<size_t>(index)].naechster;
+        return *this;
+      }
+      iterator operator++(int) {
+        iterator vorher = *this;
+        ++*this;
+        return vorher;
+      }
+      bool operator==(const iterator& o) const { return index == o.index; }
+      bool operator!=(const iterator& o) const { return index != o.index; }
+
+     private:
+      const std::deque<TKnoten>* knoten = nullptr;
+      int32_t index = -1;
+    };
+    TKinder(const std::deque<TKnoten>& k, int32_t erstes) : knoten(&k), erstes(erstes) {}
+    iterator begin() const { return {knoten, erstes}; }
+    iterator end() const { return {knoten, -1}; }
+    size_t size() const;
+
+   private:
+    const std::deque<TKnoten>* knoten;
+    int32_t erstes;
   };
 
   struct TWegSchritt {
@@ -113,7 +162,15 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   TSuchArt suchArt() const { return art; }
   int32_t grenze() const { return maxZuege; }
   // The stored nodes; index 0 is the root.
-  const std::vector<TKnoten>& alleKnoten() const { return knoten; }
+  const std::deque<TKnoten>& alleKnoten() const { return knoten; }
+  TKinder kinder(int32_t k) const { return {knoten, knoten[static_cast<size_t>(k)].erstesKind}; }
+  // A stored node's words: its label ("C3", the root's is "S"), a refusal's reason in a word,
+  // and the move as a sentence (a refusal with its reason in brackets).
+  std::string_view kurz(int32_t k) const;
+  std::string_view grundKurz(int32_t k) const;
+  std::string text(int32_t k) const;
+  // The move alone, without a refusal's reason.
+  std::string_view zugVon(int32_t k) const;
   // The current path as the window shows it (brought up to date by worteErgaenzen).
   const std::vector<TWegSchritt>& weg() const { return sicht; }
   const std::string& startText() const { return start; }
@@ -148,7 +205,8 @@ class TSuchAufzeichnung : public TSuchBeobachter {
   bool abgebrochen = false;
   TSuchArt art = TSuchArt::eine;
   const TBackOne* loeser = nullptr;  // while its search runs
-  std::vector<TKnoten> knoten;
+  std::deque<TKnoten> knoten;
+  TWortSpeicher woerter;  // the stored nodes' words
   std::vector<TWegSchritt> pfad;   // the path as far as its depths report events
   std::vector<TWegSchritt> sicht;  // the whole path, with words
   mutable TZahlen gesamt;

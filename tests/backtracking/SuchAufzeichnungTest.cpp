@@ -143,14 +143,14 @@ TEST(SuchAufzeichnung, BaumWegUndZahlen) {
   aufzeichnen(s, TSucheArt::alle, a);
   const auto& k = a.alleKnoten();
   ASSERT_EQ(k.size(), 7u);  // the root and six moves
-  EXPECT_EQ(k[0].kinder.size(), 2u);
+  EXPECT_EQ(a.kinder(0).size(), 2u);
   for (size_t i = 1; i < k.size(); ++i) {
     EXPECT_TRUE(k[i].zurueck) << i;
     EXPECT_FALSE(k[i].aufWeg) << i;
     EXPECT_TRUE(k[i].loesung) << i;  // every path here ends in a solution
   }
   // The words are asked in the state before the move.
-  EXPECT_EQ(k[2].text, "Kandidat 0 nach 1 Zügen in Tiefe 1");
+  EXPECT_EQ(a.text(2), "Kandidat 0 nach 1 Zügen in Tiefe 1");
   EXPECT_TRUE(a.weg().empty());
   const auto& z = a.zahlen();
   EXPECT_EQ(z.gezogen, 6);
@@ -159,6 +159,32 @@ TEST(SuchAufzeichnung, BaumWegUndZahlen) {
   EXPECT_EQ(z.tiefste, 2);
   EXPECT_EQ(z.jeTiefe, (std::vector<int64_t>{2, 4}));
   EXPECT_FALSE(a.laeuft());
+}
+
+// The nodes share one word buffer and link their children: each node must get back exactly its
+// own label, reason and sentence, and its children in the order they were tried.
+TEST(SuchAufzeichnung, KnotenBehaltenIhreWorteUndKinder) {
+  TMiniSuche s(false);
+  s.moeglich = [](const std::vector<int32_t>&, int32_t z) { return z == 0; };
+  s.ziel = [](const std::vector<int32_t>& g) { return g.size() == 2; };
+  TSuchAufzeichnung a;
+  aufzeichnen(s, TSucheArt::alle, a);
+  ASSERT_EQ(a.alleKnoten().size(), 5u);
+  const auto kinder = [&a](int32_t k) { return std::vector<int32_t>(a.kinder(k).begin(), a.kinder(k).end()); };
+  EXPECT_EQ(kinder(0), (std::vector<int32_t>{1, 4}));
+  EXPECT_EQ(kinder(1), (std::vector<int32_t>{2, 3}));
+  EXPECT_TRUE(kinder(2).empty());
+  EXPECT_EQ(a.alleKnoten()[1].abgelehnte, 1);
+  EXPECT_EQ(a.kurz(0), "S");
+  EXPECT_EQ(a.text(0), "Start");
+  EXPECT_EQ(a.kurz(2), "0");
+  EXPECT_EQ(a.grundKurz(2), "");
+  EXPECT_EQ(a.text(2), "Kandidat 0 nach 1 Zügen in Tiefe 1");
+  EXPECT_EQ(a.kurz(3), "1");
+  EXPECT_EQ(a.grundKurz(3), "nein");
+  EXPECT_EQ(a.text(3), "Kandidat 1 nach 1 Zügen in Tiefe 1 (geht nicht)");
+  EXPECT_EQ(a.zugVon(3), "Kandidat 1 nach 1 Zügen in Tiefe 1");
+  EXPECT_EQ(a.text(4), "Kandidat 1 nach 0 Zügen in Tiefe 0 (geht nicht)");
 }
 
 TEST(SuchAufzeichnung, ErsteLoesungBleibtAlsWegStehen) {

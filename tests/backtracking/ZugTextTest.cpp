@@ -347,7 +347,7 @@ TEST(ZugText, JedesRaetselBeschreibtSeineZuegeMitDenWortenDerSeite) {
     for (const TKnotenWorte& erwartet : fall.knoten) {
       ASSERT_LT(static_cast<std::size_t>(erwartet.nummer), knoten.size()) << erwartet.text;
       const auto& k = knoten[static_cast<std::size_t>(erwartet.nummer)];
-      EXPECT_EQ((k.art == TKnotenArt::gezogen ? "zug " : "nein ") + k.text, erwartet.text) << "Knoten " << erwartet.nummer;
+      EXPECT_EQ((k.art == TKnotenArt::gezogen ? "zug " : "nein ") + rec.text(erwartet.nummer), erwartet.text) << "Knoten " << erwartet.nummer;
     }
   }
 }
