@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
+#include "app/Sprache.h"
 #include "app/Steuerelemente.h"
 #include "app/Symbole.h"
 #include "app/main.h"
@@ -171,6 +173,21 @@ TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), for
                   : QStringLiteral("%1 % – zu groß für diesen Bildschirm").arg(prozent),
             QStringLiteral("ActionAnsicht%1").arg(prozent), passt || prozent == ansicht::kleinste);
   }
+  // The languages are named in their own language, so that everybody finds theirs.
+  menue->addSeparator();
+  QMenu* sprachen = menue->addMenu(tr("Sprache"));
+  sprachen->setObjectName(QStringLiteral("MenuSprache"));
+  auto* sprachGruppe = new QActionGroup(sprachen);
+  const QString spricht = sprache::gespeichert().isEmpty() ? sprache::aktuell() : sprache::gespeichert();
+  for (const auto& [kuerzel, name, objekt] : {std::tuple{sprache::deutsch, QStringLiteral("Deutsch"), "ActionSpracheDeutsch"},
+                                              std::tuple{sprache::englisch, QStringLiteral("English"), "ActionSpracheEnglisch"}}) {
+    QAction* a = sprachen->addAction(name);
+    a->setObjectName(QString::fromLatin1(objekt));
+    a->setCheckable(true);
+    a->setChecked(kuerzel == spricht);
+    sprachGruppe->addAction(a);
+    connect(a, &QAction::triggered, this, [this, k = kuerzel] { spracheGewaehlt(k); });
+  }
   SpeedButtonAnsicht->setMenu(menue);
   // A screen too small even for the smallest size: the window takes the screen's room, and its
   // page scrolls, rather than reaching beyond the screen.
@@ -197,12 +214,31 @@ void TAnsicht::groesseGewaehlt(int wahl) {
     QTimer::singleShot(0, this, &TAnsicht::neuStarten);
 }
 
+void TAnsicht::spracheGewaehlt(const QString& gewaehlt) {
+  sprache::speichern(gewaehlt);
+  if (gewaehlt == sprache::aktuell()) return;
+  const QString frage = gewaehlt == sprache::deutsch
+                            ? tr("Knobelwerk spricht nach einem Neustart Deutsch. Jetzt neu starten?")
+                            : tr("Knobelwerk spricht nach einem Neustart Englisch. Jetzt neu starten?");
+  if (form.dialoge().frage(frage)) QTimer::singleShot(0, this, &TAnsicht::neuStarten);
+}
+
 void TAnsicht::neuStarten() {
   // Closing asks about unsaved drawings first; a window that stays open is not restarted.
   if (!form.close()) return;
   QProcess neu;
   neu.setProgram(QCoreApplication::applicationFilePath());
-  neu.setArguments(QCoreApplication::arguments().mid(1));
+  // The language given for the last start would override the one just chosen.
+  QStringList argumente = QCoreApplication::arguments().mid(1);
+  for (qsizetype i = 0; i < argumente.size();) {
+    if (argumente[i] == QLatin1String("--sprache"))
+      argumente.remove(i, std::min<qsizetype>(2, argumente.size() - i));
+    else if (argumente[i].startsWith(QLatin1String("--sprache=")))
+      argumente.remove(i);
+    else
+      ++i;
+  }
+  neu.setArguments(argumente);
   neu.setProcessEnvironment(ansicht::neustartUmgebung());
   neu.startDetached();
 }

@@ -70,6 +70,9 @@ class TAnsicht : public QObject {
   // A size (or `ansicht::anpassen`) was chosen: remembered; if the size it gives differs from
   // the running one, the offer to restart.
   void groesseGewaehlt(int wahl);
+  // A language ("de", "en") was chosen under "Sprache": remembered for the next start, with the
+  // offer to restart now.
+  void spracheGewaehlt(const QString& sprache);
 
   TSpeedButton* SpeedButtonAnsicht;
 

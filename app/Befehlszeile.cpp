@@ -22,14 +22,17 @@ const QStringList qtOptionenOhneWert = {QStringLiteral("reverse"), QStringLitera
 
 const QCommandLineOption hilfeOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
 const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")}, QString());
+const QCommandLineOption spracheOption(QStringLiteral("sprache"), QString(), QStringLiteral("sprache"));
 }  // namespace
 
 TAufruf lesen(const QStringList& argumente) {
   QCommandLineParser parser;
   parser.addOption(hilfeOption);
   parser.addOption(versionOption);
+  parser.addOption(spracheOption);
   TAufruf aufruf;
   const bool gelesen = parser.parse(argumente);
+  aufruf.sprache = parser.value(spracheOption);
   // Help and version win over anything else on the line, as users expect.
   if (parser.isSet(hilfeOption)) {
     aufruf.was = TAufruf::TWas::hilfe;
@@ -39,7 +42,14 @@ TAufruf lesen(const QStringList& argumente) {
     aufruf.was = TAufruf::TWas::fehler;
     const QStringList unbekannt = parser.unknownOptionNames();
     aufruf.fehlerText = unbekannt.isEmpty() ? parser.errorText()
-                                            : QStringLiteral("Unbekannte Option \"%1\"").arg(unbekannt.first());
+                                            : QCoreApplication::translate("befehlszeile", "Unbekannte Option \"%1\"")
+                                                  .arg(unbekannt.first());
+  } else if (!aufruf.sprache.isEmpty() && aufruf.sprache != QLatin1String("de") &&
+             aufruf.sprache != QLatin1String("en")) {
+    aufruf.was = TAufruf::TWas::fehler;
+    aufruf.fehlerText = QCoreApplication::translate("befehlszeile", "Unbekannte Sprache \"%1\" (de oder en)")
+                            .arg(aufruf.sprache);
+    aufruf.sprache.clear();
   } else {
     aufruf.dateien = parser.positionalArguments();
   }
@@ -72,20 +82,23 @@ TAufruf vorDemStart(const QStringList& argumente) {
 }
 
 int fehlerMelden(const TAufruf& aufruf) {
-  std::fprintf(stderr, "knobelwerk: %s\nMehr dazu: knobelwerk --help\n", qUtf8Printable(aufruf.fehlerText));
+  std::fprintf(stderr, "knobelwerk: %s\n%s\n", qUtf8Printable(aufruf.fehlerText),
+               qUtf8Printable(QCoreApplication::translate("befehlszeile", "Mehr dazu: knobelwerk --help")));
   return 2;
 }
 
 QString hilfeText() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "befehlszeile",
       "Aufruf: knobelwerk [OPTION] [DATEI...]\n"
       "Knobelwerk zeigt Backtracking an Knobelaufgaben.\n"
       "\n"
       "Jede angegebene Datei wird auf ihrer Seite geöffnet: Labyrinthe (.lab), Sudokus (.sud)\n"
       "und Graphen (.gph); eine Datei ohne Endung wird an ihrem Inhalt erkannt.\n"
       "\n"
-      "  -h, --help     diese Hilfe zeigen und beenden\n"
-      "  -v, --version  die Version zeigen und beenden\n");
+      "  -h, --help          diese Hilfe zeigen und beenden\n"
+      "  -v, --version       die Version zeigen und beenden\n"
+      "  --sprache de|en     in dieser Sprache starten (Deutsch oder Englisch)\n");
 }
 
 QString versionText() {

@@ -12,6 +12,7 @@ struct TAufruf {
   enum class TWas { starten, hilfe, version, fehler };
   TWas was = TWas::starten;
   QStringList dateien;
+  QString sprache;     // --sprache de|en for this start; empty: the chosen or the system's
   QString fehlerText;  // for fehler: what was wrong, in German
 };
 

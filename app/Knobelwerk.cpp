@@ -24,20 +24,25 @@ int main(int argc, char* argv[]) {
   QStringList argumente;
   for (int i = 0; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
   const befehlszeile::TAufruf vorab = befehlszeile::vorDemStart(argumente);
-  if (vorab.was == befehlszeile::TAufruf::TWas::hilfe || vorab.was == befehlszeile::TAufruf::TWas::version) {
-    const QString text = vorab.was == befehlszeile::TAufruf::TWas::hilfe ? befehlszeile::hilfeText()
-                                                                          : befehlszeile::versionText();
+  if (vorab.was != befehlszeile::TAufruf::TWas::starten) {
+    // Help, version and refusal speak the program's language; an application object without a
+    // window system carries the translation, and the line is read again in that language.
+    QCoreApplication ohneFenster(argc, argv);
+    sprache::einrichten(ohneFenster, vorab.sprache);
+    const befehlszeile::TAufruf aufruf = befehlszeile::vorDemStart(argumente);
+    if (aufruf.was == befehlszeile::TAufruf::TWas::fehler) return befehlszeile::fehlerMelden(aufruf);
+    const QString text = aufruf.was == befehlszeile::TAufruf::TWas::hilfe ? befehlszeile::hilfeText()
+                                                                           : befehlszeile::versionText();
     std::fputs(qUtf8Printable(text), stdout);
     return 0;
   }
-  if (vorab.was == befehlszeile::TAufruf::TWas::fehler) return befehlszeile::fehlerMelden(vorab);
 
   dateiSpeichern::groessenGrenzeAbfangen();
   klassenRegister::grundklassenRegistrieren();
   zufall::startwertAusUhr();
   ansicht::vorDemStart(argc, argv);
   QApplication app(argc, argv);
-  sprache::deutschEinrichten(app);
+  sprache::einrichten(app, vorab.sprache);
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());
   // Qt has taken out its own options (-platform, -style, …): what is left are ours and the files.
   const befehlszeile::TAufruf aufruf = befehlszeile::lesen(QCoreApplication::arguments());

@@ -5,6 +5,9 @@ set -euo pipefail
 pakete=(g++ make cmake qt6-base-dev qt6-charts-dev qt6-translations-l10n libgtest-dev fonts-liberation2 fonts-dejavu-core libgl-dev
         # Qt Charts' CMake files need those of Qt OpenGL, which Debian's qt6-charts-dev does not pull in
         libqt6opengl6-dev
+        # lupdate and lrelease: the English texts are compiled at build time, and a test checks
+        # that the translation file knows every text of the sources
+        qt6-l10n-tools qt6-tools-dev
         # checks of the installed tree, and the Debian package (cpack needs dpkg-shlibdeps and file)
         # (gio asks the file types as the desktop does)
         desktop-file-utils appstream shared-mime-info libglib2.0-bin libxml2-utils dpkg-dev file

@@ -17,6 +17,7 @@ struct TFall {
   TWas was;
   QStringList dateien;
   QString fehlerText;
+  QString sprache = {};
 };
 
 class Befehlszeile : public ::testing::TestWithParam<TFall> {};
@@ -27,6 +28,7 @@ TEST_P(Befehlszeile, VorDemStart) {
   EXPECT_EQ(a.was, f.was);
   EXPECT_EQ(a.dateien, f.dateien);
   EXPECT_EQ(a.fehlerText, f.fehlerText);
+  EXPECT_EQ(a.sprache, f.sprache);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFall{"WertSiehtAusWieDatei", {"-style", "a.sud"}, TWas::starten, {}, ""},
         TFall{"HilfeGewinnt", {"-x", "--help"}, TWas::hilfe, {}, ""},
         TFall{"Version", {"-v"}, TWas::version, {}, ""},
-        TFall{"NachDoppelstrichNurDateien", {"--", "-x.sud"}, TWas::starten, {"-x.sud"}, ""}),
+        TFall{"NachDoppelstrichNurDateien", {"--", "-x.sud"}, TWas::starten, {"-x.sud"}, ""},
+        TFall{"SpracheEnglisch", {"--sprache", "en", "a.sud"}, TWas::starten, {"a.sud"}, "", "en"},
+        TFall{"SpracheMitGleich", {"a.sud", "--sprache=de"}, TWas::starten, {"a.sud"}, "", "de"},
+        TFall{"SpracheUnbekannt", {"--sprache", "fr"}, TWas::fehler, {}, "Unbekannte Sprache \"fr\" (de oder en)"}),
     [](const ::testing::TestParamInfo<TFall>& info) { return std::string(info.param.name); });
 
 }  // namespace

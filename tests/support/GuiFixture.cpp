@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/Seite.h"
+#include "app/Sprache.h"
 
 void GuiTest::SetUp() {
   auto d = std::make_unique<TSkriptDialoge>();
@@ -34,6 +35,16 @@ void GuiTest::SetUp() {
 void GuiTest::TearDown() {
   form.reset();
   dialoge = nullptr;
+}
+
+void EnglischerGuiTest::SetUp() {
+  ASSERT_EQ(sprache::einrichten(*QCoreApplication::instance(), sprache::englisch), sprache::englisch);
+  GuiTest::SetUp();
+}
+
+void EnglischerGuiTest::TearDown() {
+  GuiTest::TearDown();
+  sprache::deutschEinrichten(*QCoreApplication::instance());
 }
 
 void GuiTest::leerlaufAbwarten() {

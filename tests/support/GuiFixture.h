@@ -58,3 +58,12 @@ class GuiTest : public ::testing::Test {
   std::function<void(int)> beiPause;
   int pausen = 0;
 };
+
+// The window in English: the translation is installed before the window is built, and German is
+// set up again afterwards for the next test.
+class EnglischerGuiTest : public GuiTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+

@@ -19,6 +19,8 @@
 // would, for example on a 1024 x 768 projector:
 //   {"screens": [{"name": "Beamer", "x": 0, "y": 0, "width": 1024, "height": 768}]}
 //
+// KNOBELWERK_SPRACHE=en shows the window in English.
+//
 // Steps run one after another from the event loop, so they also act inside a demonstration
 // pause. Message boxes are answered with OK/No and listed on standard error.
 
@@ -99,7 +101,9 @@ int main(int argc, char* argv[]) {
     ansicht::vorDemStart(argc, argv);
   }
   QApplication app(argc, argv);
-  sprache::deutschEinrichten(app);
+  // KNOBELWERK_SPRACHE=en: the window in English (German otherwise).
+  sprache::einrichten(app, qEnvironmentVariableIsSet("KNOBELWERK_SPRACHE") ? qEnvironmentVariable("KNOBELWERK_SPRACHE")
+                                                                           : sprache::deutsch);
   // Pictures are found as the program finds them, also when this tool lies in an installed tree.
   bilddatei::programmOrdnerSetzen(QCoreApplication::applicationDirPath());
   auto dialogeBesitz = std::make_unique<TMeldendeDialoge>();
