@@ -142,11 +142,11 @@ QProcessEnvironment neustartUmgebung() {
 
 TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
   SpeedButtonAnsicht =
-      werkzeugKnopf(werkzeugleiste, "SpeedButtonAnsicht", QStringLiteral("Ansicht"), ansicht::lupe(), x, 37);
+      werkzeugKnopf(werkzeugleiste, "SpeedButtonAnsicht", tr("Ansicht"), ansicht::lupe(), x, 37);
   SpeedButtonAnsicht->setPopupMode(QToolButton::InstantPopup);
   auto* menue = new QMenu(SpeedButtonAnsicht);
   menue->setObjectName(QStringLiteral("MenuAnsicht"));
-  menue->setTitle(QStringLiteral("Ansicht"));
+  menue->setTitle(tr("Ansicht"));
   auto* gruppe = new QActionGroup(menue);
   // The sizes are judged on the screen the window starts on.
   const QSize platz = ansicht::verfuegbar(form.screen());
@@ -162,15 +162,14 @@ TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), for
     gruppe->addAction(a);
     connect(a, &QAction::triggered, this, [this, wahl] { groesseGewaehlt(wahl); });
   };
-  eintrag(ansicht::anpassen, QStringLiteral("An den Bildschirm anpassen"), QStringLiteral("ActionAnsichtAnpassen"),
+  eintrag(ansicht::anpassen, tr("An den Bildschirm anpassen"), QStringLiteral("ActionAnsichtAnpassen"),
           true);
   for (const int prozent : ansicht::stufen) {
     // A window larger than the screen would hide part of the page: such a size says so and is
     // not offered.
     const bool passt = !platz.isValid() || ansicht::passt(prozent, platz);
     eintrag(prozent,
-            passt ? QStringLiteral("%1 %").arg(prozent)
-                  : QStringLiteral("%1 % – zu groß für diesen Bildschirm").arg(prozent),
+            passt ? QStringLiteral("%1 %").arg(prozent) : tr("%1 % – zu groß für diesen Bildschirm").arg(prozent),
             QStringLiteral("ActionAnsicht%1").arg(prozent), passt || prozent == ansicht::kleinste);
   }
   // The languages are named in their own language, so that everybody finds theirs.
@@ -179,8 +178,10 @@ TAnsicht::TAnsicht(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), for
   sprachen->setObjectName(QStringLiteral("MenuSprache"));
   auto* sprachGruppe = new QActionGroup(sprachen);
   const QString spricht = sprache::gespeichert().isEmpty() ? sprache::aktuell() : sprache::gespeichert();
-  for (const auto& [kuerzel, name, objekt] : {std::tuple{sprache::deutsch, QStringLiteral("Deutsch"), "ActionSpracheDeutsch"},
-                                              std::tuple{sprache::englisch, QStringLiteral("English"), "ActionSpracheEnglisch"}}) {
+  const std::tuple<QString, QString, const char*> angebot[] = {
+      {sprache::deutsch, QStringLiteral("Deutsch"), "ActionSpracheDeutsch"},
+      {sprache::englisch, QStringLiteral("English"), "ActionSpracheEnglisch"}};
+  for (const auto& [kuerzel, name, objekt] : angebot) {
     QAction* a = sprachen->addAction(name);
     a->setObjectName(QString::fromLatin1(objekt));
     a->setCheckable(true);
@@ -205,10 +206,10 @@ void TAnsicht::groesseGewaehlt(int wahl) {
   if (prozent == ansicht::laufend()) return;
   const QString frage =
       wahl == ansicht::anpassen
-          ? QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk an den Bildschirm angepasst (%1 %). "
-                           "Jetzt neu starten?")
-          : QStringLiteral("Die Ansicht wird nach einem Neustart von Knobelwerk in der Größe %1 % gezeigt. "
-                           "Jetzt neu starten?");
+          ? tr("Die Ansicht wird nach einem Neustart von Knobelwerk an den Bildschirm angepasst (%1 %). "
+               "Jetzt neu starten?")
+          : tr("Die Ansicht wird nach einem Neustart von Knobelwerk in der Größe %1 % gezeigt. "
+               "Jetzt neu starten?");
   if (form.dialoge().frage(frage.arg(prozent)))
     // From the event loop, once the menu that chose the size has closed.
     QTimer::singleShot(0, this, &TAnsicht::neuStarten);

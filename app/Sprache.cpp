@@ -18,6 +18,8 @@ QString inGebrauch = deutsch;
 QPointer<QTranslator> qtUebersetzer;
 QPointer<QTranslator> programmUebersetzer;
 
+QSettings einstellungen() { return QSettings(QStringLiteral("Knobelwerk"), QStringLiteral("Knobelwerk")); }
+
 void entfernen(QPointer<QTranslator>& t) {
   if (!t) return;
   QCoreApplication::removeTranslator(t);
@@ -51,11 +53,11 @@ bool deutschEinrichten(QCoreApplication& app) {
 QString systemSprache() { return QLocale::system().language() == QLocale::German ? deutsch : englisch; }
 
 QString gespeichert() {
-  const QString wert = QSettings().value(schluessel).toString();
+  const QString wert = einstellungen().value(schluessel).toString();
   return wert == deutsch || wert == englisch ? wert : QString();
 }
 
-void speichern(const QString& sprache) { QSettings().setValue(schluessel, sprache); }
+void speichern(const QString& sprache) { einstellungen().setValue(schluessel, sprache); }
 
 QString aktuell() { return inGebrauch; }
 

@@ -25,7 +25,8 @@ TEST_F(Ansicht, GroesseWirdGespeichertUndGelesen) {
   EXPECT_EQ(knopf->toolTip(), "Ansicht");
   QStringList texte;
   for (QAction* a : knopf->menu()->actions()) texte << a->text();
-  EXPECT_EQ(texte, (QStringList{"An den Bildschirm anpassen", "100 %", "125 %", "150 %", "200 %"}));
+  // After the sizes, a separator and the languages.
+  EXPECT_EQ(texte, (QStringList{"An den Bildschirm anpassen", "100 %", "125 %", "150 %", "200 %", "", "Sprache"}));
   EXPECT_EQ(ansicht::laufend(), 100);
   for (const int prozent : {150, 200, 100}) {
     SCOPED_TRACE(prozent);
@@ -56,7 +57,10 @@ TEST_F(Ansicht, GroesseWirdGespeichertUndGelesen) {
 TEST_F(Ansicht, AnDenBildschirmAnpassen) {
   auto* knopf = finde<QToolButton>("SpeedButtonAnsicht");
   ASSERT_NE(knopf, nullptr);
-  for (QAction* a : knopf->menu()->actions()) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+  for (QAction* a : knopf->menu()->actions()) {
+    if (a->isSeparator()) continue;
+    EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+  }
   auto* anpassen = knopf->menu()->findChild<QAction*>(QStringLiteral("ActionAnsichtAnpassen"));
   ASSERT_NE(anpassen, nullptr);
   const QSize platz = ansicht::verfuegbar(form->screen());
