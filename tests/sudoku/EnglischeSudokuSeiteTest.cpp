@@ -14,6 +14,7 @@
 #include "sudoku/SudokuSeite.h"
 #include "sudoku/sudoku2.h"
 #include "support/GuiFixture.h"
+#include "support/StringGridBedienung.h"
 
 namespace {
 
@@ -63,9 +64,16 @@ TEST_F(EnglischeSudokuSeite, MeldungenUndRueckgaengig) {
   klick("BitBtnSudokuOne");
   EXPECT_EQ(dialoge->texte(Art::fehler), (QStringList{"Nothing has been entered", "The input holds a digit twice in row 1",
                                                        "Enter whole numbers between 1 and 9"}));
-  klick("SpeedButtonSudokuNeu");
   auto* stapel = seiteVon<TSudokuSeite>(*form)->undoStapel();
   ASSERT_NE(stapel, nullptr);
+  // A digit typed as a user types it, then the grid cleared.
+  grid->setCurrentCell(3, 3);
+  tasteDruecken(grid, Qt::Key_4, QStringLiteral("4"));
+  QLineEdit* editor = offenerEditor(grid);
+  ASSERT_NE(editor, nullptr);
+  tasteDruecken(editor, Qt::Key_Return);
+  EXPECT_EQ(stapel->undoText(), "Enter digit");
+  klick("SpeedButtonSudokuNeu");
   EXPECT_EQ(stapel->undoText(), "Clear Sudoku");
 }
 
