@@ -37,6 +37,389 @@
     </message>
 </context>
 <context>
+    <name>TFormSudoku</name>
+    <message>
+        <source>Weitere Sudoku-Lösung</source>
+        <translation>Another Sudoku solution</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TSudoku</name>
+    <message>
+        <source>Paar %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle Paarzahlen (rot markiert) entfernt (Naked Pair)/(Line Reduction).</source>
+        <translation>Pair %1 in column %2. All digits of the pair (marked red) are removed from the other cells of this column (Naked Pair)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Paar %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle Paarzahlen (rot markiert) entfernt (Naked Pair)/(Line Reduction).</source>
+        <translation>Pair %1 in row %2. All digits of the pair (marked red) are removed from the other cells of this row (Naked Pair)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Paar %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle Paarzahlen (rot markiert) entfernt (Naked Pair)/(Box Reduction).</source>
+        <translation>Pair %1 in box %2. All digits of the pair (marked red) are removed from the other cells of this box (Naked Pair)/(Box Reduction).</translation>
+    </message>
+    <message>
+        <source>Tripel %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Line Reduction).</source>
+        <translation>Triple %1 in column %2. All digits of the triple (marked red) are removed from the other cells of this column (Naked Triple)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Tripel %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Line Reduction).</source>
+        <translation>Triple %1 in row %2. All digits of the triple (marked red) are removed from the other cells of this row (Naked Triple)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Tripel %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Box Reduction).</source>
+        <translation>Triple %1 in box %2. All digits of the triple (marked red) are removed from the other cells of this box (Naked Triple)/(Box Reduction).</translation>
+    </message>
+    <message>
+        <source>Quadrupel %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Line Reduction).</source>
+        <translation>Quad %1 in column %2. All digits of the quad (marked red) are removed from the other cells of this column (Naked Quad)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Quadrupel %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Line Reduction).</source>
+        <translation>Quad %1 in row %2. All digits of the quad (marked red) are removed from the other cells of this row (Naked Quad)/(Line Reduction).</translation>
+    </message>
+    <message>
+        <source>Quadrupel %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Box Reduction).</source>
+        <translation>Quad %1 in box %2. All digits of the quad (marked red) are removed from the other cells of this box (Naked Quad)/(Box Reduction).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Paar %1 in der %2.Spalte. Nicht zu diesem Paar gehörende Zahlen (rot markiert) werden entfernt (Hidden Pair ).</source>
+        <translation>Hidden pair %1 in column %2. Digits not belonging to this pair (marked red) are removed (Hidden Pair).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Paar %1 in der %2.Zeile. Nicht zu diesem Paar gehörende Zahlen (rot markiert) werden entfernt (Hidden Pair ).</source>
+        <translation>Hidden pair %1 in row %2. Digits not belonging to this pair (marked red) are removed (Hidden Pair).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Paar %1 im %2.Block. Nicht zu diesem Paar gehörende Zahlen (rot markiert) werden entfernt (Hidden Pair ).</source>
+        <translation>Hidden pair %1 in box %2. Digits not belonging to this pair (marked red) are removed (Hidden Pair).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Tripel %1 in der %2.Spalte. Nicht zu diesem Tripel gehörende Zahlen (rot markiert) werden entfernt (Hidden Triple ).</source>
+        <translation>Hidden triple %1 in column %2. Digits not belonging to this triple (marked red) are removed (Hidden Triple).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Tripel %1 in der %2.Zeile. Nicht zu diesem Tripel gehörende Zahlen (rot markiert) werden entfernt (Hidden Triple ).</source>
+        <translation>Hidden triple %1 in row %2. Digits not belonging to this triple (marked red) are removed (Hidden Triple).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Tripel %1 im %2.Block. Nicht zu diesem Tripel gehörende Zahlen (rot markiert) werden entfernt (Hidden Triple ).</source>
+        <translation>Hidden triple %1 in box %2. Digits not belonging to this triple (marked red) are removed (Hidden Triple).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Quadrupel %1 in der %2.Spalte. Nicht zu diesem Quadrupel gehörende Zahlen (rot markiert) werden entfernt (Hidden Quad ).</source>
+        <translation>Hidden quad %1 in column %2. Digits not belonging to this quad (marked red) are removed (Hidden Quad).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Quadrupel %1 in der %2.Zeile. Nicht zu diesem Quadrupel gehörende Zahlen (rot markiert) werden entfernt (Hidden Quad ).</source>
+        <translation>Hidden quad %1 in row %2. Digits not belonging to this quad (marked red) are removed (Hidden Quad).</translation>
+    </message>
+    <message>
+        <source>Verstecktes Quadrupel %1 im %2.Block. Nicht zu diesem Quadrupel gehörende Zahlen (rot markiert) werden entfernt (Hidden Quad ).</source>
+        <translation>Hidden quad %1 in box %2. Digits not belonging to this quad (marked red) are removed (Hidden Quad).</translation>
+    </message>
+    <message>
+        <source>Spaltenuntersuchung: Einziger Kandidat %1 in der Spalte %2 wird im Feld (%3/%4) gesetzt (Hidden Single).</source>
+        <translation>Column check: the only candidate %1 in column %2 is placed in cell (%3/%4) (Hidden Single).</translation>
+    </message>
+    <message>
+        <source>Zeilenuntersuchung: Einziger Kandidat %1 in der Zeile %2 wird im Feld (%3/%4) gesetzt (Hidden Single).</source>
+        <translation>Row check: the only candidate %1 in row %2 is placed in cell (%3/%4) (Hidden Single).</translation>
+    </message>
+    <message>
+        <source>Blockuntersuchung: Einziger Kandidat %1 im Block %2 wird im Feld (%3/%4) gesetzt (Hidden Single).</source>
+        <translation>Box check: the only candidate %1 in box %2 is placed in cell (%3/%4) (Hidden Single).</translation>
+    </message>
+    <message>
+        <source>Zwilling %1 in der %2. Spalte im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser Spalte (rot markiert) entfernt (Pointing Pair).</source>
+        <translation>Pair of %1 in column %2 within box %3. %1 is removed from this column outside the box (marked red) (Pointing Pair).</translation>
+    </message>
+    <message>
+        <source>Zwilling %1 in der %2. Zeile im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser Zeile (rot markiert) entfernt (Pointing Pair).</source>
+        <translation>Pair of %1 in row %2 within box %3. %1 is removed from this row outside the box (marked red) (Pointing Pair).</translation>
+    </message>
+    <message>
+        <source>Drilling %1 in der %2. Spalte im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser Spalte (rot markiert) entfernt (Pointing Triple).</source>
+        <translation>Triple of %1 in column %2 within box %3. %1 is removed from this column outside the box (marked red) (Pointing Triple).</translation>
+    </message>
+    <message>
+        <source>Drilling %1 in der %2. Zeile im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser Zeile (rot markiert) entfernt (Pointing Triple).</source>
+        <translation>Triple of %1 in row %2 within box %3. %1 is removed from this row outside the box (marked red) (Pointing Triple).</translation>
+    </message>
+    <message>
+        <source>Isolierter Kandidat %1 wird im Feld (%2/%3) gesetzt (Naked Single).</source>
+        <translation>Sole candidate %1 is placed in cell (%2/%3) (Naked Single).</translation>
+    </message>
+    <message>
+        <source>Single-Cycle mit der Zahl %1. Daher kann %1 an der/den rot markierten Stelle/Stellen gelöscht werden.</source>
+        <translation>Single cycle with the digit %1. Therefore %1 can be removed from the cell(s) marked red.</translation>
+    </message>
+    <message>
+        <source>Rechtwinkliges Y-Wing mit den Paaren %1, %2 und %3. Deshalb kann %4 im Feld (%5/%6) gelöscht werden.</source>
+        <translation>Right-angled Y-Wing with the pairs %1, %2 and %3. Therefore %4 can be removed from cell (%5/%6).</translation>
+    </message>
+    <message>
+        <source>Schiefes Y-Wing mit den Paaren %1, %2 und %3. Deshalb kann %4 (rot markiert) gelöscht werden.</source>
+        <translation>Skewed Y-Wing with the pairs %1, %2 and %3. Therefore %4 (marked red) can be removed.</translation>
+    </message>
+    <message>
+        <source>Mögliche Kandidaten wurden ermittelt</source>
+        <translation>The possible candidates have been found</translation>
+    </message>
+    <message>
+        <source>Dieses Sudoku hat keine Lösung.</source>
+        <translation>This Sudoku has no solution.</translation>
+    </message>
+    <message>
+        <source>Dieses Sudoku kann ich noch nicht lösen</source>
+        <translation>I cannot solve this Sudoku yet</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuBackAll</name>
+    <message>
+        <source>Backtracking: %1 wird im Feld (%2/%3) gesetzt</source>
+        <translation>Backtracking: %1 is placed in cell (%2/%3)</translation>
+    </message>
+    <message>
+        <source>Backtracking: Zug im Feld (%1/%2) wird rückgängig gemacht</source>
+        <translation>Backtracking: the move in cell (%1/%2) is taken back</translation>
+    </message>
+    <message>
+        <source>Die Eingabe enthält in der Spalte %1 unzulässige Doppelungen</source>
+        <translation>The input holds a digit twice in column %1</translation>
+    </message>
+    <message>
+        <source>Die Eingabe enthält in der Zeile %1 unzulässige Doppelungen</source>
+        <translation>The input holds a digit twice in row %1</translation>
+    </message>
+    <message>
+        <source>Die Eingabe enthält im Block %1 unzulässige Doppelungen</source>
+        <translation>The input holds a digit twice in box %1</translation>
+    </message>
+    <message>
+        <source>%1 in Feld (%2/%3)</source>
+        <translation>%1 in cell (%2/%3)</translation>
+    </message>
+    <message>
+        <source>kein Kandidat dieses Feldes</source>
+        <translation>not a candidate of this cell</translation>
+    </message>
+    <message>
+        <source>kein Kandidat</source>
+        <translation>no candidate</translation>
+    </message>
+    <message>
+        <source>ließe ein Feld ohne Kandidaten</source>
+        <translation>would leave a cell without candidates</translation>
+    </message>
+    <message>
+        <source>leert ein Feld</source>
+        <translation>empties a cell</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuGenerator</name>
+    <message>
+        <source>In einem gelösten Sudoku werden zunächst zufällig 3 Zahlen gelöscht, da dieses Sudoku
+in jedem Fall eindeutig lösbar ist. Danach werden schrittweise weitere Zahlen zufällig gelöscht.
+Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, 
+ob das entstandene Sudoku eindeutig lösbar ist. Ist dies nicht der Fall, wird das Löschen der Zahl 
+rückgängig gemacht. Dies wird solange fortgesetzt, bis insgesamt 50 - 58 Zahlen gelöscht wurden.
+Danach wird eine zufällige Auswahl aus folgenden Operationen gewählt:
+ - Vertauschen von Zeilen und Spalten innerhalb eines Blocks,
+ - Spiegeln an der mittleren Waagerechten , an der mittleren Senkrechten und den
+   beiden Diagonalen,
+ - Vertauschen von Zahlenpaaren.
+
+Während der Anwendung des Lösungsalgorithmus wird festgehalten, welche Teillösungsschritte
+benutzt werden. Danach bestimmt sich der Schwierigkeitsgrad des Sudokus.</source>
+        <translation>From a solved Sudoku, 3 digits are first deleted at random, as such a Sudoku
+is always uniquely solvable. Then further digits are deleted at random, one at a time.
+After each deletion the implemented solving algorithm checks
+whether the Sudoku is still uniquely solvable. If it is not, the deletion of the digit
+is undone. This goes on until 50 - 58 digits in all have been deleted.
+Then a random selection of the following operations is applied:
+ - swapping rows and columns within a band of boxes,
+ - mirroring at the horizontal middle line, at the vertical middle line and at the
+   two diagonals,
+ - swapping pairs of digits.
+
+While the solving algorithm runs, it records which partial solving steps
+are used. These determine the level of difficulty of the Sudoku.</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+</context>
+<context>
+    <name>TSudokuSeite</name>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-Feld</source>
+        <translation>Sudoku grid</translation>
+    </message>
+    <message>
+        <source>Ziffer löschen</source>
+        <translation>Delete digit</translation>
+    </message>
+    <message>
+        <source>Ziffer eingeben</source>
+        <translation>Enter digit</translation>
+    </message>
+    <message>
+        <source>Sudoku löschen</source>
+        <translation>Clear Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku laden</source>
+        <translation>Open Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku speichern</source>
+        <translation>Save Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku zurücksetzen</source>
+        <translation>Reset Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku erzeugen</source>
+        <translation>Generate Sudoku</translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad des erzeugten Sudokus</source>
+        <translation>Level of difficulty of the generated Sudoku</translation>
+    </message>
+    <message>
+        <source>Erläuterung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Erläuterung des Generator-Algorithmus</source>
+        <translation>Explanation of the generator algorithm</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Sudokus für ein Arbeitsblatt erzeugen und drucken</source>
+        <translation>Generate and print Sudokus for a worksheet</translation>
+    </message>
+    <message>
+        <source>Eine Lösung</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Kombinatorik und ggf. Backtracking</source>
+        <translation>Logic, then backtracking if needed</translation>
+    </message>
+    <message>
+        <source>Nur Backtracking</source>
+        <translation>Backtracking only</translation>
+    </message>
+    <message>
+        <source>Anzahl der Versuchszüge beim Backtracking</source>
+        <translation>Number of trial moves in the backtracking</translation>
+    </message>
+    <message>
+        <source>Vorgehensweise beim Backtracking</source>
+        <translation>Order of the backtracking</translation>
+    </message>
+    <message>
+        <source>Spaltenweise</source>
+        <translation>Column by column</translation>
+    </message>
+    <message>
+        <source>Zeilenweise</source>
+        <translation>Row by row</translation>
+    </message>
+    <message>
+        <source>Blockweise</source>
+        <translation>Box by box</translation>
+    </message>
+    <message>
+        <source>Wenigste Kandidaten zuerst</source>
+        <translation>Fewest candidates first</translation>
+    </message>
+    <message>
+        <source>Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben.</source>
+        <translation>The order can have a considerable effect on the running time.</translation>
+    </message>
+    <message>
+        <source>Blocknummerierung:</source>
+        <translation>Box numbering:</translation>
+    </message>
+    <message>
+        <source>Implementierte Methoden:</source>
+        <translation>Implemented methods:</translation>
+    </message>
+    <message>
+        <source>Naked Single/Pair/Triple/Quad,</source>
+        <translation>Naked single/pair/triple/quad,</translation>
+    </message>
+    <message>
+        <source>Hidden Single/Pair/Triple/Quad,</source>
+        <translation>Hidden single/pair/triple/quad,</translation>
+    </message>
+    <message>
+        <source>Pointing Pair/Triple,</source>
+        <translation>Pointing pair/triple,</translation>
+    </message>
+    <message>
+        <source>Single-Cycle,</source>
+        <translation>Single cycle,</translation>
+    </message>
+    <message>
+        <source>Kandidatenfeld</source>
+        <translation>Candidate grid</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bitte warten</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Ganze Zahlen zwischen 1 und 9 eingeben</source>
+        <translation>Enter whole numbers between 1 and 9</translation>
+    </message>
+    <message>
+        <source>Es sind keine Eingaben vorhanden</source>
+        <translation>Nothing has been entered</translation>
+    </message>
+    <message>
+        <source>Dieses Sudoku ist nicht eindeutig lösbar - wollen Sie eine 2.Lösung sehen?</source>
+        <translation>This Sudoku has more than one solution - do you want to see a second one?</translation>
+    </message>
+    <message>
+        <source>Schwierigkeitsgrad</source>
+        <translation>Level of difficulty</translation>
+    </message>
+</context>
+<context>
     <name>befehlszeile</name>
     <message>
         <source>Unbekannte Option &quot;%1&quot;</source>
@@ -71,6 +454,75 @@ and graphs (.gph); a file without an extension is recognised by its content.
   -v, --version       show the version and exit
   --sprache de|en     start in this language (German or English)
 </translation>
+    </message>
+</context>
+<context>
+    <name>sudokuBlatt</name>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Nr. %1 – %2</source>
+        <translation>No. %1 – %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any level</translation>
+    </message>
+    <message>
+        <source>Blatt %1 – %2</source>
+        <translation>Sheet %1 – %2</translation>
+    </message>
+    <message>
+        <source>Blatt %1 – %2, mit Raten</source>
+        <translation>Sheet %1 – %2, with guessing</translation>
+    </message>
+    <message>
+        <source>Sudoku – Lösungen</source>
+        <translation>Sudoku – Solutions</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Sudoku-Arbeitsblatt</source>
+        <translation>Sudoku worksheet</translation>
+    </message>
+</context>
+<context>
+    <name>sudokuDatei</name>
+    <message>
+        <source>Die Datei „%1“ enthält in Spalte %2, Zeile %3 den Wert %4; erlaubt sind nur die Ziffern 0 bis 9</source>
+        <translation>The file “%1” holds the value %4 in column %2, row %3; only the digits 0 to 9 are allowed</translation>
+    </message>
+</context>
+<context>
+    <name>sudokuZeilen</name>
+    <message>
+        <source>Zeile %1 ist kein Sudoku (81 Zeichen 0-9 oder .)</source>
+        <translation>Line %1 is not a Sudoku (81 characters 0-9 or .)</translation>
+    </message>
+    <message>
+        <source>Die Liste hat mehr als %1 Sudokus</source>
+        <translation>The list holds more than %1 Sudokus</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lib/uebersetzung.h"
 #include "lib/zufall.h"
 #include "sudoku/sudokuMethoden.h"
 
@@ -13,22 +14,38 @@ constexpr const char* grundGitter[9] = {"754381962", "921674385", "368592174", "
 
 TSudokuGenerator::TSudokuGenerator(TLaufSteuerung& l) : lauf(l) {}
 
-const std::vector<std::string>& TSudokuGenerator::erlaeuterung() {
-  static const std::vector<std::string> zeilen = {
-      "In einem gelösten Sudoku werden zunächst zufällig 3 Zahlen gelöscht, da dieses Sudoku",
-      "in jedem Fall eindeutig lösbar ist. Danach werden schrittweise weitere Zahlen zufällig gelöscht.",
-      "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, ",
-      "ob das entstandene Sudoku eindeutig lösbar ist. Ist dies nicht der Fall, wird das Löschen der Zahl ",
-      "rückgängig gemacht. Dies wird solange fortgesetzt, bis insgesamt 50 - 58 Zahlen gelöscht wurden.",
-      "Danach wird eine zufällige Auswahl aus folgenden Operationen gewählt:",
-      " - Vertauschen von Zeilen und Spalten innerhalb eines Blocks,",
-      " - Spiegeln an der mittleren Waagerechten , an der mittleren Senkrechten und den",
-      "   beiden Diagonalen,",
-      " - Vertauschen von Zahlenpaaren.",
-      "",
-      "Während der Anwendung des Lösungsalgorithmus wird festgehalten, welche Teillösungsschritte",
-      "benutzt werden. Danach bestimmt sich der Schwierigkeitsgrad des Sudokus."};
+std::vector<std::string> TSudokuGenerator::erlaeuterung() {
+  // One text, so that a translation words its sentences across the lines as its language needs.
+  const std::string& text = uebersetzen(
+      "TSudokuGenerator",
+      "In einem gelösten Sudoku werden zunächst zufällig 3 Zahlen gelöscht, da dieses Sudoku\n"
+      "in jedem Fall eindeutig lösbar ist. Danach werden schrittweise weitere Zahlen zufällig gelöscht.\n"
+      "Nach jedem Löschen wird mit dem implementierten Lösungsalgorithmus geprüft, \n"
+      "ob das entstandene Sudoku eindeutig lösbar ist. Ist dies nicht der Fall, wird das Löschen der Zahl \n"
+      "rückgängig gemacht. Dies wird solange fortgesetzt, bis insgesamt 50 - 58 Zahlen gelöscht wurden.\n"
+      "Danach wird eine zufällige Auswahl aus folgenden Operationen gewählt:\n"
+      " - Vertauschen von Zeilen und Spalten innerhalb eines Blocks,\n"
+      " - Spiegeln an der mittleren Waagerechten , an der mittleren Senkrechten und den\n"
+      "   beiden Diagonalen,\n"
+      " - Vertauschen von Zahlenpaaren.\n"
+      "\n"
+      "Während der Anwendung des Lösungsalgorithmus wird festgehalten, welche Teillösungsschritte\n"
+      "benutzt werden. Danach bestimmt sich der Schwierigkeitsgrad des Sudokus.");
+  std::vector<std::string> zeilen;
+  std::size_t anfang = 0;
+  for (std::size_t ende; (ende = text.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
+    zeilen.push_back(text.substr(anfang, ende - anfang));
+  zeilen.push_back(text.substr(anfang));
   return zeilen;
+}
+
+const std::string& TSudokuGenerator::stufenText(TStufe s) {
+  static constexpr const char* namen[] = {"", TEXT_MERKEN("TSudokuGenerator", "leicht"),
+                                          TEXT_MERKEN("TSudokuGenerator", "mittel"),
+                                          TEXT_MERKEN("TSudokuGenerator", "schwer")};
+  static const std::string keine;
+  const auto i = static_cast<std::size_t>(s);
+  return i == 0 || i >= std::size(namen) ? keine : uebersetzen("TSudokuGenerator", namen[i]);
 }
 
 void TSudokuGenerator::grundSudokuSetzen() {

@@ -19,8 +19,12 @@ class TSudokuGenerator {
   // operations) in st.
   void erzeuge(TStufe& st);
 
-  // The explanation of the procedure, line by line, as the page shows it.
-  static const std::vector<std::string>& erlaeuterung();
+  // The explanation of the procedure, line by line, as the page shows it, in the chosen language.
+  static std::vector<std::string> erlaeuterung();
+
+  // A level's name as the user reads it, in the chosen language ("leicht"; nothing for keine).
+  // stufenName stays the German word of files and the workloads' output.
+  static const std::string& stufenText(TStufe s);
 
   TSudokuFeld f;
 

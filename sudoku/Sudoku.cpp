@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "lib/uebersetzung.h"
+
 namespace {
 using TIndex = sudoku::TIndex;
 
@@ -41,35 +43,45 @@ constexpr TZellTabellen tabellen = zellTabellenBauen();
 
 int32_t zellNummer(TIndizes i) { return T9Mal9Feld::index(i.c, i.r); }
 
-// The move texts, made once: a search may hand out hundreds of millions of them.
 std::string setzText(int32_t d, int32_t c, int32_t r) {
-  return "Backtracking: " + std::to_string(d) + " wird im Feld (" + std::to_string(r) + "/" +
-         std::to_string(c) + ") gesetzt";
+  return text::arg(uebersetzen("TSudokuBackAll", "Backtracking: %1 wird im Feld (%2/%3) gesetzt"),
+                   {text::zahl(d), text::zahl(r), text::zahl(c)});
 }
 
 std::string rueckText(int32_t c, int32_t r) {
-  return "Backtracking: Zug im Feld (" + std::to_string(r) + "/" + std::to_string(c) +
-         ") wird rückgängig gemacht";
-}
-
-const std::string& setzTextVon(int32_t d, int32_t zelle) {
-  static const auto texte = [] {
-    std::array<std::string, 9 * 81> t;
-    for (int32_t k = 0; k < 9 * 81; ++k) t[k] = setzText(k / 81 + 1, k % 81 / 9 + 1, k % 9 + 1);
-    return t;
-  }();
-  return texte[(d - 1) * 81 + zelle];
-}
-
-const std::string& rueckTextVon(int32_t zelle) {
-  static const auto texte = [] {
-    std::array<std::string, 81> t;
-    for (int32_t k = 0; k < 81; ++k) t[k] = rueckText(k / 9 + 1, k % 9 + 1);
-    return t;
-  }();
-  return texte[zelle];
+  return text::arg(uebersetzen("TSudokuBackAll", "Backtracking: Zug im Feld (%1/%2) wird rückgängig gemacht"),
+                   {text::zahl(r), text::zahl(c)});
 }
 }  // namespace
+
+// The move texts, made once per language and thread: a search may hand out hundreds of millions
+// of them, so a move only picks its text from the table.
+struct TSudokuBackAll::TZugTexte {
+  std::string setzMuster;
+  std::string rueckMuster;
+  std::array<std::string, 9 * 81> setzen;
+  std::array<std::string, 81> zurueck;
+};
+
+const TSudokuBackAll::TZugTexte& TSudokuBackAll::zugTexteDerSprache() {
+  // Kept for the thread's life and renewed in place, so a solver that holds it never dangles.
+  thread_local TZugTexte t;
+  const std::string& setz = uebersetzen("TSudokuBackAll", "Backtracking: %1 wird im Feld (%2/%3) gesetzt");
+  const std::string& rueck =
+      uebersetzen("TSudokuBackAll", "Backtracking: Zug im Feld (%1/%2) wird rückgängig gemacht");
+  if (t.setzMuster != setz || t.rueckMuster != rueck || t.zurueck[0].empty()) {
+    t.setzMuster = setz;
+    t.rueckMuster = rueck;
+    for (int32_t k = 0; k < 9 * 81; ++k) t.setzen[k] = setzText(k / 81 + 1, k % 81 / 9 + 1, k % 9 + 1);
+    for (int32_t k = 0; k < 81; ++k) t.zurueck[k] = rueckText(k / 9 + 1, k % 9 + 1);
+  }
+  return t;
+}
+
+const TSudokuBackAll::TZugTexte& TSudokuBackAll::zugTexte() {
+  if (!zugTexteJetzt) zugTexteJetzt = &zugTexteDerSprache();
+  return *zugTexteJetzt;
+}
 
 TSudokuBackAll::TSudokuBackAll(const TSudokuFeld& sudoFeld, TSudokuReihenfolge pReihenfolge)
     : TBackAll(true), sudokuFeld(sudoFeld), indizesListe(std::make_unique<TListe>()),
@@ -98,11 +110,10 @@ void TSudokuBackAll::anfangsKandidatenBestimmen() {
   }
 }
 
-bool TSudokuBackAll::unloesbar(std::string& s) const {
+bool TSudokuBackAll::doppelteEinheit(int32_t& art, int32_t& nummer) const {
   static constexpr TSudokuReihenfolge reihen[] = {TSudokuReihenfolge::spaltenweise,
                                                   TSudokuReihenfolge::zeilenweise,
                                                   TSudokuReihenfolge::blockweise};
-  static constexpr const char* namen[] = {"in der Spalte ", "in der Zeile ", "im Block "};
   for (int32_t k = 0; k < 3; ++k) {
     for (int32_t n = 1; n <= 9; ++n) {
       TZiffernMenge gesehen;
@@ -110,7 +121,8 @@ bool TSudokuBackAll::unloesbar(std::string& s) const {
         const int32_t d = sudokuFeld(nummerToIndizes(n, m, reihen[k]));
         if (d == 0) continue;
         if (gesehen.enthaelt(d)) {
-          s = namen[k] + std::to_string(n);
+          art = k;
+          nummer = n;
           return true;
         }
         gesehen.einfuegen(d);
@@ -120,10 +132,24 @@ bool TSudokuBackAll::unloesbar(std::string& s) const {
   return false;
 }
 
+bool TSudokuBackAll::unloesbar(std::string& s) const {
+  static constexpr const char* namen[] = {"in der Spalte ", "in der Zeile ", "im Block "};
+  int32_t art = 0;
+  int32_t n = 0;
+  if (!doppelteEinheit(art, n)) return false;
+  s = namen[art] + std::to_string(n);
+  return true;
+}
+
 std::optional<std::string> TSudokuBackAll::eingabeFehler() const {
-  std::string einheit;
-  if (!unloesbar(einheit)) return std::nullopt;
-  return "Die Eingabe enthält " + einheit + " unzulässige Doppelungen";
+  static constexpr const char* muster[] = {
+      TEXT_MERKEN("TSudokuBackAll", "Die Eingabe enthält in der Spalte %1 unzulässige Doppelungen"),
+      TEXT_MERKEN("TSudokuBackAll", "Die Eingabe enthält in der Zeile %1 unzulässige Doppelungen"),
+      TEXT_MERKEN("TSudokuBackAll", "Die Eingabe enthält im Block %1 unzulässige Doppelungen")};
+  int32_t art = 0;
+  int32_t n = 0;
+  if (!doppelteEinheit(art, n)) return std::nullopt;
+  return text::arg(uebersetzen("TSudokuBackAll", muster[art]), {text::zahl(n)});
 }
 
 bool TSudokuBackAll::geloest() const {
@@ -280,7 +306,11 @@ TZugWorte TSudokuBackAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   if (d < 1 || d > 9 || versuchNr < 0 || versuchNr >= anzahlPositionen()) return TBackOne::wegWorte(zaehler, versuchNr);
   // The positions of the moves made keep their cells: only deeper ones are reordered.
   const TIndizes i = zelleGelesen(versuchNr);
-  return {std::to_string(d) + " in Feld (" + std::to_string(i.r) + "/" + std::to_string(i.c) + ")", std::to_string(d), {}, {}};
+  return {text::arg(uebersetzen("TSudokuBackAll", "%1 in Feld (%2/%3)"),
+                    {text::zahl(d), text::zahl(i.r), text::zahl(i.c)}),
+          std::to_string(d),
+          {},
+          {}};
 }
 
 TZugWorte TSudokuBackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -293,11 +323,11 @@ TZugWorte TSudokuBackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const bool schnell = imSuchlauf && kandidatenStimmen;
   const uint16_t kandidaten = schnell ? ebene[versuchNr].kandidaten : sudokuKandidatenFeld(i).bits();
   if (!((kandidaten >> d) & 1u)) {
-    w.grund = "kein Kandidat dieses Feldes";
-    w.grundKurz = "kein Kandidat";
+    w.grund = uebersetzen("TSudokuBackAll", "kein Kandidat dieses Feldes");
+    w.grundKurz = uebersetzen("TSudokuBackAll", "kein Kandidat");
   } else if (schnell && !((ebene[versuchNr].erlaubt >> d) & 1u)) {
-    w.grund = "ließe ein Feld ohne Kandidaten";
-    w.grundKurz = "leert ein Feld";
+    w.grund = uebersetzen("TSudokuBackAll", "ließe ein Feld ohne Kandidaten");
+    w.grundKurz = uebersetzen("TSudokuBackAll", "leert ein Feld");
   }
   return w;
 }
@@ -338,7 +368,7 @@ void TSudokuBackAll::ziehen(int32_t zaehler, int32_t versuchNr) {
   farbigUnterlegen(i.c, i.r, TZiffernMenge{d}, TZiffernMenge{});
   sudokuKandidatenFeld[zelle] = TZiffernMenge{};
   if (d >= 1 && d <= 9) {
-    anzeigen(setzTextVon(d, zelle));
+    anzeigen(zugTexte().setzen[(d - 1) * 81 + zelle]);
   } else {
     anzeigen(setzText(d, i.c, i.r));  // only for a counter the engine never passes
   }
@@ -366,7 +396,7 @@ void TSudokuBackAll::zugZurueck(int32_t, int32_t versuchNr) {
     if (imSuchlauf) ebeneBetreten(versuchNr);  // the level now sees the recomputed candidates
   }
   if (imSuchlauf) --anzGesetzt;
-  anzeigen(rueckTextVon(zelle));
+  anzeigen(zugTexte().zurueck[zelle]);
 }
 
 bool TSudokuBackAll::zielErreicht(int32_t) {

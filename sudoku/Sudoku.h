@@ -44,10 +44,12 @@ class TSudokuBackAll : public TBackAll {
   // The candidates of every empty cell from the digits of its column, row and block; cells
   // holding a digit keep their set.
   void anfangsKandidatenBestimmen();
-  // True when a column, row or block holds a digit twice; s then names the first such unit.
+  // True when a column, row or block holds a digit twice; s then names the first such unit
+  // ("im Block 5", German: the words of the workloads' output).
   bool unloesbar(std::string& s) const;
   // Why a solve must not start with this grid ("Die Eingabe enthält im Block 5 unzulässige
-  // Doppelungen"), or nothing: the page and the workloads refuse with the same words.
+  // Doppelungen", in the chosen language), or nothing: the page and the workloads refuse with the
+  // same words.
   std::optional<std::string> eingabeFehler() const;
   bool geloest() const;
   static constexpr TIndizes nummerToIndizes(int32_t n, int32_t m, TSudokuReihenfolge reihe);
@@ -82,6 +84,13 @@ class TSudokuBackAll : public TBackAll {
   bool wenigsteZuerst = false;
 
  private:
+  struct TZugTexte;
+  static const TZugTexte& zugTexteDerSprache();
+  // The texts of the moves, looked up once per solver: never in the search's loop.
+  const TZugTexte& zugTexte();
+  const TZugTexte* zugTexteJetzt = nullptr;
+  // The first unit holding a digit twice: its kind (0 column, 1 row, 2 block) and number.
+  bool doppelteEinheit(int32_t& art, int32_t& nummer) const;
   void indizesListeAufbauen();
   // The search enters depth versuchNr (it starts, or a move was made just above): with the
   // fewest candidates first, the cell of this depth is chosen now.

@@ -1,6 +1,7 @@
 #include "sudoku/SudokuBlatt.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -63,10 +64,11 @@ QFont schrift(double pixel, bool fett) {
   return f;
 }
 
+QString stufenWort(TStufe stufe) { return QString::fromStdString(TSudokuGenerator::stufenText(stufe)); }
+
 QString beschriftung(const TPlatz& platz, TStufe stufe) {
-  QString text = QStringLiteral("Nr. %1").arg(platz.nummer);
-  if (stufe != TStufe::keine) text += QStringLiteral(" – ") + QString::fromLatin1(stufenName(stufe));
-  return text;
+  if (stufe == TStufe::keine) return QCoreApplication::translate("sudokuBlatt", "Nr. %1").arg(platz.nummer);
+  return QCoreApplication::translate("sudokuBlatt", "Nr. %1 – %2").arg(platz.nummer).arg(stufenWort(stufe));
 }
 
 // "Name: ____  Klasse: ____  Datum: ____": each word with a line to write on after it.
@@ -75,8 +77,9 @@ void namensZeileMalen(QPainter& p, const QRectF& zeile, double mm) {
     QString wort;
     double breite;  // of word and line together
   };
-  const TFeld felder[] = {{QStringLiteral("Name:"), 0.48}, {QStringLiteral("Klasse:"), 0.22},
-                          {QStringLiteral("Datum:"), 0.30}};
+  const TFeld felder[] = {{QCoreApplication::translate("sudokuBlatt", "Name:"), 0.48},
+                          {QCoreApplication::translate("sudokuBlatt", "Klasse:"), 0.22},
+                          {QCoreApplication::translate("sudokuBlatt", "Datum:"), 0.30}};
   p.setFont(schrift(zeile.height() * 0.6, false));
   double x = zeile.left();
   for (const TFeld& f : felder) {
@@ -117,12 +120,12 @@ void gitterMalen(QPainter& p, const QRectF& gitter, const TSudokuFeld& feld, dou
 }  // namespace
 
 QString blattNummer(const TBlattAngaben& angaben) {
-  QString text = QStringLiteral("Blatt %1 – %2")
-                     .arg(angaben.startwert)
-                     .arg(angaben.stufe ? QString::fromLatin1(stufenName(*angaben.stufe)) : QStringLiteral("beliebig"));
+  const QString stufe =
+      angaben.stufe ? stufenWort(*angaben.stufe) : QCoreApplication::translate("sudokuBlatt", "beliebig");
   // Guessing allowed makes other Sudokus from the same start value: the number says so.
-  if (!angaben.ohneRaten) text += QStringLiteral(", mit Raten");
-  return text;
+  const QString muster = angaben.ohneRaten ? QCoreApplication::translate("sudokuBlatt", "Blatt %1 – %2")
+                                           : QCoreApplication::translate("sudokuBlatt", "Blatt %1 – %2, mit Raten");
+  return muster.arg(angaben.startwert).arg(stufe);
 }
 
 int32_t seitenAnzahl(int32_t anzahl, bool mitLoesungen) {
@@ -176,10 +179,13 @@ void seiteMalen(QPainter& p, const QRectF& blatt, const std::vector<TBlattSudoku
   const QRectF kopf = geraet(QRectF(seitenRand, seitenRand, inhaltBreite, kopfHoehe));
   p.setFont(schrift(kopfHoehe * 0.7 * mm, true));
   p.drawText(kopf, Qt::AlignLeft | Qt::AlignVCenter,
-             loesungsSeite ? QStringLiteral("Sudoku – Lösungen") : QStringLiteral("Sudoku"));
+             loesungsSeite ? QCoreApplication::translate("sudokuBlatt", "Sudoku – Lösungen")
+                           : QCoreApplication::translate("sudokuBlatt", "Sudoku"));
   p.setFont(schrift(kopfHoehe * 0.5 * mm, false));
   p.drawText(kopf, Qt::AlignRight | Qt::AlignVCenter,
-             QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seitenAnzahl(anzahl, mitLoesungen)));
+             QCoreApplication::translate("sudokuBlatt", "Seite %1 von %2")
+                 .arg(seite + 1)
+                 .arg(seitenAnzahl(anzahl, mitLoesungen)));
   p.setPen(QPen(Qt::black, 0.3 * mm));
   p.drawLine(kopf.bottomLeft(), kopf.bottomRight());
   // A page of Sudokus is handed out alone: it names its pupil.
@@ -213,7 +219,7 @@ QByteArray pdf(const std::vector<TBlattSudoku>& sudokus, bool mitLoesungen, cons
   puffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter schreiber(&puffer);
-    schreiber.setTitle(QStringLiteral("Sudoku-Arbeitsblatt"));
+    schreiber.setTitle(QCoreApplication::translate("sudokuBlatt", "Sudoku-Arbeitsblatt"));
     schreiber.setCreator(QStringLiteral("Knobelwerk"));
     schreiber.setResolution(300);
     schreiber.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));

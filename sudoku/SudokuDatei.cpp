@@ -4,6 +4,7 @@
 
 #include "lib/leseDatei.h"
 #include "lib/markenDatei.h"
+#include "lib/uebersetzung.h"
 
 namespace sudokuDatei {
 
@@ -13,9 +14,9 @@ std::optional<std::string> sudokuLesen(const std::string& dateiname, TSudokuFeld
   for (int k = 0; k < 81; ++k) {
     // Nothing out of range may reach the grid or the solver.
     if (ziffern[k] > 9) {
-      return leseDatei::meldung(dateiname, "enthält in Spalte " + std::to_string(k / 9 + 1) + ", Zeile " +
-                                               std::to_string(k % 9 + 1) + " den Wert " + std::to_string(ziffern[k]) +
-                                               "; erlaubt sind nur die Ziffern 0 bis 9");
+      return text::arg(uebersetzen("sudokuDatei", "Die Datei „%1“ enthält in Spalte %2, Zeile %3 den Wert %4; "
+                                                  "erlaubt sind nur die Ziffern 0 bis 9"),
+                       {dateiname, text::zahl(k / 9 + 1), text::zahl(k % 9 + 1), text::zahl(ziffern[k])});
     }
   }
   for (int k = 0; k < 81; ++k) feld[k] = static_cast<TZiffern>(ziffern[k]);

@@ -113,10 +113,10 @@ QIcon erzeugenSymbol() {
 }  // namespace
 
 TSudokuSeite::TSudokuSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetSudoku", QStringLiteral("Sudoku"), QStringLiteral("Sudoku")) {
+    : TSeite(h, "TabSheetSudoku", tr("Sudoku"), tr("Sudoku")) {
   QWidget* seite = blatt();
 
-  LabelSudokufeld = seitenbau::label(seite, "LabelSudokufeld", QStringLiteral("Sudoku-Feld"), 16, 6);
+  LabelSudokufeld = seitenbau::label(seite, "LabelSudokufeld", tr("Sudoku-Feld"), 16, 6);
   QFont ziffern = seite->font();
   ziffern.setPixelSize(14);
   ziffern.setBold(true);
@@ -130,7 +130,7 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
                                   [this](QObject* q, QKeyEvent* t) { return StringGridSudokuKeyDown(q, t); });
   stringGrid::kopfzellenSperren(StringGridSudoku, 1, 1);
   stringGrid::bearbeitetSetzen(StringGridSudoku, this, [this](const QString& neu) {
-    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Ziffer löschen") : QStringLiteral("Ziffer eingeben"));
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? tr("Ziffer löschen") : tr("Ziffer eingeben"));
   });
   StringGridSudoku->setCurrentCell(1, 1);
 
@@ -140,68 +140,68 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
     b->setIconSize(QSize(22, 22));
     return b;
   };
-  SpeedButtonSudokuNeu = werkzeug("SpeedButtonSudokuNeu", QStringLiteral("Sudoku löschen"), symbole::dateiNeu(), 296);
+  SpeedButtonSudokuNeu = werkzeug("SpeedButtonSudokuNeu", tr("Sudoku löschen"), symbole::dateiNeu(), 296);
   SpeedButtonSudokuOeffnen =
-      werkzeug("SpeedButtonSudokuOeffnen", QStringLiteral("Sudoku laden"), symbole::dateiOeffnen(), 326);
+      werkzeug("SpeedButtonSudokuOeffnen", tr("Sudoku laden"), symbole::dateiOeffnen(), 326);
   SpeedButtonSudokuSpeichern =
-      werkzeug("SpeedButtonSudokuSpeichern", QStringLiteral("Sudoku speichern"), symbole::dateiSpeichern(), 356);
+      werkzeug("SpeedButtonSudokuSpeichern", tr("Sudoku speichern"), symbole::dateiSpeichern(), 356);
   SpeedButtonSudokuReset =
-      werkzeug("SpeedButtonSudokuReset", QStringLiteral("Sudoku zurücksetzen"), zuruecksetzenSymbol(), 386);
+      werkzeug("SpeedButtonSudokuReset", tr("Sudoku zurücksetzen"), zuruecksetzenSymbol(), 386);
   SpeedButtonSudokuErzeugen =
-      werkzeug("SpeedButtonSudokuErzeugen", QStringLiteral("Sudoku erzeugen"), erzeugenSymbol(), 416);
+      werkzeug("SpeedButtonSudokuErzeugen", tr("Sudoku erzeugen"), erzeugenSymbol(), 416);
   EditStufe = seitenbau::edit(seite, "EditStufe", 452, 27, 60, 22);
   EditStufe->setReadOnly(true);
-  EditStufe->setToolTip(QStringLiteral("Schwierigkeitsgrad des erzeugten Sudokus"));
-  BitBtnErlaeuterung = seitenbau::bitBtn(seite, "BitBtnErlaeuterung", QStringLiteral("Erläuterung"), 520, 26, 100);
-  BitBtnErlaeuterung->setToolTip(QStringLiteral("Erläuterung des Generator-Algorithmus"));
-  BitBtnArbeitsblatt = seitenbau::bitBtn(seite, "BitBtnArbeitsblatt", QStringLiteral("Arbeitsblatt"), 628, 26, 100);
-  BitBtnArbeitsblatt->setToolTip(QStringLiteral("Sudokus für ein Arbeitsblatt erzeugen und drucken"));
+  EditStufe->setToolTip(tr("Schwierigkeitsgrad des erzeugten Sudokus"));
+  BitBtnErlaeuterung = seitenbau::bitBtn(seite, "BitBtnErlaeuterung", tr("Erläuterung"), 520, 26, 100);
+  BitBtnErlaeuterung->setToolTip(tr("Erläuterung des Generator-Algorithmus"));
+  BitBtnArbeitsblatt = seitenbau::bitBtn(seite, "BitBtnArbeitsblatt", tr("Arbeitsblatt"), 628, 26, 100);
+  BitBtnArbeitsblatt->setToolTip(tr("Sudokus für ein Arbeitsblatt erzeugen und drucken"));
   arbeitsblatt = std::make_unique<TSudokuArbeitsblatt>(host, *this);
 
-  BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", QStringLiteral("Eine Lösung"), 296, 68);
-  BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", QStringLiteral("Demonstration"), 296, 100);
+  BitBtnSudokuOne = seitenbau::bitBtn(seite, "BitBtnSudokuOne", tr("Eine Lösung"), 296, 68);
+  BitBtnDemoSudoku = seitenbau::bitBtn(seite, "BitBtnDemoSudoku", tr("Demonstration"), 296, 100);
   // The two radio pairs are two groups: the first has the page as its parent.
   RadioButtonSudokuKombinatorik = seitenbau::radioButton(seite, "RadioButtonSudokuKombinatorik",
-                                                         QStringLiteral("Kombinatorik und ggf. Backtracking"), 296, 140, 240);
+                                                         tr("Kombinatorik und ggf. Backtracking"), 296, 140, 240);
   RadioButtonSudokuBacktracking =
-      seitenbau::radioButton(seite, "RadioButtonSudokuBacktracking", QStringLiteral("Nur Backtracking"), 296, 162, 240);
+      seitenbau::radioButton(seite, "RadioButtonSudokuBacktracking", tr("Nur Backtracking"), 296, 162, 240);
   RadioButtonSudokuKombinatorik->setChecked(true);
 
   LabelSudokuVersuche = seitenbau::label(seite, "LabelSudokuVersuche",
-                                         QStringLiteral("Anzahl der Versuchszüge beim Backtracking"), 296, 194);
+                                         tr("Anzahl der Versuchszüge beim Backtracking"), 296, 194);
   EditSudokuVersuche = seitenbau::edit(seite, "EditSudokuVersuche", 296, 212, 121);
   EditSudokuVersuche->setReadOnly(true);
 
-  GroupBoxSudokuBacktracking = new QGroupBox(QStringLiteral("Vorgehensweise beim Backtracking"), seite);
+  GroupBoxSudokuBacktracking = new QGroupBox(tr("Vorgehensweise beim Backtracking"), seite);
   GroupBoxSudokuBacktracking->setObjectName(QStringLiteral("GroupBoxSudokuBacktracking"));
   GroupBoxSudokuBacktracking->setGeometry(560, 62, 281, 144);
   RadioButtonSudokuSpaltenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuSpaltenweise",
-                                                         QStringLiteral("Spaltenweise"), 14, 22, 120);
+                                                         tr("Spaltenweise"), 14, 22, 120);
   RadioButtonSudokuZeilenweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuZeilenweise",
-                                                        QStringLiteral("Zeilenweise"), 14, 42, 120);
+                                                        tr("Zeilenweise"), 14, 42, 120);
   RadioButtonSudokuBlockweise = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuBlockweise",
-                                                       QStringLiteral("Blockweise"), 14, 62, 120);
+                                                       tr("Blockweise"), 14, 62, 120);
   RadioButtonSudokuWenigste = seitenbau::radioButton(GroupBoxSudokuBacktracking, "RadioButtonSudokuWenigste",
-                                                     QStringLiteral("Wenigste Kandidaten zuerst"), 14, 82, 250);
+                                                     tr("Wenigste Kandidaten zuerst"), 14, 82, 250);
   RadioButtonSudokuZeilenweise->setChecked(true);
   QLabel* hinweis = seitenbau::label(
       GroupBoxSudokuBacktracking, "LabelSudokuVorgehensweise",
-      QStringLiteral("Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben."), 14, 104, 256, 32);
+      tr("Die Vorgehensweise kann u.U. erhebliche Auswirkungen auf die Laufzeit haben."), 14, 104, 256, 32);
   hinweis->setWordWrap(true);
 
   MemoBlocknummerierung = seitenbau::memo(seite, "MemoBlocknummerierung", 864, 24, 185, 76,
-                                          {QStringLiteral("Blocknummerierung:"), QStringLiteral("1      2      3"),
+                                          {tr("Blocknummerierung:"), QStringLiteral("1      2      3"),
                                            QStringLiteral("4      5      6  "), QStringLiteral("7      8      9")});
   MemoRegeln = seitenbau::memo(seite, "MemoRegeln", 864, 108, 185, 108,
-                               {QStringLiteral("Implementierte Methoden:"), QStringLiteral("Naked Single/Pair/Triple/Quad,"),
-                                QStringLiteral("Hidden Single/Pair/Triple/Quad,"), QStringLiteral("Pointing Pair/Triple,"),
-                                QStringLiteral("Single-Cycle,"), QStringLiteral("Y-Wing")});
+                               {tr("Implementierte Methoden:"), tr("Naked Single/Pair/Triple/Quad,"),
+                                tr("Hidden Single/Pair/Triple/Quad,"), tr("Pointing Pair/Triple,"),
+                                tr("Single-Cycle,"), QStringLiteral("Y-Wing")});
   for (QPlainTextEdit* m : {MemoBlocknummerierung, MemoRegeln}) {
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
 
-  LabelSudokuKandidaten = seitenbau::label(seite, "LabelSudokuKandidaten", QStringLiteral("Kandidatenfeld"), 16, 248);
+  LabelSudokuKandidaten = seitenbau::label(seite, "LabelSudokuKandidaten", tr("Kandidatenfeld"), 16, 248);
   DrawGridSudokuKandidaten = new TLeinwandWidget(10, 10, seite);
   DrawGridSudokuKandidaten->setObjectName(QStringLiteral("DrawGridSudokuKandidaten"));
   sudokuBild::gitterEinrichten(DrawGridSudokuKandidaten->leinwand());
@@ -212,14 +212,14 @@ TSudokuSeite::TSudokuSeite(TSeitenHost& h)
   // need meanwhile, and a window can be moved aside or kept open while Sudokus are generated.
   PanelErlaeuterung = new QFrame(host.hauptfenster(), Qt::Dialog);
   PanelErlaeuterung->setObjectName(QStringLiteral("PanelErlaeuterung"));
-  PanelErlaeuterung->setWindowTitle(QStringLiteral("Erläuterung des Generator-Algorithmus"));
+  PanelErlaeuterung->setWindowTitle(tr("Erläuterung des Generator-Algorithmus"));
   PanelErlaeuterung->setFixedSize(600, 250);
   QStringList erlaeuterung;
   for (const std::string& zeile : TSudokuGenerator::erlaeuterung()) erlaeuterung << QString::fromStdString(zeile);
   MemoErlaeuterung = seitenbau::memo(PanelErlaeuterung, "MemoErlaeuterung", 8, 8, 584, 200, erlaeuterung, true);
   MemoErlaeuterung->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   BitBtnSchliessenErlaeuterung = seitenbau::bitBtn(PanelErlaeuterung, "BitBtnSchliessenErlaeuterung",
-                                                   QStringLiteral("Schließen"), 503, 216, 89);
+                                                   tr("Schließen"), 503, 216, 89);
   PanelErlaeuterung->hide();
 
   formSudoku = new TFormSudoku(host.hauptfenster());
@@ -264,7 +264,7 @@ void TSudokuSeite::SpeedButtonSudokuNeuClick() {
   sudoFeld = TSudokuFeld{};
   sudoAnffeld = TSudokuFeld{};
   EditStufe->clear();
-  bearbeitung.festhalten(QStringLiteral("Sudoku löschen"));
+  bearbeitung.festhalten(tr("Sudoku löschen"));
 }
 
 TSudokuEingabe TSudokuSeite::eingabe() const {
@@ -324,13 +324,13 @@ void TSudokuSeite::SpeedButtonSudokuResetClick() {
   sudoFeld = sudoAnffeld;
   sudokuFeldZeigen();
   EditSudokuVersuche->clear();
-  bearbeitung.festhalten(QStringLiteral("Sudoku zurücksetzen"));
+  bearbeitung.festhalten(tr("Sudoku zurücksetzen"));
 }
 
 void TSudokuSeite::SpeedButtonSudokuErzeugenClick() {
   sudokuErzeugen();
   // The new Sudoku replaces what was typed, once the run that made it has ended.
-  bearbeitung.festhalten(QStringLiteral("Sudoku erzeugen"));
+  bearbeitung.festhalten(tr("Sudoku erzeugen"));
 }
 
 void TSudokuSeite::BitBtnErlaeuterungClick() {
@@ -363,7 +363,7 @@ void TSudokuSeite::sudokuErzeugen() {
   // The generator's trial solves are no search of the user's: their moves are not counted.
   auto lauf = host.laufBeginnen(*this, {.zaehlerZeigen = false});
   // After the run switch, which names the running page: this is what the user is to read now.
-  host.laufSteuerung().meldung("Bitte warten");
+  host.laufSteuerung().meldung(tr("Bitte warten").toStdString());
   host.ereignisseSofortVerarbeiten();
   TStufe stufe = TStufe::keine;
   {
@@ -374,7 +374,7 @@ void TSudokuSeite::sudokuErzeugen() {
   }
   sudokuFeldZeigen();
   EditSudokuVersuche->clear();
-  EditStufe->setText(stufe == TStufe::keine ? QString() : QString::fromLatin1(stufenName(stufe)));
+  EditStufe->setText(QString::fromStdString(TSudokuGenerator::stufenText(stufe)));
 }
 
 void TSudokuSeite::sudokuFeldZeigen() {
@@ -408,7 +408,7 @@ bool TSudokuSeite::gitterLesen(TSudokuFeld& feld) {
         bool zahl = false;
         wert = text.toInt(&zahl);
         if (!zahl || wert < 1 || wert > 9) {
-          host.dialoge().fehler(QStringLiteral("Ganze Zahlen zwischen 1 und 9 eingeben"));
+          host.dialoge().fehler(tr("Ganze Zahlen zwischen 1 und 9 eingeben"));
           fehler = true;
           break;
         }
@@ -418,7 +418,7 @@ bool TSudokuSeite::gitterLesen(TSudokuFeld& feld) {
   }
   if (fehler) return false;
   if (!eingabe) {
-    host.dialoge().fehler(QStringLiteral("Es sind keine Eingaben vorhanden"));
+    host.dialoge().fehler(tr("Es sind keine Eingaben vorhanden"));
     return false;
   }
   return true;
@@ -472,7 +472,7 @@ void TSudokuSeite::sudokuLoesen() {
     s.loesen(RadioButtonSudokuKombinatorik->isChecked(), erfolgreich);
     if (erfolgreich && !s.eindeutig) {
       if (host.dialoge().frage(
-              QStringLiteral("Dieses Sudoku ist nicht eindeutig lösbar - wollen Sie eine 2.Lösung sehen?"))) {
+              tr("Dieses Sudoku ist nicht eindeutig lösbar - wollen Sie eine 2.Lösung sehen?"))) {
         formSudoku->show();
         formSudoku->raise();
         s.sudokuFeldAnzeigen(1, ausgabe(formSudoku->StringGridSudoku));
@@ -492,6 +492,6 @@ void TSudokuSeite::sudokuLoesen() {
 std::vector<TBildTeil> TSudokuSeite::bildTeile() const {
   // The grid with its level beside it; the candidates only when they are shown.
   return {{StringGridSudoku},
-          {EditStufe, TBildWann::wennGefuellt, nullptr, StringGridSudoku, QStringLiteral("Schwierigkeitsgrad")},
+          {EditStufe, TBildWann::wennGefuellt, nullptr, StringGridSudoku, tr("Schwierigkeitsgrad")},
           {DrawGridSudokuKandidaten, TBildWann::wennGefuellt, nullptr, nullptr, {}, sudokuBild::gitterEinrichten}};
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/uebersetzung.h"
 #include "sudoku/Sudoku.h"
 #include "sudoku/SudokuTypen.h"
 
@@ -62,7 +63,7 @@ inline std::optional<std::string> listeLesen(std::istream& ein, std::vector<TNum
                                              std::size_t maxAnzahl = SIZE_MAX) {
   constexpr std::size_t laengsteZeile = 200;
   const auto keinSudoku = [](int32_t nr) {
-    return "Zeile " + std::to_string(nr) + " ist kein Sudoku (81 Zeichen 0-9 oder .)";
+    return text::arg(uebersetzen("sudokuZeilen", "Zeile %1 ist kein Sudoku (81 Zeichen 0-9 oder .)"), {text::zahl(nr)});
   };
   std::string zeile;
   for (int32_t nr = 1; ein.peek() != std::char_traits<char>::eof(); ++nr) {
@@ -74,7 +75,9 @@ inline std::optional<std::string> listeLesen(std::istream& ein, std::vector<TNum
     if (zeile.find_first_not_of(" \t\r") == std::string::npos) continue;
     TSudokuFeld feld;
     if (!zeileLesen(zeile, feld)) return keinSudoku(nr);
-    if (sudokus.size() == maxAnzahl) return "Die Liste hat mehr als " + std::to_string(maxAnzahl) + " Sudokus";
+    if (sudokus.size() == maxAnzahl)
+      return text::arg(uebersetzen("sudokuZeilen", "Die Liste hat mehr als %1 Sudokus"),
+                       {text::zahl(static_cast<long long>(maxAnzahl))});
     sudokus.push_back({nr, feld});
   }
   return std::nullopt;

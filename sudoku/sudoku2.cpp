@@ -57,7 +57,7 @@ void TSudokuGitter::paintEvent(QPaintEvent* ereignis) {
 
 TFormSudoku::TFormSudoku(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   setObjectName(QStringLiteral("FormSudoku"));
-  setWindowTitle(QStringLiteral("Weitere Sudoku-Lösung"));
+  setWindowTitle(tr("Weitere Sudoku-Lösung"));
   setFixedSize(390, 301);
   QFont schrift = font();
   schrift.setPixelSize(16);
@@ -65,7 +65,7 @@ TFormSudoku::TFormSudoku(QWidget* eltern) : QWidget(eltern, Qt::Window) {
   StringGridSudoku = new TSudokuGitter(this, schrift);
   StringGridSudoku->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StringGridSudoku->move((width() - StringGridSudoku->width()) / 2, 16);
-  BitBtnSudokuSchliessen = new TBitBtn(QStringLiteral("Schließen"), this);
+  BitBtnSudokuSchliessen = new TBitBtn(tr("Schließen"), this);
   BitBtnSudokuSchliessen->setObjectName(QStringLiteral("BitBtnSudokuSchliessen"));
   BitBtnSudokuSchliessen->setGeometry((width() - 89) / 2, 252, 89, 25);
   connect(BitBtnSudokuSchliessen, &QPushButton::clicked, this, &QWidget::close);

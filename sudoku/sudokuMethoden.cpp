@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "lib/uebersetzung.h"
+
 namespace {
 using R = TSudokuReihenfolge;
 using TIndex = sudoku::TIndex;
 
 constexpr R einheitArten[] = {R::spaltenweise, R::zeilenweise, R::blockweise};
 
-std::string zahl(int32_t n) { return std::to_string(n); }
+using text::zahl;
 
 // The texts are written in UTF-8; the step keeps its text as a TString, whose value is UTF-16.
 std::u16string utf16(const std::string& s) {
@@ -157,6 +159,100 @@ std::string TSudoku::schrittText() {
   return text ? utf8(text->getValue()) : std::string();
 }
 
+// ---------------------------------------------------------------- the texts of the steps
+
+namespace {
+// Index of a unit kind in the text tables: column, row, block.
+int32_t einheitIndex(R reihe) { return reihe == R::spaltenweise ? 0 : reihe == R::zeilenweise ? 1 : 2; }
+
+// By the size of the set (pair, triple, quad) and the kind of unit.
+constexpr const char* nakedSubsetMuster[3][3] = {
+    {TEXT_MERKEN("TSudoku", "Paar %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle Paarzahlen "
+                            "(rot markiert) entfernt (Naked Pair)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Paar %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle Paarzahlen "
+                            "(rot markiert) entfernt (Naked Pair)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Paar %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle Paarzahlen "
+                            "(rot markiert) entfernt (Naked Pair)/(Box Reduction).")},
+    {TEXT_MERKEN("TSudoku", "Tripel %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle "
+                            "Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Tripel %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle "
+                            "Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Tripel %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle "
+                            "Tripelzahlen (rot markiert) entfernt (Naked Triple)/(Box Reduction).")},
+    {TEXT_MERKEN("TSudoku", "Quadrupel %1 in der %2. Spalte. In den restlichen Feldern dieser Spalte werden alle "
+                            "Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Quadrupel %1 in der %2. Zeile. In den restlichen Feldern dieser Zeile werden alle "
+                            "Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Line Reduction)."),
+     TEXT_MERKEN("TSudoku", "Quadrupel %1 im %2. Block. In den restlichen Feldern dieses Blocks werden alle "
+                            "Quadrupelzahlen (rot markiert) entfernt (Naked Quad)/(Box Reduction).")}};
+
+constexpr const char* hiddenSubsetMuster[3][3] = {
+    {TEXT_MERKEN("TSudoku", "Verstecktes Paar %1 in der %2.Spalte. Nicht zu diesem Paar gehörende Zahlen (rot markiert) "
+                            "werden entfernt (Hidden Pair )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Paar %1 in der %2.Zeile. Nicht zu diesem Paar gehörende Zahlen (rot markiert) "
+                            "werden entfernt (Hidden Pair )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Paar %1 im %2.Block. Nicht zu diesem Paar gehörende Zahlen (rot markiert) "
+                            "werden entfernt (Hidden Pair ).")},
+    {TEXT_MERKEN("TSudoku", "Verstecktes Tripel %1 in der %2.Spalte. Nicht zu diesem Tripel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Triple )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Tripel %1 in der %2.Zeile. Nicht zu diesem Tripel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Triple )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Tripel %1 im %2.Block. Nicht zu diesem Tripel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Triple ).")},
+    {TEXT_MERKEN("TSudoku", "Verstecktes Quadrupel %1 in der %2.Spalte. Nicht zu diesem Quadrupel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Quad )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Quadrupel %1 in der %2.Zeile. Nicht zu diesem Quadrupel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Quad )."),
+     TEXT_MERKEN("TSudoku", "Verstecktes Quadrupel %1 im %2.Block. Nicht zu diesem Quadrupel gehörende Zahlen "
+                            "(rot markiert) werden entfernt (Hidden Quad ).")}};
+
+constexpr const char* hiddenSingleMuster[3] = {
+    TEXT_MERKEN("TSudoku", "Spaltenuntersuchung: Einziger Kandidat %1 in der Spalte %2 wird im Feld (%3/%4) gesetzt "
+                           "(Hidden Single)."),
+    TEXT_MERKEN("TSudoku", "Zeilenuntersuchung: Einziger Kandidat %1 in der Zeile %2 wird im Feld (%3/%4) gesetzt "
+                           "(Hidden Single)."),
+    TEXT_MERKEN("TSudoku", "Blockuntersuchung: Einziger Kandidat %1 im Block %2 wird im Feld (%3/%4) gesetzt "
+                           "(Hidden Single).")};
+
+// By pair or triple, and column or row.
+constexpr const char* pointingMuster[2][2] = {
+    {TEXT_MERKEN("TSudoku", "Zwilling %1 in der %2. Spalte im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser "
+                            "Spalte (rot markiert) entfernt (Pointing Pair)."),
+     TEXT_MERKEN("TSudoku", "Zwilling %1 in der %2. Zeile im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser "
+                            "Zeile (rot markiert) entfernt (Pointing Pair).")},
+    {TEXT_MERKEN("TSudoku", "Drilling %1 in der %2. Spalte im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser "
+                            "Spalte (rot markiert) entfernt (Pointing Triple)."),
+     TEXT_MERKEN("TSudoku", "Drilling %1 in der %2. Zeile im Block %3 vorhanden. %1 wird außerhalb des Blocks in dieser "
+                            "Zeile (rot markiert) entfernt (Pointing Triple).")}};
+
+int32_t groessenIndex(int32_t groesse) { return std::clamp(groesse, 2, 4) - 2; }
+}  // namespace
+
+std::string TSudoku::nakedSingleText(int32_t d, TIndizes i) {
+  return text::arg(uebersetzen("TSudoku", "Isolierter Kandidat %1 wird im Feld (%2/%3) gesetzt (Naked Single)."),
+                   {zahl(d), zahl(i.r), zahl(i.c)});
+}
+
+std::string TSudoku::hiddenSingleText(TSudokuReihenfolge reihe, int32_t d, int32_t einheit, TIndizes i) {
+  return text::arg(uebersetzen("TSudoku", hiddenSingleMuster[einheitIndex(reihe)]),
+                   {zahl(d), zahl(einheit), zahl(i.r), zahl(i.c)});
+}
+
+std::string TSudoku::pointingText(int32_t anzahl, bool zeilen, int32_t d, int32_t linie, int32_t block) {
+  return text::arg(uebersetzen("TSudoku", pointingMuster[anzahl == 2 ? 0 : 1][zeilen ? 1 : 0]),
+                   {zahl(d), zahl(linie), zahl(block)});
+}
+
+std::string TSudoku::nakedSubsetText(TZiffernMenge d, TSudokuReihenfolge reihe, int32_t n) {
+  return text::arg(uebersetzen("TSudoku", nakedSubsetMuster[groessenIndex(d.anzahl())][einheitIndex(reihe)]),
+                   {mengeToString(d, true), zahl(n)});
+}
+
+std::string TSudoku::hiddenSubsetText(TZiffernMenge d, TSudokuReihenfolge reihe, int32_t n) {
+  return text::arg(uebersetzen("TSudoku", hiddenSubsetMuster[groessenIndex(d.anzahl())][einheitIndex(reihe)]),
+                   {mengeToString(d, true), zahl(n)});
+}
+
 // ---------------------------------------------------------------- the step
 
 void TSudoku::schrittAusgeben() { infoListeAusgeben(); }
@@ -192,8 +288,7 @@ void TSudoku::nakedSinglesSuchen() {
       const int32_t d = einzigeZiffer(sudokuKandidatenFeld(c, r));
       if (d == 0) continue;
       markieren({c, r}, TZiffernMenge{d}, TZiffernMenge{});
-      textVoranstellen("Isolierter Kandidat " + zahl(d) + " wird im Feld (" + zahl(r) + "/" + zahl(c) +
-                       ") gesetzt (Naked Single).");
+      textVoranstellen(nakedSingleText(d, {c, r}));
       zifferSetzen(c, r, d);
       schrittAusgeben();
     }
@@ -220,24 +315,10 @@ void TSudoku::hiddenSinglesSuchen() {
         }
         if (anzahl != 1) continue;
         const auto [c, r] = einzige;
-        std::string text;
-        if (sudokuKandidatenFeld(einzige) == TZiffernMenge{d}) {
-          text = "Isolierter Kandidat " + zahl(d) + " wird im Feld (" + zahl(r) + "/" + zahl(c) +
-                 ") gesetzt (Naked Single).";
-        } else {
-          switch (reihe) {
-            case R::spaltenweise:
-              text = "Spaltenuntersuchung: Einziger Kandidat " + zahl(d) + " in der Spalte " + zahl(c);
-              break;
-            case R::zeilenweise:
-              text = "Zeilenuntersuchung: Einziger Kandidat " + zahl(d) + " in der Zeile " + zahl(r);
-              break;
-            case R::blockweise:
-              text = "Blockuntersuchung: Einziger Kandidat " + zahl(d) + " im Block " + zahl(n);
-              break;
-          }
-          text += " wird im Feld (" + zahl(r) + "/" + zahl(c) + ") gesetzt (Hidden Single).";
-        }
+        const int32_t einheit = reihe == R::spaltenweise ? c : reihe == R::zeilenweise ? r : n;
+        const std::string text = sudokuKandidatenFeld(einzige) == TZiffernMenge{d}
+                                     ? nakedSingleText(d, einzige)
+                                     : hiddenSingleText(reihe, d, einheit, einzige);
         markieren(einzige, TZiffernMenge{d}, TZiffernMenge{});
         textVoranstellen(text);
         zifferSetzen(c, r, d);
@@ -304,11 +385,7 @@ bool TSudoku::pointingMarkieren(int32_t b, int32_t d, bool zeilen) {
     rot = true;
   }
   if (rot) {
-    const std::string linie = zeilen ? "Zeile " : "Spalte ";
-    textVoranstellen((n == 2 ? "Zwilling " : "Drilling ") + zahl(d) + " in der " + zahl(zeilen ? erste.r : erste.c) +
-                     ". " + linie + "im Block " + zahl(b) + " vorhanden. " + zahl(d) +
-                     " wird außerhalb des Blocks in dieser " + linie + "(rot markiert) entfernt" +
-                     (n == 2 ? " (Pointing Pair)." : " (Pointing Triple)."));
+    textVoranstellen(pointingText(n, zeilen, d, zeilen ? erste.r : erste.c, b));
   } else {
     infoListe->clear();
   }
@@ -399,12 +476,6 @@ bool TSudoku::nakedQuadSuchen(int32_t n, R reihe) {
   return false;
 }
 
-namespace {
-std::string teilmengenWort(int32_t groesse) {
-  return groesse == 2 ? "Paar" : groesse == 3 ? "Tripel" : "Quadrupel";
-}
-}  // namespace
-
 bool TSudoku::nakedSubsetMarkieren(int32_t n, TZiffernMenge d, R reihe) {
   infoListe->clear();
   for (indizesListe->reset(); !indizesListe->endpos(); indizesListe->advance()) {
@@ -419,16 +490,7 @@ bool TSudoku::nakedSubsetMarkieren(int32_t n, TZiffernMenge d, R reihe) {
     rot = true;
   }
   if (rot) {
-    const std::string w = teilmengenWort(d.anzahl());
-    std::string einheit;
-    switch (reihe) {
-      case R::spaltenweise: einheit = " in der " + zahl(n) + ". Spalte. In den restlichen Feldern dieser Spalte "; break;
-      case R::zeilenweise: einheit = " in der " + zahl(n) + ". Zeile. In den restlichen Feldern dieser Zeile "; break;
-      case R::blockweise: einheit = " im " + zahl(n) + ". Block. In den restlichen Feldern dieses Blocks "; break;
-    }
-    const char* art = d.anzahl() == 2 ? "(Naked Pair)" : d.anzahl() == 3 ? "(Naked Triple)" : "(Naked Quad)";
-    textVoranstellen(w + " " + mengeToString(d, true) + einheit + "werden alle " + w + "zahlen (rot markiert) entfernt " +
-                     art + (reihe == R::blockweise ? "/(Box Reduction)." : "/(Line Reduction)."));
+    textVoranstellen(nakedSubsetText(d, reihe, n));
   } else {
     infoListe->clear();
   }
@@ -524,16 +586,7 @@ void TSudoku::hiddenSubsetMarkieren(int32_t n, TZiffernMenge d, R reihe) {
     const TIndizes i = static_cast<TIndex*>(indizesListe->getElem())->getValue();
     markieren(i, d, sudokuKandidatenFeld(i) - d);
   }
-  const std::string w = teilmengenWort(d.anzahl()) + " ";
-  const char* e = d.anzahl() == 2 ? "Pair " : d.anzahl() == 3 ? "Triple " : "Quad ";
-  std::string einheit;
-  switch (reihe) {
-    case R::spaltenweise: einheit = " in der " + zahl(n) + ".Spalte."; break;
-    case R::zeilenweise: einheit = " in der " + zahl(n) + ".Zeile."; break;
-    case R::blockweise: einheit = " im " + zahl(n) + ".Block."; break;
-  }
-  textVoranstellen("Verstecktes " + w + mengeToString(d, true) + einheit + " Nicht zu diesem " + w +
-                   "gehörende Zahlen (rot markiert) werden entfernt (Hidden " + e + ").");
+  textVoranstellen(hiddenSubsetText(d, reihe, n));
   indizesListe->clear();
 }
 
@@ -684,8 +737,9 @@ bool TSudoku::singleCycleMarkieren(int32_t d) {
   if (!rot) return false;
   for (size_t t = 0; t + 1 < kreis.size(); ++t)
     infoListe->insertLast(std::make_unique<TMarkierElement>(kreis[t], TZiffernMenge{d}, TZiffernMenge{}));
-  textVoranstellen("Single-Cycle mit der Zahl " + zahl(d) + ". Daher kann " + zahl(d) +
-                   " an der/den rot markierten Stelle/Stellen gelöscht werden.");
+  textVoranstellen(text::arg(uebersetzen("TSudoku", "Single-Cycle mit der Zahl %1. Daher kann %1 an der/den rot "
+                                                    "markierten Stelle/Stellen gelöscht werden."),
+                             {zahl(d)}));
   return true;
 }
 
@@ -751,10 +805,11 @@ bool TSudoku::rechtwinkligesYWing(TIndizes a, TIndizes b) {
   if (!sudokuKandidatenFeld(ziel).enthaelt(z)) return false;
   for (TIndizes i : {a, b, c}) markieren(i, sudokuKandidatenFeld(i), TZiffernMenge{});
   markieren(ziel, TZiffernMenge{}, TZiffernMenge{z});
-  textVoranstellen("Rechtwinkliges Y-Wing mit den Paaren " + mengeToString(sudokuKandidatenFeld(a), true) + ", " +
-                   mengeToString(sudokuKandidatenFeld(b), true) + " und " + mengeToString(sudokuKandidatenFeld(c), true) +
-                   ". Deshalb kann " + zahl(z) + " im Feld (" + zahl(ziel.c) + "/" + zahl(ziel.r) +
-                   ") gelöscht werden.");
+  // This one text names its cell as (column/row).
+  textVoranstellen(text::arg(uebersetzen("TSudoku", "Rechtwinkliges Y-Wing mit den Paaren %1, %2 und %3. Deshalb kann "
+                                                    "%4 im Feld (%5/%6) gelöscht werden."),
+                             {mengeToString(sudokuKandidatenFeld(a), true), mengeToString(sudokuKandidatenFeld(b), true),
+                              mengeToString(sudokuKandidatenFeld(c), true), zahl(z), zahl(ziel.c), zahl(ziel.r)}));
   return true;
 }
 
@@ -776,9 +831,10 @@ bool TSudoku::schiefesYWing(TIndizes a, TIndizes b, R reihe) {
   }
   if (!markiert) return false;
   for (TIndizes i : {a, b, c}) markieren(i, sudokuKandidatenFeld(i), TZiffernMenge{});
-  textVoranstellen("Schiefes Y-Wing mit den Paaren " + mengeToString(sudokuKandidatenFeld(a), true) + ", " +
-                   mengeToString(sudokuKandidatenFeld(b), true) + " und " + mengeToString(sudokuKandidatenFeld(c), true) +
-                   ". Deshalb kann " + zahl(z) + " (rot markiert) gelöscht werden.");
+  textVoranstellen(text::arg(uebersetzen("TSudoku", "Schiefes Y-Wing mit den Paaren %1, %2 und %3. Deshalb kann %4 "
+                                                    "(rot markiert) gelöscht werden."),
+                             {mengeToString(sudokuKandidatenFeld(a), true), mengeToString(sudokuKandidatenFeld(b), true),
+                              mengeToString(sudokuKandidatenFeld(c), true), zahl(z)}));
   return true;
 }
 
@@ -862,7 +918,7 @@ void TSudoku::loesen(bool kombinatorisch, bool& erfolgreich) {
   anfangsKandidatenBestimmen();
   if (laufSteuerung().demoAktiv()) {
     sudokuKandidatenFeldAnzeigen();
-    laufSteuerung().meldung("Mögliche Kandidaten wurden ermittelt");
+    laufSteuerung().meldung(uebersetzen("TSudoku", "Mögliche Kandidaten wurden ermittelt"));
     // Also consumes a "Weiter" pressed before: the steps start with a fresh pause.
     laufSteuerung().aufWeiterWarten(abbruch);
   }
@@ -883,5 +939,6 @@ void TSudoku::loesen(bool kombinatorisch, bool& erfolgreich) {
 std::string TSudoku::ohneErfolgText() const {
   bool zelleOhneKandidat = false;
   for (int32_t k = 0; k < 81; ++k) zelleOhneKandidat |= sudokuFeld[k] == 0 && sudokuKandidatenFeld[k].leer();
-  return sucheVollstaendig || zelleOhneKandidat ? keineLoesung : nochNichtLoesbar;
+  return sucheVollstaendig || zelleOhneKandidat ? uebersetzen("TSudoku", keineLoesung)
+                                                : uebersetzen("TSudoku", nochNichtLoesbar);
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "lib/uebersetzung.h"
 #include "sudoku/Sudoku.h"
 
 // One marked cell of a step: green digits justify the step, red ones are removed by it.
@@ -51,8 +52,9 @@ class TSudoku : public TSudokuBackAll {
   // no solution once the search has tried everything or a cell has no candidate left; that the
   // program cannot solve it yet only where it gave up without deciding.
   std::string ohneErfolgText() const;
-  static constexpr const char* keineLoesung = "Dieses Sudoku hat keine Lösung.";
-  static constexpr const char* nochNichtLoesbar = "Dieses Sudoku kann ich noch nicht lösen";
+  // The German sources; ohneErfolgText gives them in the chosen language.
+  static constexpr const char* keineLoesung = TEXT_MERKEN("TSudoku", "Dieses Sudoku hat keine Lösung.");
+  static constexpr const char* nochNichtLoesbar = TEXT_MERKEN("TSudoku", "Dieses Sudoku kann ich noch nicht lösen");
 
   // Shows and applies the current step: the cycle is drawn (demonstration only) and emptied;
   // every mark is coloured and its red digits leave its cell; geaendert is set; the text is
@@ -65,6 +67,15 @@ class TSudoku : public TSudokuBackAll {
 
   // The step in infoListe: its text, or empty when there is none.
   std::string schrittText();
+
+  // The explanations of the steps in the chosen language, one whole sentence for each case (the
+  // size of the set, the kind of unit), so that a translation words each case as its language
+  // needs. Cells are (row/column); `einheit`, `linie` and n are the numbers of the unit.
+  static std::string nakedSingleText(int32_t d, TIndizes zelle);
+  static std::string hiddenSingleText(TSudokuReihenfolge reihe, int32_t d, int32_t einheit, TIndizes zelle);
+  static std::string pointingText(int32_t anzahl, bool zeilen, int32_t d, int32_t linie, int32_t block);
+  static std::string nakedSubsetText(TZiffernMenge d, TSudokuReihenfolge reihe, int32_t n);
+  static std::string hiddenSubsetText(TZiffernMenge d, TSudokuReihenfolge reihe, int32_t n);
 
   // Auxiliary operations.
   static int32_t kandidatenAnzahl(TZiffernMenge menge, int32_t& letzter);
