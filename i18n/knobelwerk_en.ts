@@ -581,7 +581,8 @@ following order:</translation>
     </message>
     <message>
         <source>Linkes Ufer	Rechtes Ufer</source>
-        <translation>Left bank	Right bank</translation>
+        <extracomment>Heading of the bank memo. The right bank&apos;s heading must reach the second tab stop (just inside &quot;GGG SS B&quot;): one tab after a left heading wider than that, two after a narrower one.</extracomment>
+        <translation>Left bank		Right bank</translation>
     </message>
 </context>
 <context>

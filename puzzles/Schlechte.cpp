@@ -159,6 +159,8 @@ std::vector<std::string> TSchlechtGutOne::ueberfahrtenZeilen() {
 }
 
 std::vector<std::string> TSchlechtGutOne::uferZeilen() {
+  //: Heading of the bank memo. The right bank's heading must reach the second tab stop (just inside
+  //: "GGG SS B"): one tab after a left heading wider than that, two after a narrower one.
   std::vector<std::string> z = {uebersetzen("TSchlechtGutOne", "Linkes Ufer\tRechtes Ufer")};
   TListe& l = *zustandsListe;
   for (l.reset(); !l.endpos(); l.advance()) z.push_back(uferAusgeben(alsU8(static_cast<TString*>(l.getElem())->getValue())));

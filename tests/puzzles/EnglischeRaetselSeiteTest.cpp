@@ -103,7 +103,7 @@ TEST_F(EnglischeRaetselSeiten, MeldungenUndErgebnisse) {
   ASSERT_GE(ueberfahrten.size(), 4);
   EXPECT_EQ(ueberfahrten[2], "Two scoundrels cross from the left to the right bank");
   EXPECT_EQ(ueberfahrten[3], "A scoundrel crosses from the right to the left bank");
-  EXPECT_EQ(memo("MemoSchlechtGutUfer").front(), "Left bank\tRight bank");
+  EXPECT_EQ(memo("MemoSchlechtGutUfer").front(), "Left bank\t\tRight bank");
 
   // The knight's tour refuses all solutions on a large board.
   seiteZeigen(blatt("TabSheetDameSpringer"));
