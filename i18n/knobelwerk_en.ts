@@ -37,6 +37,96 @@
     </message>
 </context>
 <context>
+    <name>TDameAll</name>
+    <message>
+        <source>Dame in Zeile %1, Spalte %2</source>
+        <translation>Queen in row %1, column %2</translation>
+    </message>
+    <message>
+        <source>bedroht von der Dame in Zeile %1, Spalte %2</source>
+        <translation>attacked by the queen in row %1, column %2</translation>
+    </message>
+    <message>
+        <source>bedroht</source>
+        <translation>attacked</translation>
+    </message>
+</context>
+<context>
+    <name>TDameSpringerSeite</name>
+    <message>
+        <source>Damen/Springer</source>
+        <translation>Queens/Knight</translation>
+    </message>
+    <message>
+        <source>Dame/Springer</source>
+        <translation>Queens/Knight</translation>
+    </message>
+    <message>
+        <source>Damen-Problem</source>
+        <translation>Queens problem</translation>
+    </message>
+    <message>
+        <source>Springer-Reise</source>
+        <translation>Knight&apos;s tour</translation>
+    </message>
+    <message>
+        <source>Startfeld bei der Springer-Reise: oben links</source>
+        <translation>Start cell of the knight&apos;s tour: top left</translation>
+    </message>
+    <message>
+        <source>Eine Lösung</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>Alle Lösungen</source>
+        <translation>All solutions</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Demonstration einer Lösung</source>
+        <translation>Demonstration of one solution</translation>
+    </message>
+    <message>
+        <source>Warnsdorff-Regel</source>
+        <translation>Warnsdorff&apos;s rule</translation>
+    </message>
+    <message>
+        <source>Zuerst das Feld, von dem aus die wenigsten Sprünge weiterführen</source>
+        <translation>First the cell from which the fewest jumps lead on</translation>
+    </message>
+    <message>
+        <source>n Damen sollen auf einem n*n-Schachbrett so positioniert werden, dass sie sich gegenseitig nicht bedrohen.</source>
+        <translation>n queens are to be placed on an n*n chessboard so that no queen attacks another.</translation>
+    </message>
+    <message>
+        <source>Ein Springer soll alle Felder auf einem Schachbrett genau einmal besuchen.</source>
+        <translation>A knight is to visit every square of a chessboard exactly once.</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung des Damenproblems</source>
+        <translation>The queens problem has no solution</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung des Springerproblems</source>
+        <translation>The knight&apos;s tour has no solution</translation>
+    </message>
+    <message>
+        <source>Bitte warten - es dauert lange</source>
+        <translation>Please wait - a long search</translation>
+    </message>
+    <message>
+        <source>Brettgroesse auf 5*5 verringern</source>
+        <translation>Reduce the board size to 5*5</translation>
+    </message>
+    <message>
+        <source>Bitte warten - es dauert</source>
+        <translation>Please wait - it takes a while</translation>
+    </message>
+</context>
+<context>
     <name>TFormSudoku</name>
     <message>
         <source>Weitere Sudoku-Lösung</source>
@@ -45,6 +135,555 @@
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphikDameSpringer</name>
+    <message>
+        <source>Es sind nicht beide Dateien &quot;dameWeiss.bmp&quot; und &quot;dameSchwarz.bmp&quot; vorhanden</source>
+        <translation>The files &quot;dameWeiss.bmp&quot; and &quot;dameSchwarz.bmp&quot; are not both present</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The queen&apos;s initial, drawn on the board when the queen pictures are missing</extracomment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Lösung %1 von %2</source>
+        <translation>Solution %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphikLabyBacktrack</name>
+    <message>
+        <source>Es sind nicht beide Dateien &quot;mann.bmp&quot; und &quot;frau.bmp&quot; vorhanden</source>
+        <translation>The files &quot;mann.bmp&quot; and &quot;frau.bmp&quot; are not both present</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The man&apos;s initial, drawn in the maze when the person pictures are missing</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>The woman&apos;s initial, drawn in the maze when the person pictures are missing</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Länge des (bisher) kürzesten Weges: %1</source>
+        <translation>Length of the shortest path (so far): %1</translation>
+    </message>
+    <message>
+        <source>Lösung %1 von %2</source>
+        <translation>Solution %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLabyBacktrack</name>
+    <message>
+        <source>nach links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>nach oben</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>nach rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>nach unten</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>Rand des Labyrinths</source>
+        <translation>edge of the maze</translation>
+    </message>
+    <message>
+        <source>Rand</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>schon auf dem Weg</source>
+        <translation>already on the path</translation>
+    </message>
+    <message>
+        <source>auf dem Weg</source>
+        <translation>on the path</translation>
+    </message>
+    <message>
+        <source>Wand</source>
+        <translation>wall</translation>
+    </message>
+</context>
+<context>
+    <name>TLabySeite</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>Neues Labyrinth</source>
+        <translation>New maze</translation>
+    </message>
+    <message>
+        <source>Labyrinth Laden</source>
+        <translation>Load maze</translation>
+    </message>
+    <message>
+        <source>Labyrinth Speichern Unter</source>
+        <translation>Save maze as</translation>
+    </message>
+    <message>
+        <source>Wand setzen oder entfernen</source>
+        <translation>Set or remove a wall</translation>
+    </message>
+    <message>
+        <source>Mann setzen oder entfernen</source>
+        <translation>Place or remove the man</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The man&apos;s initial on the tool button and in the hints (&quot;Mann (M)&quot;)</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Frau setzen oder entfernen</source>
+        <translation>Place or remove the woman</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>The woman&apos;s initial on the tool button and in the hints (&quot;Frau (F)&quot;)</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Eine Lösung</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Demonstration einer Lösung</source>
+        <translation>Demonstration of one solution</translation>
+    </message>
+    <message>
+        <source>Beste Lösung</source>
+        <translation>Best solution</translation>
+    </message>
+    <message>
+        <source>Demonstration der besten Lösung</source>
+        <translation>Demonstration of the best solution</translation>
+    </message>
+    <message>
+        <source>Alle Lösungen</source>
+        <translation>All solutions</translation>
+    </message>
+    <message>
+        <source>Bester Weg: Ein Weg wird nicht weiter verfolgt, wenn er länger ist als der bisher kürzeste Weg.</source>
+        <translation>Best path: a path is not followed any further once it is longer than the shortest path so far.</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken Wand markieren oder markierte Wand entfernen</source>
+        <translation>Click to mark a wall or to remove a marked wall</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung des Labyrinthproblems</source>
+        <translation>The maze has no solution</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken Mann entfernen</source>
+        <translation>Click to remove the man</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken eines nicht markierten Feldes Mann setzen</source>
+        <translation>Click an unmarked cell to place the man</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken Frau entfernen</source>
+        <translation>Click to remove the woman</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken eines nicht markierten Feldes Frau setzen</source>
+        <translation>Click an unmarked cell to place the woman</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken eines nicht markierten Feldes Mann (M) setzen</source>
+        <translation>Click an unmarked cell to place the man (M)</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken Mann (M) entfernen</source>
+        <translation>Click to remove the man (M)</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken eines nicht markierten Feldes Frau (F) setzen</source>
+        <translation>Click an unmarked cell to place the woman (W)</translation>
+    </message>
+    <message>
+        <source>Durch Anklicken Frau (F) entfernen</source>
+        <translation>Click to remove the woman (W)</translation>
+    </message>
+    <message>
+        <source>Mann entfernen</source>
+        <translation>Remove man</translation>
+    </message>
+    <message>
+        <source>Mann setzen</source>
+        <translation>Place man</translation>
+    </message>
+    <message>
+        <source>Frau entfernen</source>
+        <translation>Remove woman</translation>
+    </message>
+    <message>
+        <source>Frau setzen</source>
+        <translation>Place woman</translation>
+    </message>
+    <message>
+        <source>Wand entfernen</source>
+        <translation>Remove wall</translation>
+    </message>
+    <message>
+        <source>Wand setzen</source>
+        <translation>Set wall</translation>
+    </message>
+</context>
+<context>
+    <name>TPythBacktrack</name>
+    <message>
+        <source>%1 liefert %2</source>
+        <translation>%1 yields %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 und %3 schon bekannt</source>
+        <translation>%1, %2 and %3 already known</translation>
+    </message>
+    <message>
+        <source>liefert nichts</source>
+        <translation>yields nothing</translation>
+    </message>
+    <message>
+        <source>nur %1 bekannt</source>
+        <translation>only %1 known</translation>
+    </message>
+    <message>
+        <source>zu wenig bekannt</source>
+        <translation>too little known</translation>
+    </message>
+    <message>
+        <source>kein Stück bekannt</source>
+        <translation>no piece known</translation>
+    </message>
+    <message>
+        <source>nichts bekannt</source>
+        <translation>nothing known</translation>
+    </message>
+    <message>
+        <source>Die Sätze sind in folgender
+Reihenfolge anzuwenden:</source>
+        <translation>Apply the theorems in the
+following order:</translation>
+    </message>
+</context>
+<context>
+    <name>TPythagorasSeite</name>
+    <message>
+        <source>Ein gesuchtes Stück wird durch sukzessives Lösen von Gleichungen mit einer Unbekannten bestimmt.</source>
+        <translation>A piece sought is found by solving equations with one unknown, one after another.</translation>
+    </message>
+    <message>
+        <source>Pythagoras</source>
+        <translation>Pythagoras</translation>
+    </message>
+    <message>
+        <source>Zwei gegebene Stücke markieren</source>
+        <translation>Mark two given pieces</translation>
+    </message>
+    <message>
+        <source>Ein gesuchtes Stück markieren</source>
+        <translation>Mark the piece sought</translation>
+    </message>
+    <message>
+        <source>Kathete a</source>
+        <translation>Leg a</translation>
+    </message>
+    <message>
+        <source>Kathete b</source>
+        <translation>Leg b</translation>
+    </message>
+    <message>
+        <source>Hypotenuse c</source>
+        <translation>Hypotenuse c</translation>
+    </message>
+    <message>
+        <source>Höhe h</source>
+        <translation>Height h</translation>
+    </message>
+    <message>
+        <source>Hypotenusenabschnitt p</source>
+        <translation>Hypotenuse segment p</translation>
+    </message>
+    <message>
+        <source>Hypotenusenabschnitt q</source>
+        <translation>Hypotenuse segment q</translation>
+    </message>
+    <message>
+        <source>Beste Lösung</source>
+        <translation>Best solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung</source>
+        <translation>There is no solution</translation>
+    </message>
+</context>
+<context>
+    <name>TRucksackAll</name>
+    <message>
+        <source>Geschenk %1</source>
+        <translation>Gift %1</translation>
+    </message>
+    <message>
+        <source>schon im Rucksack</source>
+        <translation>already in the knapsack</translation>
+    </message>
+    <message>
+        <source>schon drin</source>
+        <translation>already in</translation>
+    </message>
+    <message>
+        <source>Nummer kleiner als %1</source>
+        <translation>number lower than %1</translation>
+    </message>
+    <message>
+        <source>kleinere Nr.</source>
+        <translation>lower no.</translation>
+    </message>
+    <message>
+        <source>zu schwer: %1 + %2 &gt; %3</source>
+        <translation>too heavy: %1 + %2 &gt; %3</translation>
+    </message>
+    <message>
+        <source>zu schwer</source>
+        <translation>too heavy</translation>
+    </message>
+    <message>
+        <source>Die bisherige optimale Geschenke-Auswahl sieht so aus:</source>
+        <translation>The best selection of gifts so far is:</translation>
+    </message>
+    <message>
+        <source>Die aktuelle Geschenke-Auswahl sieht so aus:</source>
+        <translation>The current selection of gifts is:</translation>
+    </message>
+    <message>
+        <source>Die optimale Geschenke-Auswahl sieht so aus:</source>
+        <translation>The optimal selection of gifts is:</translation>
+    </message>
+    <message>
+        <source>Geschenk: %1</source>
+        <translation>Gift: %1</translation>
+    </message>
+    <message>
+        <source>Wert: %1</source>
+        <translation>Value: %1</translation>
+    </message>
+    <message>
+        <source>Gewicht: %1</source>
+        <translation>Weight: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRucksackSeite</name>
+    <message>
+        <source>Rucksack</source>
+        <translation>Knapsack</translation>
+    </message>
+    <message>
+        <source>Höchstgewicht</source>
+        <translation>Max. weight</translation>
+    </message>
+    <message>
+        <source>Beste Lösung</source>
+        <translation>Best solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Es soll ein möglichst wertvoller Rucksack gepackt werden, ohne das Höchstgewicht zu überschreiten. Kein Geschenk darf mehr als einmal benutzt werden.</source>
+        <translation>A knapsack as valuable as possible is to be packed without exceeding the maximum weight. No gift may be used more than once.</translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation>Delete entry</translation>
+    </message>
+    <message>
+        <source>Eintrag ändern</source>
+        <translation>Change entry</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Gewicht</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung</source>
+        <translation>There is no solution</translation>
+    </message>
+</context>
+<context>
+    <name>TSchlechtGutOne</name>
+    <message>
+        <source>Ein Guter setzt vom linken zum rechten Ufer über</source>
+        <translation>A good one crosses from the left to the right bank</translation>
+    </message>
+    <message>
+        <source>Ein Guter setzt vom rechten zum linken Ufer über</source>
+        <translation>A good one crosses from the right to the left bank</translation>
+    </message>
+    <message>
+        <source>Zwei Gute setzen vom linken zum rechten Ufer über</source>
+        <translation>Two good ones cross from the left to the right bank</translation>
+    </message>
+    <message>
+        <source>Zwei Gute setzen vom rechten zum linken Ufer über</source>
+        <translation>Two good ones cross from the right to the left bank</translation>
+    </message>
+    <message>
+        <source>Ein Schlechter setzt vom linken zum rechten Ufer über</source>
+        <translation>A scoundrel crosses from the left to the right bank</translation>
+    </message>
+    <message>
+        <source>Ein Schlechter setzt vom rechten zum linken Ufer über</source>
+        <translation>A scoundrel crosses from the right to the left bank</translation>
+    </message>
+    <message>
+        <source>Zwei Schlechte setzen vom linken zum rechten Ufer über</source>
+        <translation>Two scoundrels cross from the left to the right bank</translation>
+    </message>
+    <message>
+        <source>Zwei Schlechte setzen vom rechten zum linken Ufer über</source>
+        <translation>Two scoundrels cross from the right to the left bank</translation>
+    </message>
+    <message>
+        <source>Ein Guter und ein Schlechter setzen vom linken zum rechten Ufer über</source>
+        <translation>A good one and a scoundrel cross from the left to the right bank</translation>
+    </message>
+    <message>
+        <source>Ein Guter und ein Schlechter setzen vom rechten zum linken Ufer über</source>
+        <translation>A good one and a scoundrel cross from the right to the left bank</translation>
+    </message>
+    <message>
+        <source>nicht genug am Ufer des Boots</source>
+        <translation>not enough of them on the boat&apos;s bank</translation>
+    </message>
+    <message>
+        <source>zu wenige</source>
+        <translation>too few</translation>
+    </message>
+    <message>
+        <source>die Schlechten wären in der Überzahl</source>
+        <translation>the scoundrels would outnumber the good ones</translation>
+    </message>
+    <message>
+        <source>Überzahl</source>
+        <translation>outnumbered</translation>
+    </message>
+    <message>
+        <source>diesen Zustand gab es schon</source>
+        <translation>this state was there before</translation>
+    </message>
+    <message>
+        <source>schon da</source>
+        <translation>seen before</translation>
+    </message>
+    <message>
+        <source>Linkes Ufer	Rechtes Ufer</source>
+        <extracomment>Heading of the bank memo. The right bank&apos;s heading must reach the second tab stop (just inside &quot;GGG SS B&quot;): one tab after a left heading wider than that, two after a narrower one.</extracomment>
+        <translation>Left bank		Right bank</translation>
+    </message>
+</context>
+<context>
+    <name>TSchlechteSeite</name>
+    <message>
+        <source>Schlechte und Gute</source>
+        <translation>River crossing</translation>
+    </message>
+    <message>
+        <source>Eine Lösung</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Drei Schlechte (S) und drei Gute (G) wollen in einem Boot (B), welches nur zwei Personen Platz bietet, einen Fluss überqueren.</source>
+        <translation>Three scoundrels (S) and three good ones (G) want to cross a river in a boat (B) that has room for two persons only.</translation>
+    </message>
+    <message>
+        <source>An keinem Ufer darf die Anzahl der Schlechten die Anzahl der Guten übertreffen.</source>
+        <translation>On neither bank may the scoundrels outnumber the good ones.</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung</source>
+        <translation>There is no solution</translation>
+    </message>
+</context>
+<context>
+    <name>TSpringerAll</name>
+    <message>
+        <source>Springer %1 nach links, %2 nach oben</source>
+        <translation>Knight %1 left, %2 up</translation>
+    </message>
+    <message>
+        <source>Springer %1 nach links, %2 nach unten</source>
+        <translation>Knight %1 left, %2 down</translation>
+    </message>
+    <message>
+        <source>Springer %1 nach rechts, %2 nach oben</source>
+        <translation>Knight %1 right, %2 up</translation>
+    </message>
+    <message>
+        <source>Springer %1 nach rechts, %2 nach unten</source>
+        <translation>Knight %1 right, %2 down</translation>
+    </message>
+    <message>
+        <source>Springer auf %1</source>
+        <translation>Knight on %1</translation>
+    </message>
+    <message>
+        <source>Springer nach %1</source>
+        <translation>Knight to %1</translation>
+    </message>
+    <message>
+        <source>außerhalb des Bretts</source>
+        <translation>off the board</translation>
+    </message>
+    <message>
+        <source>außerhalb</source>
+        <translation>off board</translation>
+    </message>
+    <message>
+        <source>schon besucht</source>
+        <translation>already visited</translation>
+    </message>
+    <message>
+        <source>besucht</source>
+        <translation>visited</translation>
     </message>
 </context>
 <context>
@@ -420,6 +1059,52 @@ are used. These determine the level of difficulty of the Sudoku.</translation>
     </message>
 </context>
 <context>
+    <name>TZahlOne</name>
+    <message>
+        <source>Ziffer %1 an Stelle %2</source>
+        <translation>Digit %1 at position %2</translation>
+    </message>
+    <message>
+        <source>schon benutzt</source>
+        <translation>already used</translation>
+    </message>
+    <message>
+        <source>benutzt</source>
+        <translation>used</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht durch %2 teilbar</source>
+        <translation>%1 is not divisible by %2</translation>
+    </message>
+    <message>
+        <source>nicht teilbar</source>
+        <translation>not divisible</translation>
+    </message>
+</context>
+<context>
+    <name>TZahlSeite</name>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Eine Lösung</source>
+        <translation>One solution</translation>
+    </message>
+    <message>
+        <source>Demonstration</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Gesucht ist eine Zahl - bestehend aus den Ziffern 1 bis 9 - , bei der die Zahl, die aus den ersten i Ziffern gebildet werden kann, durch i teilbar ist (i = 1 bis 9).</source>
+        <translation>Wanted is a number - made of the digits 1 to 9 - in which the number formed by the first i digits is divisible by i (i = 1 to 9).</translation>
+    </message>
+    <message>
+        <source>Es gibt keine Lösung</source>
+        <translation>There is no solution</translation>
+    </message>
+</context>
+<context>
     <name>befehlszeile</name>
     <message>
         <source>Unbekannte Option &quot;%1&quot;</source>
@@ -454,6 +1139,43 @@ and graphs (.gph); a file without an extension is recognised by its content.
   -v, --version       show the version and exit
   --sprache de|en     start in this language (German or English)
 </translation>
+    </message>
+</context>
+<context>
+    <name>laby</name>
+    <message>
+        <source>Es fehlt die Frau</source>
+        <translation>The woman is missing</translation>
+    </message>
+    <message>
+        <source>Es fehlt der Mann</source>
+        <translation>The man is missing</translation>
+    </message>
+</context>
+<context>
+    <name>pythagoras</name>
+    <message>
+        <source>Es müssen genau zwei Stücke gegeben sein</source>
+        <translation>Exactly two pieces must be given</translation>
+    </message>
+    <message>
+        <source>Ein gegebenes Stück muss nicht gesucht werden</source>
+        <translation>A given piece need not be sought</translation>
+    </message>
+</context>
+<context>
+    <name>rucksack</name>
+    <message>
+        <source>Für das Höchstgewicht sind nur ganze Zahlen von 1 bis 9999 zugelassen</source>
+        <translation>Only whole numbers from 1 to 9999 are allowed for the maximum weight</translation>
+    </message>
+    <message>
+        <source>Für den Wert sind nur ganze Zahlen von 1 bis 255 zugelassen</source>
+        <translation>Only whole numbers from 1 to 255 are allowed for the value</translation>
+    </message>
+    <message>
+        <source>Für das Gewicht sind nur ganze Zahlen von 1 bis 255 zugelassen</source>
+        <translation>Only whole numbers from 1 to 255 are allowed for the weight</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,13 @@
 #include "puzzles/Dame.h"
 
+#include "lib/uebersetzung.h"
 #include "puzzles/DameSpringerGraphik.h"
 
 TDameAll::TDameAll(int32_t g, TGraphikDameSpringer* graphik) : TBackAll(true), brettGroesse(g), graphik(graphik) {}
 
-namespace {
-std::string feld(int32_t c, int32_t r) { return "Zeile " + std::to_string(r + 1) + ", Spalte " + std::to_string(c + 1); }
-}  // namespace
-
 TZugWorte TDameAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
-  return {"Dame in " + feld(zaehler, versuchNr), std::to_string(zaehler + 1), {}, {}};
+  return {text::arg(uebersetzen("TDameAll", "Dame in Zeile %1, Spalte %2"), {text::zahl(versuchNr + 1), text::zahl(zaehler + 1)}),
+          std::to_string(zaehler + 1), {}, {}};
 }
 
 TZugWorte TDameAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -19,8 +17,9 @@ TZugWorte TDameAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   for (int32_t i = 1; i <= versuchNr && versuchNr < damenMaxGroesse; ++i) {
     for (const int32_t spalte : {c, c - i, c + i}) {
       if (spalte >= 0 && spalte < brettGroesse && spalte < damenMaxGroesse && dameAuf(spalte, versuchNr - i)) {
-        w.grund = "bedroht von der Dame in " + feld(spalte, versuchNr - i);
-        w.grundKurz = "bedroht";
+        w.grund = text::arg(uebersetzen("TDameAll", "bedroht von der Dame in Zeile %1, Spalte %2"),
+                            {text::zahl(versuchNr - i + 1), text::zahl(spalte + 1)});
+        w.grundKurz = uebersetzen("TDameAll", "bedroht");
         return w;
       }
     }

@@ -3,6 +3,7 @@
 #include "grafik/Bilddatei.h"
 #include "grafik/Leinwand.h"
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 #include "puzzles/Dame.h"
 #include "puzzles/Springer.h"
 
@@ -30,7 +31,8 @@ TGraphikDameSpringer::TGraphikDameSpringer(TLeinwand& drawGrid, TTextFeld edit, 
     dameSchwarzPic = QImage();
   }
   if (!damenGeladen) {
-    meldung::info("Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden");
+    meldung::info(uebersetzen("TGraphikDameSpringer",
+                              "Es sind nicht beide Dateien \"dameWeiss.bmp\" und \"dameSchwarz.bmp\" vorhanden"));
   }
 }
 
@@ -50,8 +52,11 @@ void TGraphikDameSpringer::dameZeichnen(int32_t c, int32_t r) {
   if (damenGeladen) {
     dg.bildStrecken(zelle, hell(c, r) ? dameSchwarzPic : dameWeissPic);
   } else {
-    // Black on a white box, so that the letter reads on a dark cell too.
-    dg.text(zelle.left(), zelle.top(), QStringLiteral("D"), schrift, dunkelFarbe, hellFarbe);
+    // Black on a white box, so that the letter reads on a dark cell too. The letter is the
+    // queen's initial in the language shown.
+    //: The queen's initial, drawn on the board when the queen pictures are missing
+    dg.text(zelle.left(), zelle.top(), QString::fromStdString(uebersetzen("TGraphikDameSpringer", "D")), schrift, dunkelFarbe,
+            hellFarbe);
   }
 }
 
@@ -100,7 +105,7 @@ void TGraphikDameSpringer::loesungenZeigen(TListe& l, const TSpringerAll* spring
   for (l.reset(); !l.endpos() && !abbruch; l.advance()) {
     ++i;
     loesungZeichnen(*static_cast<TListe*>(l.getElem()), springer);
-    ed("Lösung " + std::to_string(i) + " von " + std::to_string(anzahl));
+    ed(text::arg(uebersetzen("TGraphikDameSpringer", "Lösung %1 von %2"), {text::zahl(i), text::zahl(anzahl)}));
     lauf.aufWeiterWarten(abbruch);
     ed(std::string());
     brettLoeschen();

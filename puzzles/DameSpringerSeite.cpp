@@ -19,7 +19,7 @@ int gitterPixel(int n) { return (zellGroesse + 1) * n + 3; }
 }  // namespace
 
 TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetDameSpringer", QStringLiteral("Damen/Springer"), QStringLiteral("Dame/Springer")) {
+    : TSeite(h, "TabSheetDameSpringer", tr("Damen/Springer"), tr("Dame/Springer")) {
   QWidget* seite = blatt();
 
   DrawGridDS = new TLeinwandWidget(gitterPixel(brettGroesse), gitterPixel(brettGroesse), seite);
@@ -36,30 +36,28 @@ TDameSpringerSeite::TDameSpringerSeite(TSeitenHost& h)
   PanelDS->setObjectName(QStringLiteral("PanelDS"));
   PanelDS->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanelDS->setGeometry(24, 16, 185, 57);
-  RadioButtonDame = seitenbau::radioButton(PanelDS, "RadioButtonDame", QStringLiteral("Damen-Problem"), 12, 10, 160);
+  RadioButtonDame = seitenbau::radioButton(PanelDS, "RadioButtonDame", tr("Damen-Problem"), 12, 10, 160);
   RadioButtonSpringer =
-      seitenbau::radioButton(PanelDS, "RadioButtonSpringer", QStringLiteral("Springer-Reise"), 12, 31, 160);
+      seitenbau::radioButton(PanelDS, "RadioButtonSpringer", tr("Springer-Reise"), 12, 31, 160);
   RadioButtonDame->setChecked(true);
-  LabelDS = seitenbau::label(seite, "LabelDS", QStringLiteral("Startfeld bei der Springer-Reise: oben links"), 24, 84);
+  LabelDS = seitenbau::label(seite, "LabelDS", tr("Startfeld bei der Springer-Reise: oben links"), 24, 84);
   EditDameBrettGroesse = seitenbau::edit(seite, "EditDameBrettGroesse", 24, 112, 33);
   EditDameBrettGroesse->setReadOnly(true);
   UpDownDSBrettGroesse = new TUpDown(3, 8, brettGroesse, seite, EditDameBrettGroesse);
   UpDownDSBrettGroesse->setObjectName(QStringLiteral("UpDownDSBrettGroesse"));
   UpDownDSBrettGroesse->setGeometry(57, 112, 16, 21);
 
-  BitBtnDSOne = seitenbau::bitBtn(seite, "BitBtnDSOne", QStringLiteral("Eine Lösung"), 24, 188);
-  BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", QStringLiteral("Alle Lösungen"), 24, 220);
-  BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", QStringLiteral("Demonstration"), 24, 252);
-  BitBtnDSDemo->setToolTip(QStringLiteral("Demonstration einer Lösung"));
-  CheckBoxWarnsdorff = seitenbau::checkBox(seite, "CheckBoxWarnsdorff", QStringLiteral("Warnsdorff-Regel"), 24, 292, 160);
-  CheckBoxWarnsdorff->setToolTip(QStringLiteral("Zuerst das Feld, von dem aus die wenigsten Sprünge weiterführen"));
+  BitBtnDSOne = seitenbau::bitBtn(seite, "BitBtnDSOne", tr("Eine Lösung"), 24, 188);
+  BitBtnDSAll = seitenbau::bitBtn(seite, "BitBtnDSAll", tr("Alle Lösungen"), 24, 220);
+  BitBtnDSDemo = seitenbau::bitBtn(seite, "BitBtnDSDemo", tr("Demonstration"), 24, 252);
+  BitBtnDSDemo->setToolTip(tr("Demonstration einer Lösung"));
+  CheckBoxWarnsdorff = seitenbau::checkBox(seite, "CheckBoxWarnsdorff", tr("Warnsdorff-Regel"), 24, 292, 160);
+  CheckBoxWarnsdorff->setToolTip(tr("Zuerst das Feld, von dem aus die wenigsten Sprünge weiterführen"));
   seitenbau::gemerkt(CheckBoxWarnsdorff, QStringLiteral("DameSpringer/warnsdorff"));
   MemoDS = seitenbau::memo(seite, "MemoDS", 640, 16, 265, 121,
-                           {QStringLiteral("n Damen sollen auf einem n*n-"),
-                            QStringLiteral("Schachbrett so positioniert werden, "),
-                            QStringLiteral("dass sie sich gegenseitig nicht "), QStringLiteral("bedrohen."),
-                            QStringLiteral("Ein Springer soll alle Felder auf einem "), QStringLiteral("Schachbrett "),
-                            QStringLiteral("genau einmal besuchen.")});
+                           {tr("n Damen sollen auf einem n*n-Schachbrett so positioniert werden, dass sie sich "
+                               "gegenseitig nicht bedrohen."),
+                            tr("Ein Springer soll alle Felder auf einem Schachbrett genau einmal besuchen.")});
 
   for (int i = 0; i < 8; ++i) {
     const QByteArray nummer = QByteArray::number(i + 1);
@@ -163,14 +161,14 @@ void TDameSpringerSeite::BitBtnDSDemoClick() {
 
 void TDameSpringerSeite::BitBtnDSAllClick() { dameSpringerAlleLoesungenSuchen(); }
 
-void TDameSpringerSeite::warteText(const char* text) {
-  EditDS->setText(QString::fromUtf8(text));
+void TDameSpringerSeite::warteText(const QString& text) {
+  EditDS->setText(text);
   host.ereignisseSofortVerarbeiten();
 }
 
 void TDameSpringerSeite::keineLoesungMelden(bool dame) {
-  host.dialoge().information(dame ? QStringLiteral("Es gibt keine Lösung des Damenproblems")
-                                  : QStringLiteral("Es gibt keine Lösung des Springerproblems"));
+  host.dialoge().information(dame ? tr("Es gibt keine Lösung des Damenproblems")
+                                  : tr("Es gibt keine Lösung des Springerproblems"));
 }
 
 TBackAll& TDameSpringerSeite::loeserErneuern(bool dame) {
@@ -196,7 +194,7 @@ void TDameSpringerSeite::dameSpringerEineLoesungSuchen(bool demo) {
   const auto lauf = host.laufBeginnen(
       *this, {.demonstration = demo, .knoepfe = !dame && brettGroesse == 8 ? TButtonSorte::abbrechen : TButtonSorte::keinButton});
   // With Warnsdorff's rule the tour is there at once.
-  if (!dame && brettGroesse == 8 && !CheckBoxWarnsdorff->isChecked()) warteText("Bitte warten - es dauert lange");
+  if (!dame && brettGroesse == 8 && !CheckBoxWarnsdorff->isChecked()) warteText(tr("Bitte warten - es dauert lange"));
   TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
   loeser.sucheEineLoesung(erfolgreich);
@@ -215,13 +213,13 @@ void TDameSpringerSeite::dameSpringerEineLoesungSuchen(bool demo) {
 void TDameSpringerSeite::dameSpringerAlleLoesungenSuchen() {
   const bool dame = dameGewaehlt();
   if (!dame && brettGroesse > 5) {
-    host.dialoge().information(QStringLiteral("Brettgroesse auf 5*5 verringern"));
+    host.dialoge().information(tr("Brettgroesse auf 5*5 verringern"));
     return;
   }
   EditDS->clear();
   graphikDameSpringer->brettLoeschen();
   auto lauf = host.laufBeginnen(*this, {.knoepfe = TButtonSorte::abbrechen});
-  if (!dame) warteText("Bitte warten - es dauert");
+  if (!dame) warteText(tr("Bitte warten - es dauert"));
   TBackAll& loeser = loeserErneuern(dame);
   bool erfolgreich = false;
   loeser.sucheAlleLoesungen(erfolgreich);

@@ -45,7 +45,7 @@ class TDameSpringerSeite : public TSeite {
   TBackAll& loeserErneuern(bool dame);
   void keineLoesungMelden(bool dame);
   // The knight's searches take long: say so and paint it before they start.
-  void warteText(const char* text);
+  void warteText(const QString& text);
   // The knight's board names its columns and rows on its edges, as the knight's moves are named
   // ("Springer nach C3"); the queens count their rows from the top and get none.
   void randBeschriften();

@@ -2,6 +2,7 @@
 
 #include "grafik/Bilddatei.h"
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 
 TLabyfeld leeresLabyrinth() {
   TLabyfeld f;
@@ -11,7 +12,7 @@ TLabyfeld leeresLabyrinth() {
 
 std::optional<std::string> labyVerweigerung(bool mannVorhanden, bool frauVorhanden) {
   if (mannVorhanden && frauVorhanden) return std::nullopt;
-  return mannVorhanden ? "Es fehlt die Frau" : "Es fehlt der Mann";
+  return mannVorhanden ? uebersetzen("laby", "Es fehlt die Frau") : uebersetzen("laby", "Es fehlt der Mann");
 }
 
 std::string labyRichtungen(TListe& l) {
@@ -33,10 +34,12 @@ TLabyBacktrack::TLabyBacktrack(const TLabyfeld& f) : TBacktrack(true), feld(f) {
 }
 
 TZugWorte TLabyBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
-  static constexpr const char* richtungen[4] = {"nach links", "nach oben", "nach rechts", "nach unten"};
+  static constexpr const char* richtungen[4] = {
+      TEXT_MERKEN("TLabyBacktrack", "nach links"), TEXT_MERKEN("TLabyBacktrack", "nach oben"),
+      TEXT_MERKEN("TLabyBacktrack", "nach rechts"), TEXT_MERKEN("TLabyBacktrack", "nach unten")};
   static constexpr const char* pfeile[4] = {"←", "↑", "→", "↓"};
   if (zaehler < 0 || zaehler > 3) return TBackOne::wegWorte(zaehler, versuchNr);
-  return {richtungen[zaehler], pfeile[zaehler], {}, {}};
+  return {uebersetzen("TLabyBacktrack", richtungen[zaehler]), pfeile[zaehler], {}, {}};
 }
 
 TZugWorte TLabyBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -45,20 +48,22 @@ TZugWorte TLabyBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const TLabyKoordinaten d = labyRichtung(zaehler);
   const int32_t x = aktPos().x + d.x;
   const int32_t y = aktPos().y + d.y;
-  const auto abgelehnt = [&w](const char* grund, const char* kurz) {
+  const auto abgelehnt = [&w](const std::string& grund, const std::string& kurz) {
     w.grund = grund;
     w.grundKurz = kurz;
     return w;
   };
-  if (!imLabyrinth(x, y)) return abgelehnt("Rand des Labyrinths", "Rand");
+  if (!imLabyrinth(x, y))
+    return abgelehnt(uebersetzen("TLabyBacktrack", "Rand des Labyrinths"), uebersetzen("TLabyBacktrack", "Rand"));
   switch (feld[labyIndex(x, y)]) {
     case TLabyzustand::frau:
     case TLabyzustand::gang: return w;
     case TLabyzustand::mann:
-    case TLabyzustand::besucht: return abgelehnt("schon auf dem Weg", "auf dem Weg");
+    case TLabyzustand::besucht:
+      return abgelehnt(uebersetzen("TLabyBacktrack", "schon auf dem Weg"), uebersetzen("TLabyBacktrack", "auf dem Weg"));
     case TLabyzustand::wand: break;
   }
-  return abgelehnt("Wand", "Wand");
+  return abgelehnt(uebersetzen("TLabyBacktrack", "Wand"), uebersetzen("TLabyBacktrack", "Wand"));
 }
 
 void TLabyBacktrack::labyZelleZeichnen(int32_t, int32_t, TLabyzustand) {}
@@ -82,7 +87,7 @@ TGraphikLabyBacktrack::TGraphikLabyBacktrack(TLabyEntwurf& e, TLeinwand& leinwan
   } else {
     mannPic = QImage();
     frauPic = QImage();
-    meldung::info("Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden");
+    meldung::info(uebersetzen("TGraphikLabyBacktrack", "Es sind nicht beide Dateien \"mann.bmp\" und \"frau.bmp\" vorhanden"));
   }
 }
 
@@ -112,7 +117,16 @@ void TGraphikLabyBacktrack::labyZelleZeichnen(int32_t c, int32_t r, TLabyzustand
       } else {
         // The cell may still show a picture from before the first run: the letter replaces it.
         dg.rechteckFuellen(zelle, Qt::white);
-        dg.text(zelle.x(), zelle.y(), mann ? QStringLiteral("M") : QStringLiteral("F"), font, Qt::black, Qt::white);
+        // The person's initial in the language shown.
+        const char* buchstabe = nullptr;
+        if (mann) {
+          //: The man's initial, drawn in the maze when the person pictures are missing
+          buchstabe = uebersetzen("TGraphikLabyBacktrack", "M").c_str();
+        } else {
+          //: The woman's initial, drawn in the maze when the person pictures are missing
+          buchstabe = uebersetzen("TGraphikLabyBacktrack", "F").c_str();
+        }
+        dg.text(zelle.x(), zelle.y(), QString::fromUtf8(buchstabe), font, Qt::black, Qt::white);
       }
       break;
     }
@@ -162,7 +176,7 @@ void TGraphikLabyBacktrack::zeigeBesteLabyLoesung() {
 void TGraphikLabyBacktrack::zeigeAlleLabyLoesungen() { labyLoesungenZeigen(*loesungen, abbruch); }
 
 void TGraphikLabyBacktrack::wegErreicht(int32_t laenge) {
-  textZeigen("Länge des (bisher) kürzesten Weges: " + std::to_string(laenge));
+  textZeigen(text::arg(uebersetzen("TGraphikLabyBacktrack", "Länge des (bisher) kürzesten Weges: %1"), {text::zahl(laenge)}));
 }
 
 void TGraphikLabyBacktrack::textZeigen(const std::string& text) {
@@ -189,7 +203,7 @@ void TGraphikLabyBacktrack::labyLoesungenZeigen(TListe& liste, const bool& stop)
   for (liste.reset(); liste.getElem() && !stop; liste.advance()) {
     ++i;
     labyWegZeichnen(*static_cast<TListe*>(liste.getElem()));
-    textZeigen("Lösung " + std::to_string(i) + " von " + anzahl);
+    textZeigen(text::arg(uebersetzen("TGraphikLabyBacktrack", "Lösung %1 von %2"), {text::zahl(i), anzahl}));
     laufSteuerung().aufWeiterWarten(stop);
     textZeigen(std::string());
     zeichneLabyrinth();

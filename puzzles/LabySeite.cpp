@@ -15,8 +15,6 @@
 #include "puzzles/LabyDatei.h"
 
 namespace {
-const QString wandHinweis = QStringLiteral("Durch Anklicken Wand markieren oder markierte Wand entfernen");
-const QString keineLoesung = QStringLiteral("Es gibt keine Lösung des Labyrinthproblems");
 
 // The tool button pictures no theme has: a brick wall and the two letters.
 QIcon wandSymbol() {
@@ -45,7 +43,7 @@ QIcon personSymbol(const QString& buchstabe, const QColor& farbe) {
 }  // namespace
 
 TLabySeite::TLabySeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetLabyrinth", QStringLiteral("Labyrinth"), QStringLiteral("Labyrinth")) {
+    : TSeite(h, "TabSheetLabyrinth", tr("Labyrinth"), tr("Labyrinth")) {
   QWidget* seite = blatt();
 
   auto werkzeug = [&](const char* name, const QString& hinweis, const QIcon& bild, int x) {
@@ -54,16 +52,18 @@ TLabySeite::TLabySeite(TSeitenHost& h)
     b->setIconSize(QSize(24, 24));
     return b;
   };
-  SpeedBtnLabyNeu = werkzeug("SpeedBtnLabyNeu", QStringLiteral("Neues Labyrinth"), symbole::dateiNeu(), 24);
-  SpeedButtonLabyLaden = werkzeug("SpeedButtonLabyLaden", QStringLiteral("Labyrinth Laden"), symbole::dateiOeffnen(), 54);
+  SpeedBtnLabyNeu = werkzeug("SpeedBtnLabyNeu", tr("Neues Labyrinth"), symbole::dateiNeu(), 24);
+  SpeedButtonLabyLaden = werkzeug("SpeedButtonLabyLaden", tr("Labyrinth Laden"), symbole::dateiOeffnen(), 54);
   SpeedButtonSpeichernLaby =
-      werkzeug("SpeedButtonSpeichernLaby", QStringLiteral("Labyrinth Speichern Unter"), symbole::dateiSpeichern(), 84);
+      werkzeug("SpeedButtonSpeichernLaby", tr("Labyrinth Speichern Unter"), symbole::dateiSpeichern(), 84);
   SpeedButtonLabyWand =
-      werkzeug("SpeedButtonLabyWand", QStringLiteral("Wand setzen oder entfernen"), wandSymbol(), 132);
-  SpeedButtonLabyMann = werkzeug("SpeedButtonLabyMann", QStringLiteral("Mann setzen oder entfernen"),
-                                 personSymbol(QStringLiteral("M"), QColor(0x20, 0x50, 0xB0)), 162);
-  SpeedButtonLabyFrau = werkzeug("SpeedButtonLabyFrau", QStringLiteral("Frau setzen oder entfernen"),
-                                 personSymbol(QStringLiteral("F"), QColor(0xC0, 0x30, 0x80)), 192);
+      werkzeug("SpeedButtonLabyWand", tr("Wand setzen oder entfernen"), wandSymbol(), 132);
+  SpeedButtonLabyMann = werkzeug("SpeedButtonLabyMann", tr("Mann setzen oder entfernen"),
+                                 //: The man's initial on the tool button and in the hints ("Mann (M)")
+                                 personSymbol(tr("M"), QColor(0x20, 0x50, 0xB0)), 162);
+  SpeedButtonLabyFrau = werkzeug("SpeedButtonLabyFrau", tr("Frau setzen oder entfernen"),
+                                 //: The woman's initial on the tool button and in the hints ("Frau (F)")
+                                 personSymbol(tr("F"), QColor(0xC0, 0x30, 0x80)), 192);
   // The three editing modes show which one is on.
   for (TSpeedButton* b : {SpeedButtonLabyWand, SpeedButtonLabyMann, SpeedButtonLabyFrau}) {
     b->setCheckable(true);
@@ -76,17 +76,16 @@ TLabySeite::TLabySeite(TSeitenHost& h)
 
   EditLaby = seitenbau::edit(seite, "EditLaby", 368, 52, 289);
   EditLaby->setReadOnly(true);
-  BitBtnLabyOne = seitenbau::bitBtn(seite, "BitBtnLabyOne", QStringLiteral("Eine Lösung"), 368, 92, 140);
-  BitBtnLabyDemoOne = seitenbau::bitBtn(seite, "BitBtnLabyDemoOne", QStringLiteral("Demonstration"), 517, 92, 140);
-  BitBtnLabyDemoOne->setToolTip(QStringLiteral("Demonstration einer Lösung"));
-  BitBtnLabyBest = seitenbau::bitBtn(seite, "BitBtnLabyBest", QStringLiteral("Beste Lösung"), 368, 124, 140);
-  BitBtnLabyDemoBest = seitenbau::bitBtn(seite, "BitBtnLabyDemoBest", QStringLiteral("Demonstration"), 517, 124, 140);
-  BitBtnLabyDemoBest->setToolTip(QStringLiteral("Demonstration der besten Lösung"));
-  BitBtnLabyAlle = seitenbau::bitBtn(seite, "BitBtnLabyAlle", QStringLiteral("Alle Lösungen"), 368, 156, 140);
+  BitBtnLabyOne = seitenbau::bitBtn(seite, "BitBtnLabyOne", tr("Eine Lösung"), 368, 92, 140);
+  BitBtnLabyDemoOne = seitenbau::bitBtn(seite, "BitBtnLabyDemoOne", tr("Demonstration"), 517, 92, 140);
+  BitBtnLabyDemoOne->setToolTip(tr("Demonstration einer Lösung"));
+  BitBtnLabyBest = seitenbau::bitBtn(seite, "BitBtnLabyBest", tr("Beste Lösung"), 368, 124, 140);
+  BitBtnLabyDemoBest = seitenbau::bitBtn(seite, "BitBtnLabyDemoBest", tr("Demonstration"), 517, 124, 140);
+  BitBtnLabyDemoBest->setToolTip(tr("Demonstration der besten Lösung"));
+  BitBtnLabyAlle = seitenbau::bitBtn(seite, "BitBtnLabyAlle", tr("Alle Lösungen"), 368, 156, 140);
   MemoLaby = seitenbau::memo(seite, "MemoLaby", 368, 200, 289, 64,
-                             {QStringLiteral("Bester Weg: Ein Weg wird nicht "),
-                              QStringLiteral("weiter verfolgt, wenn er länger ist als "),
-                              QStringLiteral("der bisher kürzeste Weg.")});
+                             {tr("Bester Weg: Ein Weg wird nicht weiter verfolgt, wenn er länger ist als der bisher "
+                                 "kürzeste Weg.")});
 
   connect(SpeedBtnLabyNeu, &QToolButton::clicked, this, &TLabySeite::SpeedBtnLabyNeuClick);
   connect(SpeedButtonLabyLaden, &QToolButton::clicked, this, &TLabySeite::SpeedButtonLabyLadenClick);
@@ -143,12 +142,16 @@ void TLabySeite::modusSetzen(TLabyzustand zustand) {
 
 void TLabySeite::meldung(const QString& text) { host.meldung(text); }
 
+QString TLabySeite::wandHinweis() { return tr("Durch Anklicken Wand markieren oder markierte Wand entfernen"); }
+
+QString TLabySeite::keineLoesung() { return tr("Es gibt keine Lösung des Labyrinthproblems"); }
+
 void TLabySeite::TabSheetLabyrinthShow() {
   // During this page's own run the grid shows the run's steps, the way being replayed or the
   // solution being stepped through: it keeps its picture.
   if (!host.laufAuf(*this)) graphikLaby->zeichneLabyrinth();
   host.meldungAnzeigen();
-  if (!host.laufAktiv()) meldung(wandHinweis);
+  if (!host.laufAktiv()) meldung(wandHinweis());
 }
 
 bool TLabySeite::labyrinthGeaendert() const {
@@ -171,25 +174,25 @@ void TLabySeite::SpeedBtnLabyNeuClick() {
   for (int c = 0; c < labySeite; ++c)
     for (int r = 0; r < labySeite; ++r) DrawGridLaby->leinwand().zelleFuellen(c, r, Qt::white);
   modusSetzen(TLabyzustand::wand);
-  meldung(wandHinweis);
-  bearbeitung.festhalten(QStringLiteral("Neues Labyrinth"));
+  meldung(wandHinweis());
+  bearbeitung.festhalten(tr("Neues Labyrinth"));
 }
 
 void TLabySeite::SpeedButtonLabyWandClick() {
   modusSetzen(TLabyzustand::wand);
-  meldung(wandHinweis);
+  meldung(wandHinweis());
 }
 
 void TLabySeite::SpeedButtonLabyMannClick() {
   modusSetzen(TLabyzustand::mann);
-  meldung(entwurf.mannVorhanden ? QStringLiteral("Durch Anklicken Mann entfernen")
-                                : QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann setzen"));
+  meldung(entwurf.mannVorhanden ? tr("Durch Anklicken Mann entfernen")
+                                : tr("Durch Anklicken eines nicht markierten Feldes Mann setzen"));
 }
 
 void TLabySeite::SpeedButtonLabyFrauClick() {
   modusSetzen(TLabyzustand::frau);
-  meldung(entwurf.frauVorhanden ? QStringLiteral("Durch Anklicken Frau entfernen")
-                                : QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau setzen"));
+  meldung(entwurf.frauVorhanden ? tr("Durch Anklicken Frau entfernen")
+                                : tr("Durch Anklicken eines nicht markierten Feldes Frau setzen"));
 }
 
 void TLabySeite::DrawGridLabySelectCell(int c, int r) {
@@ -227,19 +230,24 @@ void TLabySeite::DrawGridLabySelectCell(int c, int r) {
       }
       break;
     case TLabyzustand::mann:
-      person(entwurf.mannVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"),
-             QStringLiteral("Durch Anklicken Mann (M) entfernen"));
+      person(entwurf.mannVorhanden, tr("Durch Anklicken eines nicht markierten Feldes Mann (M) setzen"),
+             tr("Durch Anklicken Mann (M) entfernen"));
       break;
     case TLabyzustand::frau:
-      person(entwurf.frauVorhanden, QStringLiteral("Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"),
-             QStringLiteral("Durch Anklicken Frau (F) entfernen"));
+      person(entwurf.frauVorhanden, tr("Durch Anklicken eines nicht markierten Feldes Frau (F) setzen"),
+             tr("Durch Anklicken Frau (F) entfernen"));
       break;
     default: break;
   }
-  const QString was = labyZustand == TLabyzustand::mann   ? QStringLiteral("Mann")
-                      : labyZustand == TLabyzustand::frau ? QStringLiteral("Frau")
-                                                          : QStringLiteral("Wand");
-  bearbeitung.festhalten(was + (zelle == TLabyzustand::gang ? QStringLiteral(" entfernen") : QStringLiteral(" setzen")));
+  // The undo action by what the click did, one whole name each.
+  const bool entfernt = zelle == TLabyzustand::gang;
+  QString aktion;
+  switch (labyZustand) {
+    case TLabyzustand::mann: aktion = entfernt ? tr("Mann entfernen") : tr("Mann setzen"); break;
+    case TLabyzustand::frau: aktion = entfernt ? tr("Frau entfernen") : tr("Frau setzen"); break;
+    default: aktion = entfernt ? tr("Wand entfernen") : tr("Wand setzen"); break;
+  }
+  bearbeitung.festhalten(aktion);
 }
 
 void TLabySeite::SpeedButtonLabyLadenClick() {
@@ -256,7 +264,7 @@ void TLabySeite::labyrinthLaden(const QString& name) {
   graphikLaby->zeichneLabyrinth();
   bearbeitung.neuBeginnen();
   modusSetzen(TLabyzustand::wand);
-  meldung(wandHinweis);
+  meldung(wandHinweis());
 }
 
 void TLabySeite::SpeedButtonSpeichernLabyClick() { labyrinthSpeichern(); }
@@ -315,7 +323,7 @@ void TLabySeite::labyWegSuchen(bool beste, bool demo) {
     }
     if (!graphikLaby->abbruch) {
       if (!erfolgreich) {
-        host.dialoge().information(keineLoesung);
+        host.dialoge().information(keineLoesung());
       } else if (beste) {
         graphikLaby->zeigeBesteLabyLoesung();
       } else {
@@ -344,7 +352,7 @@ void TLabySeite::labyAlleLoesungenSuchen() {
     } else if (erfolgreich) {
       graphikLaby->zeigeAlleLabyLoesungen();
     } else {
-      host.dialoge().information(keineLoesung);
+      host.dialoge().information(keineLoesung());
     }
     // The stored ways (up to 65535 of them) are of no use once they were shown.
     graphikLaby->loesungen->clear();

@@ -74,6 +74,9 @@ class TLabySeite : public TSeite {
   // to be kept.
   bool labyrinthAufgeben();
   void meldung(const QString& text);
+  // Texts said in several places, in the language shown.
+  static QString wandHinweis();
+  static QString keineLoesung();
 
   TSpeedButton* SpeedBtnLabyNeu;
   TSpeedButton* SpeedButtonLabyLaden;

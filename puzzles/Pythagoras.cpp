@@ -1,6 +1,9 @@
 #include "puzzles/Pythagoras.h"
 
+#include <string_view>
 #include <utility>
+
+#include "lib/uebersetzung.h"
 
 const std::array<const char*, anzahlRegeln> pythRegelText = {
     "a^2+b^2=c^2", "h^2=p*q", "a^2=c*p", "b^2=c*q", "a^2=h^2+p^2", "b^2=h^2+q^2", "c=p+q"};
@@ -31,8 +34,8 @@ Tset pythMenge(const std::string& buchstaben) {
 }
 
 std::optional<std::string> pythVerweigerung(const Tset& geg, char16_t ges) {
-  if (geg.count() != 2) return "Es müssen genau zwei Stücke gegeben sein";
-  if (geg.test(ges)) return "Ein gegebenes Stück muss nicht gesucht werden";
+  if (geg.count() != 2) return uebersetzen("pythagoras", "Es müssen genau zwei Stücke gegeben sein");
+  if (geg.test(ges)) return uebersetzen("pythagoras", "Ein gegebenes Stück muss nicht gesucht werden");
   return std::nullopt;
 }
 
@@ -71,7 +74,8 @@ TZugWorte TPythBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
     const int32_t z = zugWeg.wert(i).zaehler;
     if (z >= 0 && z < anzahlRegeln) vorher |= Regelfeld[static_cast<std::size_t>(z)];
   }
-  if (const auto [bekannt, neu] = teilen(zaehler, vorher); bekannt.size() == 2) w.zug += " liefert " + neu;
+  if (const auto [bekannt, neu] = teilen(zaehler, vorher); bekannt.size() == 2)
+    w.zug = text::arg(uebersetzen("TPythBacktrack", "%1 liefert %2"), {regelWorte[r], neu});
   return w;
 }
 
@@ -81,18 +85,19 @@ TZugWorte TPythBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   TZugWorte w{regelWorte[r], regelKurz[r], {}, {}};
   const auto [bekannt, unbekannt] = teilen(zaehler, bekannteStuecke);
   switch (bekannt.size()) {
-    case 2: w.zug += " liefert " + unbekannt; break;
+    case 2: w.zug = text::arg(uebersetzen("TPythBacktrack", "%1 liefert %2"), {regelWorte[r], unbekannt}); break;
     case 3:
-      w.grund = std::string(1, bekannt[0]) + ", " + bekannt[1] + " und " + bekannt[2] + " schon bekannt";
-      w.grundKurz = "liefert nichts";
+      w.grund = text::arg(uebersetzen("TPythBacktrack", "%1, %2 und %3 schon bekannt"),
+                          {bekannt.substr(0, 1), bekannt.substr(1, 1), bekannt.substr(2, 1)});
+      w.grundKurz = uebersetzen("TPythBacktrack", "liefert nichts");
       break;
     case 1:
-      w.grund = "nur " + bekannt + " bekannt";
-      w.grundKurz = "zu wenig bekannt";
+      w.grund = text::arg(uebersetzen("TPythBacktrack", "nur %1 bekannt"), {bekannt});
+      w.grundKurz = uebersetzen("TPythBacktrack", "zu wenig bekannt");
       break;
     default:
-      w.grund = "kein Stück bekannt";
-      w.grundKurz = "nichts bekannt";
+      w.grund = uebersetzen("TPythBacktrack", "kein Stück bekannt");
+      w.grundKurz = uebersetzen("TPythBacktrack", "nichts bekannt");
       break;
   }
   return w;
@@ -105,7 +110,12 @@ bool TPythBacktrack::allesVersucht(int32_t zaehler) { return zaehler == anzahlRe
 int32_t TPythBacktrack::bewerteLoesung(TListe& l) { return l.count(); }
 
 std::vector<std::string> TPythBacktrack::pythListenAusgabe(TListe& l) const {
-  std::vector<std::string> zeilen = {"Die Sätze sind in folgender", "Reihenfolge anzuwenden:"};
+  // The heading is one sentence over two lines: translated whole, then split where it breaks.
+  std::vector<std::string> zeilen;
+  std::string_view kopf = uebersetzen("TPythBacktrack", "Die Sätze sind in folgender\nReihenfolge anzuwenden:");
+  for (std::size_t ende; (ende = kopf.find('\n')) != std::string_view::npos; kopf.remove_prefix(ende + 1))
+    zeilen.emplace_back(kopf.substr(0, ende));
+  zeilen.emplace_back(kopf);
   for (l.reset(); !l.endpos(); l.advance()) {
     const TZiehen z = static_cast<TZug*>(l.getElem())->ziehen;
     zeilen.push_back(std::to_string(z.versuchNr + 1) + ": " + pythRegelText[z.zaehler]);

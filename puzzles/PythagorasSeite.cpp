@@ -9,24 +9,21 @@
 #include "app/Dialoge.h"
 #include "app/Steuerelemente.h"
 
-namespace {
-QStringList erklaerung() {
-  QStringList z = {QStringLiteral("Ein gesuchtes Stück wird durch "), QStringLiteral("sukzessives Lösen"),
-                   QStringLiteral("von Gleichungen mit einer "), QStringLiteral("Unbekannten bestimmt.")};
+QStringList TPythagorasSeite::erklaerung() {
+  QStringList z = {tr("Ein gesuchtes Stück wird durch sukzessives Lösen von Gleichungen mit einer Unbekannten bestimmt.")};
   for (int32_t i = 0; i < anzahlRegeln; ++i)
     z << QString::fromLatin1(pythRegelText[i]) + (i + 1 < anzahlRegeln ? QStringLiteral(";") : QString());
   return z;
 }
-}  // namespace
 
 TPythagorasSeite::TPythagorasSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetPythagoras", QStringLiteral("Pythagoras"), QStringLiteral("Pythagoras")) {
+    : TSeite(h, "TabSheetPythagoras", tr("Pythagoras"), tr("Pythagoras")) {
   QWidget* seite = blatt();
 
-  GroupBoxPyth = new QGroupBox(QStringLiteral("Zwei gegebene Stücke markieren"), seite);
+  GroupBoxPyth = new QGroupBox(tr("Zwei gegebene Stücke markieren"), seite);
   GroupBoxPyth->setObjectName(QStringLiteral("GroupBoxPyth"));
   GroupBoxPyth->setGeometry(24, 16, 209, 177);
-  RadioGroupPyth = new QGroupBox(QStringLiteral("Ein gesuchtes Stück markieren"), seite);
+  RadioGroupPyth = new QGroupBox(tr("Ein gesuchtes Stück markieren"), seite);
   RadioGroupPyth->setObjectName(QStringLiteral("RadioGroupPyth"));
   RadioGroupPyth->setGeometry(256, 16, 209, 177);
 
@@ -36,9 +33,8 @@ TPythagorasSeite::TPythagorasSeite(TSeitenHost& h)
   const auto knopf = [this](const char* name, const QString& caption, int i) {
     return seitenbau::radioButton(RadioGroupPyth, name, caption, 16, 24 + 24 * i);
   };
-  const QString kathA = QStringLiteral("Kathete a"), kathB = QStringLiteral("Kathete b"),
-                hypC = QStringLiteral("Hypotenuse c"), hoeheH = QStringLiteral("Höhe h"),
-                abschnP = QStringLiteral("Hypotenusenabschnitt p"), abschnQ = QStringLiteral("Hypotenusenabschnitt q");
+  const QString kathA = tr("Kathete a"), kathB = tr("Kathete b"), hypC = tr("Hypotenuse c"), hoeheH = tr("Höhe h"),
+                abschnP = tr("Hypotenusenabschnitt p"), abschnQ = tr("Hypotenusenabschnitt q");
   CheckBoxA = box("CheckBoxA", kathA, 0);
   CheckBoxB = box("CheckBoxB", kathB, 1);
   CheckBoxC = box("CheckBoxC", hypC, 2);
@@ -53,9 +49,9 @@ TPythagorasSeite::TPythagorasSeite(TSeitenHost& h)
   RadioButtonQ = knopf("RadioButtonQ", abschnQ, 5);
   RadioButtonA->setChecked(true);
 
-  BitBtnPythBest = seitenbau::bitBtn(seite, "BitBtnPythBest", QStringLiteral("Beste Lösung"), 24, 208);
+  BitBtnPythBest = seitenbau::bitBtn(seite, "BitBtnPythBest", tr("Beste Lösung"), 24, 208);
   BitBtnPythBest->setDefault(true);
-  BitBtnDemoPythBest = seitenbau::bitBtn(seite, "BitBtnDemoPythBest", QStringLiteral("Demonstration"), 24, 240);
+  BitBtnDemoPythBest = seitenbau::bitBtn(seite, "BitBtnDemoPythBest", tr("Demonstration"), 24, 240);
   MemoPyth = seitenbau::memo(seite, "MemoPyth", 24, 280, 441, 241, {}, true);
   MemoPyth->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoPyth->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -115,7 +111,7 @@ void TPythagorasSeite::pythSuchen(bool demo) {
   } else if (erfolgreich) {
     seitenbau::zeilenSetzen(MemoPyth, pythBacktrack->pythListenAusgabe(*pythBacktrack->besteLoesung));
   } else {
-    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(tr("Es gibt keine Lösung"));
   }
   pythBacktrack.reset();
 }

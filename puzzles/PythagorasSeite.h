@@ -4,6 +4,7 @@
 
 #include "app/Seite.h"
 #include <QObject>
+#include <QStringList>
 #include <array>
 #include <memory>
 
@@ -27,6 +28,8 @@ class TPythagorasSeite : public TSeite {
   void BitBtnDemoPythBestClick();
 
  private:
+  // The task memo: how a piece is found, then the seven relations.
+  static QStringList erklaerung();
   bool pythGegebeneStueckeLesen(Tset& geg);
   char16_t pythGesuchtesStueckLesen() const;
   void pythSuchen(bool demo);

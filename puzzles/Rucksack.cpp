@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lib/uebersetzung.h"
+
 namespace {
 int32_t geschenkVon(const TListe& l) {
   return static_cast<const TZug*>(l.getElem())->ziehen.zaehler;
@@ -54,7 +56,7 @@ void TRucksackAll::zugZurueck(int32_t zaehler, int32_t) {
 }
 
 TZugWorte TRucksackAll::wegWorte(int32_t zaehler, int32_t) const {
-  return {"Geschenk " + std::to_string(zaehler + 1), std::to_string(zaehler + 1), {}, {}};
+  return {text::arg(uebersetzen("TRucksackAll", "Geschenk %1"), {text::zahl(zaehler + 1)}), std::to_string(zaehler + 1), {}, {}};
 }
 
 TZugWorte TRucksackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -62,15 +64,15 @@ TZugWorte TRucksackAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   TZugWorte w = wegWorte(zaehler, versuchNr);
   const TGeschenk& g = geschenke[zaehler];
   if (g.gewaehlt) {
-    w.grund = "schon im Rucksack";
-    w.grundKurz = "schon drin";
+    w.grund = uebersetzen("TRucksackAll", "schon im Rucksack");
+    w.grundKurz = uebersetzen("TRucksackAll", "schon drin");
   } else if (zaehler < letztesGeschenk) {
-    w.grund = "Nummer kleiner als " + std::to_string(letztesGeschenk + 1);
-    w.grundKurz = "kleinere Nr.";
+    w.grund = text::arg(uebersetzen("TRucksackAll", "Nummer kleiner als %1"), {text::zahl(letztesGeschenk + 1)});
+    w.grundKurz = uebersetzen("TRucksackAll", "kleinere Nr.");
   } else if (aktuellesGewicht + g.gewicht > maxGewicht) {
-    w.grund = "zu schwer: " + std::to_string(aktuellesGewicht) + " + " + std::to_string(g.gewicht) + " > " +
-              std::to_string(maxGewicht);
-    w.grundKurz = "zu schwer";
+    w.grund = text::arg(uebersetzen("TRucksackAll", "zu schwer: %1 + %2 > %3"),
+                        {text::zahl(aktuellesGewicht), text::zahl(g.gewicht), text::zahl(maxGewicht)});
+    w.grundKurz = uebersetzen("TRucksackAll", "zu schwer");
   }
   return w;
 }
@@ -100,16 +102,17 @@ TRucksackSumme TRucksackAll::summe(TListe& l) const {
 std::vector<std::string> TRucksackAll::zeigeRucksackLoesung(TListe& l, bool memo2) const {
   std::vector<std::string> zeilen;
   if (memo2) {
-    zeilen.emplace_back("Die bisherige optimale Geschenke-Auswahl sieht so aus:");
+    zeilen.push_back(uebersetzen("TRucksackAll", "Die bisherige optimale Geschenke-Auswahl sieht so aus:"));
   } else if (laufSteuerung().demoAktiv()) {
-    zeilen.emplace_back("Die aktuelle Geschenke-Auswahl sieht so aus:");
+    zeilen.push_back(uebersetzen("TRucksackAll", "Die aktuelle Geschenke-Auswahl sieht so aus:"));
   } else {
-    zeilen.emplace_back("Die optimale Geschenke-Auswahl sieht so aus:");
+    zeilen.push_back(uebersetzen("TRucksackAll", "Die optimale Geschenke-Auswahl sieht so aus:"));
   }
-  for (l.reset(); !l.endpos(); l.advance()) zeilen.push_back("Geschenk: " + std::to_string(geschenkVon(l) + 1));
+  const std::string& geschenk = uebersetzen("TRucksackAll", "Geschenk: %1");
+  for (l.reset(); !l.endpos(); l.advance()) zeilen.push_back(text::arg(geschenk, {text::zahl(geschenkVon(l) + 1)}));
   const TRucksackSumme s = summe(l);
-  zeilen.push_back("Wert: " + std::to_string(s.wert));
-  zeilen.push_back("Gewicht: " + std::to_string(s.gewicht));
+  zeilen.push_back(text::arg(uebersetzen("TRucksackAll", "Wert: %1"), {text::zahl(s.wert)}));
+  zeilen.push_back(text::arg(uebersetzen("TRucksackAll", "Gewicht: %1"), {text::zahl(s.gewicht)}));
   return zeilen;
 }
 
@@ -161,19 +164,19 @@ TRucksackEingabe rucksackDatenLesen(std::string_view hoechstgewicht, const std::
   TRucksackEingabe e;
   const auto m = imBereich(hoechstgewicht, 1, 9999);
   if (!m) {
-    e.fehler = "Für das Höchstgewicht sind nur ganze Zahlen von 1 bis 9999 zugelassen";
+    e.fehler = uebersetzen("rucksack", "Für das Höchstgewicht sind nur ganze Zahlen von 1 bis 9999 zugelassen");
     return e;
   }
   e.maxGewicht = *m;
   for (TAnzahl i = 0; i < anzahlGeschenke; ++i) {
     const auto wert = imBereich(werte[i], 1, 255);
     if (!wert) {
-      e.fehler = "Für den Wert sind nur ganze Zahlen von 1 bis 255 zugelassen";
+      e.fehler = uebersetzen("rucksack", "Für den Wert sind nur ganze Zahlen von 1 bis 255 zugelassen");
       return e;
     }
     const auto gewicht = imBereich(gewichte[i], 1, 255);
     if (!gewicht) {
-      e.fehler = "Für das Gewicht sind nur ganze Zahlen von 1 bis 255 zugelassen";
+      e.fehler = uebersetzen("rucksack", "Für das Gewicht sind nur ganze Zahlen von 1 bis 255 zugelassen");
       return e;
     }
     e.geschenke[i] = {static_cast<uint8_t>(*wert), static_cast<uint8_t>(*gewicht), false};

@@ -19,7 +19,7 @@ constexpr int zeilenHoehe = 24;
 }  // namespace
 
 TRucksackSeite::TRucksackSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetRucksack", QStringLiteral("Rucksack"), QStringLiteral("Rucksack")) {
+    : TSeite(h, "TabSheetRucksack", tr("Rucksack"), tr("Rucksack")) {
   QWidget* seite = blatt();
 
   StringGridRucksack =
@@ -28,12 +28,12 @@ TRucksackSeite::TRucksackSeite(TSeitenHost& h)
   stringGrid::tastenHandlerSetzen(StringGridRucksack,
                                   [this](QObject* q, QKeyEvent* t) { return StringGridRucksackKeyDown(q, t); });
 
-  LabelRucksack = seitenbau::label(seite, "LabelRucksack", QStringLiteral("Höchstgewicht"), 24, 126);
+  LabelRucksack = seitenbau::label(seite, "LabelRucksack", tr("Höchstgewicht"), 24, 126);
   EditRucksack = seitenbau::edit(seite, "EditRucksack", 104, 123, 57);
   EditRucksack->setText(QStringLiteral("80"));
-  BitBtnRucksackBest = seitenbau::bitBtn(seite, "BitBtnRucksackBest", QStringLiteral("Beste Lösung"), 24, 160);
+  BitBtnRucksackBest = seitenbau::bitBtn(seite, "BitBtnRucksackBest", tr("Beste Lösung"), 24, 160);
   BitBtnDemoRucksackBest =
-      seitenbau::bitBtn(seite, "BitBtnDemoRucksackBest", QStringLiteral("Demonstration"), 24, 192);
+      seitenbau::bitBtn(seite, "BitBtnDemoRucksackBest", tr("Demonstration"), 24, 192);
 
   MemoRucksack = seitenbau::memo(seite, "MemoRucksack", 24, 240, 321, 281);
   MemoRucksack2 = seitenbau::memo(seite, "MemoRucksack2", 360, 240, 321, 281, {}, true);
@@ -42,17 +42,16 @@ TRucksackSeite::TRucksackSeite(TSeitenHost& h)
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   }
   MemoRucksack3 = seitenbau::memo(seite, "MemoRucksack3", 536, 24, 265, 97,
-                                  {QStringLiteral("Es soll ein möglichst wertvoller Rucksack "),
-                                   QStringLiteral("gepackt werden, ohne das "),
-                                   QStringLiteral("Höchstgewicht zu überschreiten. Kein "),
-                                   QStringLiteral("Geschenk darf mehr als einmal benutzt "), QStringLiteral("werden.")});
+                                  {tr("Es soll ein möglichst wertvoller Rucksack gepackt werden, ohne das "
+                                      "Höchstgewicht zu überschreiten. Kein Geschenk darf mehr als einmal benutzt "
+                                      "werden.")});
   MemoRucksack3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoRucksack3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   connect(BitBtnRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnRucksackBestClick);
   connect(BitBtnDemoRucksackBest, &QPushButton::clicked, this, &TRucksackSeite::BitBtnDemoRucksackBestClick);
   stringGrid::bearbeitetSetzen(StringGridRucksack, this, [this](const QString& neu) {
-    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Eintrag löschen") : QStringLiteral("Eintrag ändern"));
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? tr("Eintrag löschen") : tr("Eintrag ändern"));
   });
   rucksackInitialisieren();
   bearbeitung.neuBeginnen();
@@ -66,9 +65,9 @@ QWidget* TRucksackSeite::fokusWidget() const { return StringGridRucksack; }
 
 void TRucksackSeite::rucksackInitialisieren() {
   const TGeschenke start = rucksackStarttabelle();
-  StringGridRucksack->setItem(0, 0, stringGrid::festeZelle(QStringLiteral("Nummer"), StringGridRucksack));
-  StringGridRucksack->setItem(1, 0, stringGrid::festeZelle(QStringLiteral("Wert"), StringGridRucksack));
-  StringGridRucksack->setItem(2, 0, stringGrid::festeZelle(QStringLiteral("Gewicht"), StringGridRucksack));
+  StringGridRucksack->setItem(0, 0, stringGrid::festeZelle(tr("Nummer"), StringGridRucksack));
+  StringGridRucksack->setItem(1, 0, stringGrid::festeZelle(tr("Wert"), StringGridRucksack));
+  StringGridRucksack->setItem(2, 0, stringGrid::festeZelle(tr("Gewicht"), StringGridRucksack));
   for (int c = 1; c < spalten; ++c) {
     StringGridRucksack->setItem(0, c, stringGrid::festeZelle(QString::number(c), StringGridRucksack));
     StringGridRucksack->setItem(1, c, new QTableWidgetItem(QString::number(start[c - 1].wert)));
@@ -100,7 +99,7 @@ void TRucksackSeite::rucksackSuchen(bool demo) {
       if (erfolgreich) {
         seitenbau::zeilenSetzen(MemoRucksack, rucksackAll->zeigeRucksackLoesung(*rucksackAll->besteLoesung, false));
       } else {
-        host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+        host.dialoge().information(tr("Es gibt keine Lösung"));
       }
     }
     rucksackAll.reset();

@@ -1,17 +1,27 @@
 #include "puzzles/Schlechte.h"
 
+#include "lib/uebersetzung.h"
+
 namespace {
 struct TLadung {
   uint16_t gute;
   uint16_t schlechte;
-  const char* text;
+  // The crossing as a whole sentence: to the right, to the left.
+  const char* nachRechts;
+  const char* nachLinks;
 };
 
-constexpr TLadung ladungen[5] = {{1, 0, "Ein Guter setzt"},
-                                 {2, 0, "Zwei Gute setzen"},
-                                 {0, 1, "Ein Schlechter setzt"},
-                                 {0, 2, "Zwei Schlechte setzen"},
-                                 {1, 1, "Ein Guter und ein Schlechter setzen"}};
+constexpr TLadung ladungen[5] = {
+    {1, 0, TEXT_MERKEN("TSchlechtGutOne", "Ein Guter setzt vom linken zum rechten Ufer über"),
+     TEXT_MERKEN("TSchlechtGutOne", "Ein Guter setzt vom rechten zum linken Ufer über")},
+    {2, 0, TEXT_MERKEN("TSchlechtGutOne", "Zwei Gute setzen vom linken zum rechten Ufer über"),
+     TEXT_MERKEN("TSchlechtGutOne", "Zwei Gute setzen vom rechten zum linken Ufer über")},
+    {0, 1, TEXT_MERKEN("TSchlechtGutOne", "Ein Schlechter setzt vom linken zum rechten Ufer über"),
+     TEXT_MERKEN("TSchlechtGutOne", "Ein Schlechter setzt vom rechten zum linken Ufer über")},
+    {0, 2, TEXT_MERKEN("TSchlechtGutOne", "Zwei Schlechte setzen vom linken zum rechten Ufer über"),
+     TEXT_MERKEN("TSchlechtGutOne", "Zwei Schlechte setzen vom rechten zum linken Ufer über")},
+    {1, 1, TEXT_MERKEN("TSchlechtGutOne", "Ein Guter und ein Schlechter setzen vom linken zum rechten Ufer über"),
+     TEXT_MERKEN("TSchlechtGutOne", "Ein Guter und ein Schlechter setzen vom rechten zum linken Ufer über")}};
 // The loads in the letters of the bank memo (G good, S bad).
 constexpr const char* ladungKurz[5] = {"G", "GG", "S", "SS", "GS"};
 
@@ -46,15 +56,17 @@ void TSchlechtGutOne::zustandBilden(const TUfer& ufer) {
 }
 
 std::optional<TSchlechtGutOne::THindernis> TSchlechtGutOne::hindernis(int32_t zaehler) const {
+  static constexpr THindernis zuWenige{TEXT_MERKEN("TSchlechtGutOne", "nicht genug am Ufer des Boots"),
+                                       TEXT_MERKEN("TSchlechtGutOne", "zu wenige")};
   const TLadung& l = ladungen[zaehler];
   const int g = bei(UferLinks, TArt::gut);
   const int s = bei(UferLinks, TArt::schlecht);
   const bool bootLinks = bei(UferLinks, TArt::boot) == 1;
   // The load must stand on the bank where the boat is.
   if (bootLinks) {
-    if (g < l.gute || s < l.schlechte) return THindernis{"nicht genug am Ufer des Boots", "zu wenige"};
+    if (g < l.gute || s < l.schlechte) return zuWenige;
   } else if (anzGute - g < l.gute || anzSchlechte - s < l.schlechte) {
-    return THindernis{"nicht genug am Ufer des Boots", "zu wenige"};
+    return zuWenige;
   }
   TUfer neu = UferLinks;
   if (bootLinks) {
@@ -66,8 +78,8 @@ std::optional<TSchlechtGutOne::THindernis> TSchlechtGutOne::hindernis(int32_t za
   const int sl = bei(neu, TArt::schlecht);
   const int gr = anzGute - gl;
   const int sr = anzSchlechte - sl;
-  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return THindernis{"die Schlechten wären in der Überzahl", "Überzahl"};
-  if (aufWeg[schluessel(neu)]) return THindernis{"diesen Zustand gab es schon", "schon da"};
+  if ((gl > 0 && gl < sl) || (gr > 0 && gr < sr)) return THindernis{TEXT_MERKEN("TSchlechtGutOne", "die Schlechten wären in der Überzahl"), TEXT_MERKEN("TSchlechtGutOne", "Überzahl")};
+  if (aufWeg[schluessel(neu)]) return THindernis{TEXT_MERKEN("TSchlechtGutOne", "diesen Zustand gab es schon"), TEXT_MERKEN("TSchlechtGutOne", "schon da")};
   return std::nullopt;
 }
 
@@ -85,8 +97,8 @@ TZugWorte TSchlechtGutOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   if (zaehler < 0 || zaehler > 4) return TBackOne::zugWorte(zaehler, versuchNr);
   TZugWorte w = wegWorte(zaehler, versuchNr);
   if (const auto h = hindernis(zaehler)) {
-    w.grund = h->grund;
-    w.grundKurz = h->kurz;
+    w.grund = uebersetzen("TSchlechtGutOne", h->grund);
+    w.grundKurz = uebersetzen("TSchlechtGutOne", h->kurz);
   }
   return w;
 }
@@ -121,8 +133,8 @@ bool TSchlechtGutOne::zielErreicht(int32_t) { return UferLinks[0] == 0 && UferLi
 bool TSchlechtGutOne::allesVersucht(int32_t zaehler) { return zaehler > 3; }
 
 std::string TSchlechtGutOne::zugAusgeben(const TZiehen& zug) {
-  return std::string(ladungen[zug.zaehler].text) +
-         (zug.versuchNr % 2 == 0 ? " vom linken zum rechten Ufer über" : " vom rechten zum linken Ufer über");
+  const TLadung& l = ladungen[zug.zaehler];
+  return uebersetzen("TSchlechtGutOne", zug.versuchNr % 2 == 0 ? l.nachRechts : l.nachLinks);
 }
 
 std::string TSchlechtGutOne::uferAusgeben(const std::string& schluessel) const {
@@ -147,7 +159,9 @@ std::vector<std::string> TSchlechtGutOne::ueberfahrtenZeilen() {
 }
 
 std::vector<std::string> TSchlechtGutOne::uferZeilen() {
-  std::vector<std::string> z = {"Linkes Ufer\tRechtes Ufer"};
+  //: Heading of the bank memo. The right bank's heading must reach the second tab stop (just inside
+  //: "GGG SS B"): one tab after a left heading wider than that, two after a narrower one.
+  std::vector<std::string> z = {uebersetzen("TSchlechtGutOne", "Linkes Ufer\tRechtes Ufer")};
   TListe& l = *zustandsListe;
   for (l.reset(); !l.endpos(); l.advance()) z.push_back(uferAusgeben(alsU8(static_cast<TString*>(l.getElem())->getValue())));
   return z;

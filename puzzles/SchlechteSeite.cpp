@@ -9,7 +9,7 @@
 #include "app/Steuerelemente.h"
 
 TSchlechteSeite::TSchlechteSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetSchlechtGut", QStringLiteral("Schlechte und Gute"), QStringLiteral("Schlechte und Gute")) {
+    : TSeite(h, "TabSheetSchlechtGut", tr("Schlechte und Gute"), tr("Schlechte und Gute")) {
   QWidget* seite = blatt();
   // Both memos start at the same height with the same font, so each crossing stands on the
   // line of the bank state it leads to.
@@ -26,16 +26,14 @@ TSchlechteSeite::TSchlechteSeite(TSeitenHost& h)
                                               QStringLiteral("GGG SS B")) -
                                           1);
 
-  BitBtnSchlechtGut = seitenbau::bitBtn(seite, "BitBtnSchlechtGut", QStringLiteral("Eine Lösung"), 640, 24, 137);
+  BitBtnSchlechtGut = seitenbau::bitBtn(seite, "BitBtnSchlechtGut", tr("Eine Lösung"), 640, 24, 137);
   BitBtnDemoSchlechtGut =
-      seitenbau::bitBtn(seite, "BitBtnDemoSchlechtGut", QStringLiteral("Demonstration"), 640, 56, 137);
+      seitenbau::bitBtn(seite, "BitBtnDemoSchlechtGut", tr("Demonstration"), 640, 56, 137);
   MemoSchlechtGut2 = seitenbau::memo(seite, "MemoSchlechtGut2", 640, 104, 233, 113,
-                                     {QStringLiteral("Drei Schlechte (S) und drei Gute (G) "),
-                                      QStringLiteral("wollen in einem Boot (B),"),
-                                      QStringLiteral("welches nur zwei Personen Platz "),
-                                      QStringLiteral("bietet, einen Fluss überqueren."),
-                                      QStringLiteral("An keinem Ufer darf die Anzahl der "),
-                                      QStringLiteral("Schlechten die Anzahl"), QStringLiteral("der Guten übertreffen.")});
+                                     {tr("Drei Schlechte (S) und drei Gute (G) wollen in einem Boot (B), welches nur "
+                                         "zwei Personen Platz bietet, einen Fluss überqueren."),
+                                      tr("An keinem Ufer darf die Anzahl der Schlechten die Anzahl der Guten "
+                                         "übertreffen.")});
   MemoSchlechtGut2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoSchlechtGut2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -71,7 +69,7 @@ void TSchlechteSeite::schlechtGutSuchen(bool demo) {
   } else if (erfolgreich) {
     schlechtGutOne->schlechtGutAusgeben();
   } else {
-    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(tr("Es gibt keine Lösung"));
   }
   schlechtGutOne.reset();
 }

@@ -1,5 +1,6 @@
 #include "puzzles/Springer.h"
 
+#include "lib/uebersetzung.h"
 #include "puzzles/DameSpringerGraphik.h"
 
 namespace {
@@ -92,29 +93,35 @@ std::string brettSpalte(int32_t c) { return std::string(1, static_cast<char>('A'
 std::string brettZeile(int32_t r, int32_t n) { return std::to_string(n - r); }
 
 namespace {
-// A jump that leaves the board, by its steps: "2 nach links, 1 nach oben", and as arrows.
+// A jump that leaves the board, by its steps: "2 nach links, 1 nach oben", and as arrows. One
+// sentence for each pair of directions, so that a translation words each as a whole.
 TZugWorte sprungWorte(TBrettKoordinaten s) {
-  const auto schritte = [](int32_t k, const char* minus, const char* plus) {
-    return std::to_string(k < 0 ? -k : k) + " nach " + (k < 0 ? minus : plus);
-  };
+  static constexpr const char* saetze[2][2] = {
+      {TEXT_MERKEN("TSpringerAll", "Springer %1 nach links, %2 nach oben"),
+       TEXT_MERKEN("TSpringerAll", "Springer %1 nach links, %2 nach unten")},
+      {TEXT_MERKEN("TSpringerAll", "Springer %1 nach rechts, %2 nach oben"),
+       TEXT_MERKEN("TSpringerAll", "Springer %1 nach rechts, %2 nach unten")}};
   const auto pfeile = [](int32_t k, const char* minus, const char* plus) {
     std::string p;
     for (int32_t i = 0; i < (k < 0 ? -k : k); ++i) p += k < 0 ? minus : plus;
     return p;
   };
-  return {"Springer " + schritte(s.x, "links", "rechts") + ", " + schritte(s.y, "oben", "unten"),
+  const char* satz = saetze[s.x < 0 ? 0 : 1][s.y < 0 ? 0 : 1];
+  return {text::arg(uebersetzen("TSpringerAll", satz), {text::zahl(s.x < 0 ? -s.x : s.x), text::zahl(s.y < 0 ? -s.y : s.y)}),
           pfeile(s.x, "←", "→") + pfeile(s.y, "↑", "↓"), {}, {}};
 }
 }  // namespace
 
-std::string TSpringerAll::startText() const { return "Springer auf " + brettFeld({0, 0}, brettGroesse); }
+std::string TSpringerAll::startText() const {
+  return text::arg(uebersetzen("TSpringerAll", "Springer auf %1"), {brettFeld({0, 0}, brettGroesse)});
+}
 
 TZugWorte TSpringerAll::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   for (int32_t c = 0; c < brettGroesse; ++c)
     for (int32_t r = 0; r < brettGroesse; ++r)
       if (schritt(c, r) == versuchNr + 2) {
         const std::string feld = brettFeld({c, r}, brettGroesse);
-        return {"Springer nach " + feld, feld, {}, {}};
+        return {text::arg(uebersetzen("TSpringerAll", "Springer nach %1"), {feld}), feld, {}, {}};
       }
   // Not a move of the current path: its jump, without a cell.
   if (zaehler < 0 || zaehler > 7 || versuchNr < 0 || versuchNr >= 64) return TBackOne::wegWorte(zaehler, versuchNr);
@@ -130,15 +137,15 @@ TZugWorte TSpringerAll::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const TBrettKoordinaten ziel = schritt(pos.x, pos.y) == 0 ? pos : neuePosition(sp, pos);
   if (ziel.x < 0 || ziel.x >= brettGroesse || ziel.y < 0 || ziel.y >= brettGroesse) {
     TZugWorte w = sprungWorte(spruenge[sp]);
-    w.grund = "außerhalb des Bretts";
-    w.grundKurz = "außerhalb";
+    w.grund = uebersetzen("TSpringerAll", "außerhalb des Bretts");
+    w.grundKurz = uebersetzen("TSpringerAll", "außerhalb");
     return w;
   }
   const std::string feld = brettFeld(ziel, brettGroesse);
-  TZugWorte w{"Springer nach " + feld, feld, {}, {}};
+  TZugWorte w{text::arg(uebersetzen("TSpringerAll", "Springer nach %1"), {feld}), feld, {}, {}};
   if (schritt(ziel.x, ziel.y) != 0) {
-    w.grund = "schon besucht";
-    w.grundKurz = "besucht";
+    w.grund = uebersetzen("TSpringerAll", "schon besucht");
+    w.grundKurz = uebersetzen("TSpringerAll", "besucht");
   }
   return w;
 }

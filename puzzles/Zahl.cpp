@@ -1,5 +1,7 @@
 #include "puzzles/Zahl.h"
 
+#include "lib/uebersetzung.h"
+
 namespace {
 constexpr uint16_t alleZiffern = 0x3FE;  // bits 1..9
 }
@@ -11,7 +13,8 @@ bool TZahlOne::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
 
 TZugWorte TZahlOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
-  return {"Ziffer " + std::to_string(d) + " an Stelle " + std::to_string(versuchNr + 1), std::to_string(d), {}, {}};
+  return {text::arg(uebersetzen("TZahlOne", "Ziffer %1 an Stelle %2"), {text::zahl(d), text::zahl(versuchNr + 1)}),
+          std::to_string(d), {}, {}};
 }
 
 TZugWorte TZahlOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -19,11 +22,11 @@ TZugWorte TZahlOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t d = zaehler + 1;
   const int32_t stelle = versuchNr + 1;
   if (d >= 1 && d <= 9 && (benutzt & (1u << d))) {
-    w.grund = "schon benutzt";
-    w.grundKurz = "benutzt";
+    w.grund = uebersetzen("TZahlOne", "schon benutzt");
+    w.grundKurz = uebersetzen("TZahlOne", "benutzt");
   } else if (const int64_t neu = int64_t{zahl} * 10 + d; stelle > 0 && neu % stelle != 0) {
-    w.grund = std::to_string(neu) + " ist nicht durch " + std::to_string(stelle) + " teilbar";
-    w.grundKurz = "nicht teilbar";
+    w.grund = text::arg(uebersetzen("TZahlOne", "%1 ist nicht durch %2 teilbar"), {text::zahl(neu), text::zahl(stelle)});
+    w.grundKurz = uebersetzen("TZahlOne", "nicht teilbar");
   }
   return w;
 }

@@ -8,17 +8,15 @@
 #include "app/Seitenbau.h"
 
 TZahlSeite::TZahlSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetZahl", QStringLiteral("Zahl"), QStringLiteral("Zahl")) {
+    : TSeite(h, "TabSheetZahl", tr("Zahl"), tr("Zahl")) {
   QWidget* seite = blatt();
   EditZahl = seitenbau::edit(seite, "EditZahl", 24, 24, 185);
   EditZahl->setReadOnly(true);
-  BitBtnZahlOne = seitenbau::bitBtn(seite, "BitBtnZahlOne", QStringLiteral("Eine Lösung"), 24, 64, 121);
-  BitBtnZahlDemo = seitenbau::bitBtn(seite, "BitBtnZahlDemo", QStringLiteral("Demonstration"), 24, 96, 121);
+  BitBtnZahlOne = seitenbau::bitBtn(seite, "BitBtnZahlOne", tr("Eine Lösung"), 24, 64, 121);
+  BitBtnZahlDemo = seitenbau::bitBtn(seite, "BitBtnZahlDemo", tr("Demonstration"), 24, 96, 121);
   MemoZahl = seitenbau::memo(seite, "MemoZahl", 264, 24, 265, 97,
-                             {QStringLiteral("Gesucht ist eine Zahl - bestehend aus "),
-                              QStringLiteral("den Ziffern 1 bis 9 - , bei der die Zahl, "),
-                              QStringLiteral("die aus den ersten i Ziffern gebildet "),
-                              QStringLiteral("werden kann, durch i teilbar ist (i = 1 "), QStringLiteral("bis 9).")});
+                             {tr("Gesucht ist eine Zahl - bestehend aus den Ziffern 1 bis 9 - , bei der die Zahl, "
+                                 "die aus den ersten i Ziffern gebildet werden kann, durch i teilbar ist (i = 1 bis 9).")});
   connect(BitBtnZahlOne, &QPushButton::clicked, this, &TZahlSeite::BitBtnZahlOneClick);
   connect(BitBtnZahlDemo, &QPushButton::clicked, this, &TZahlSeite::BitBtnZahlDemoClick);
 }
@@ -41,7 +39,7 @@ void TZahlSeite::zahlSuchen(bool demo) {
   } else if (erfolgreich) {
     EditZahl->setText(QString::number(zahlOne->zahl));
   } else {
-    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(tr("Es gibt keine Lösung"));
   }
   zahlOne.reset();
 }
