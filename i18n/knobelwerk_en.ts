@@ -635,7 +635,7 @@ The aim is to sort the contents with as few moves as possible, i.e. items of the
     <name>TRoemischSeite</name>
     <message>
         <source>Verbund</source>
-        <translation>Roman tiling</translation>
+        <translation>Tiling</translation>
     </message>
     <message>
         <source>Breite</source>
@@ -678,7 +678,7 @@ und es dürfen keine Kreuzfugen entstehen.</source>
     <name>TSchiebepuzzleSeite</name>
     <message>
         <source>Puzzle</source>
-        <translation>Sliding puzzle</translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <source>Mischen</source>

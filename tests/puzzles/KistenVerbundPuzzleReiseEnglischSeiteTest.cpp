@@ -45,7 +45,7 @@ TEST_F(SeitenEnglisch, Chinakisten) {
 }
 
 TEST_F(SeitenEnglisch, Verbund) {
-  EXPECT_EQ(seite("TabSheetVerbund").titel(), "Roman tiling");
+  EXPECT_EQ(seite("TabSheetVerbund").titel(), "Tiling");
   seiteZeigen(blatt("TabSheetVerbund"));
   erwarteTexte({{"LabelVerbundBreite", "Width"},
                 {"LabelVerbundHoehe", "Height"},
@@ -56,7 +56,7 @@ TEST_F(SeitenEnglisch, Verbund) {
 }
 
 TEST_F(SeitenEnglisch, Schiebepuzzle) {
-  EXPECT_EQ(seite("TabSheetPuzzle").titel(), "Sliding puzzle");
+  EXPECT_EQ(seite("TabSheetPuzzle").titel(), "Puzzle");
   seiteZeigen(blatt("TabSheetPuzzle"));
   erwarteTexte({{"BitBtnPuzzleMischen", "Shuffle"}, {"BitBtnPuzzleAusfuehren", "Play"}});
   EXPECT_EQ(finde<QWidget>("BitBtnPuzzleReset")->toolTip(), "Set the goal position");
