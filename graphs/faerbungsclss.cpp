@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "lib/uebersetzung.h"
+
 namespace flaechenFuellung {
 
 namespace {
@@ -130,17 +132,23 @@ bool TFaerbung::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
 
 namespace {
 // The names of the colour numbers 1 to 4 (aqua, yellow, green, red), and short for a label.
-constexpr const char* farbNamen[5] = {"", "hellblau", "gelb", "grün", "rot"};
-constexpr const char* farbKurz[5] = {"", "blau", "gelb", "grün", "rot"};
+constexpr const char* farbNamen[5] = {"", TEXT_MERKEN("TFaerbung", "hellblau"), TEXT_MERKEN("TFaerbung", "gelb"),
+                                      TEXT_MERKEN("TFaerbung", "grün"), TEXT_MERKEN("TFaerbung", "rot")};
+constexpr const char* farbKurz[5] = {"", TEXT_MERKEN("TFaerbung", "blau"), TEXT_MERKEN("TFaerbung", "gelb"),
+                                     TEXT_MERKEN("TFaerbung", "grün"), TEXT_MERKEN("TFaerbung", "rot")};
 
-std::string flaechenName(int32_t nummer) { return nummer == 0 ? std::string("Außenfläche") : "Fläche " + std::to_string(nummer); }
+const std::string& farbName(int32_t nummer) { return uebersetzen("TFaerbung", farbNamen[nummer]); }
 }  // namespace
 
 TZugWorte TFaerbung::wegWorte(int32_t zaehler, int32_t versuchNr) const {
   if (zaehler < 0 || zaehler > 3 || versuchNr < 0) return TBackOne::wegWorte(zaehler, versuchNr);
   const int32_t nummer = zaehler + 1;
-  return {flaechenName(versuchNr) + " in Farbe " + std::to_string(nummer) + ", " + farbNamen[nummer], farbKurz[nummer],
-          {}, {}};
+  const std::string farbe = text::zahl(nummer);
+  std::string zug = versuchNr == 0
+                        ? text::arg(uebersetzen("TFaerbung", "Außenfläche in Farbe %1, %2"), {farbe, farbName(nummer)})
+                        : text::arg(uebersetzen("TFaerbung", "Fläche %1 in Farbe %2, %3"),
+                                    {text::zahl(versuchNr), farbe, farbName(nummer)});
+  return {std::move(zug), uebersetzen("TFaerbung", farbKurz[nummer]), {}, {}};
 }
 
 TZugWorte TFaerbung::zugWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -150,9 +158,10 @@ TZugWorte TFaerbung::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const int32_t nummer = zaehler + 1;
   for (const int32_t n : polygonNetz->nachbarn(versuchNr)) {
     if (n >= 0 && static_cast<std::size_t>(n) < farbListe.size() && farbListe[static_cast<std::size_t>(n)] == nummer) {
-      w.grund = (n == 0 ? std::string("die Außenfläche") : "die Nachbarfläche " + std::to_string(n)) + " ist schon " +
-                farbNamen[nummer];
-      w.grundKurz = "wie Nachbar";
+      w.grund = n == 0 ? text::arg(uebersetzen("TFaerbung", "die Außenfläche ist schon %1"), {farbName(nummer)})
+                       : text::arg(uebersetzen("TFaerbung", "die Nachbarfläche %1 ist schon %2"),
+                                   {text::zahl(n), farbName(nummer)});
+      w.grundKurz = uebersetzen("TFaerbung", "wie Nachbar");
       break;
     }
   }

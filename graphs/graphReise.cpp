@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 namespace {
@@ -14,12 +15,7 @@ uint64_t ortSchluessel(const TKnotenDaten& k) {
 // A node as the drawing names it; a node without a name by its place in the list.
 std::string knotenName(const TKantenTafel& kanten, int32_t pos) {
   const TStr3& name = kanten.knoten(pos).name;
-  return name.empty() ? "Knoten " + std::to_string(pos + 1) : utf8AusUtf16(name);
-}
-
-// "A–C" for the edge from the node at a to the node at b.
-std::string kante(const TKantenTafel& kanten, int32_t a, int32_t b) {
-  return knotenName(kanten, a) + "–" + knotenName(kanten, b);
+  return name.empty() ? text::arg(uebersetzen("graphReise", "Knoten %1"), {text::zahl(pos + 1)}) : utf8AusUtf16(name);
 }
 
 // A node in a node's label: its name, a node without a name by its number.
@@ -28,14 +24,15 @@ std::string knotenKurz(const TKantenTafel& kanten, int32_t pos) {
   return name.empty() ? std::to_string(pos + 1) : utf8AusUtf16(name);
 }
 
-// The move from the node at a to the node at b, labelled "A–B".
+// The move from the node at a to the node at b, "Kante A–B", labelled "A–B".
 TZugWorte kantenWorte(const TKantenTafel& kanten, int32_t a, int32_t b) {
-  return {"Kante " + kante(kanten, a, b), knotenKurz(kanten, a) + "–" + knotenKurz(kanten, b), {}, {}};
+  return {text::arg(uebersetzen("graphReise", "Kante %1–%2"), {knotenName(kanten, a), knotenName(kanten, b)}),
+          knotenKurz(kanten, a) + "–" + knotenKurz(kanten, b), {}, {}};
 }
 
 bool imGraph(const TKantenTafel& kanten, int32_t pos) { return pos >= 0 && pos < kanten.anzahl(); }
 
-void ablehnen(TZugWorte& w, std::string grund, const char* kurz) {
+void ablehnen(TZugWorte& w, std::string grund, const std::string& kurz) {
   w.grund = std::move(grund);
   w.grundKurz = kurz;
 }
@@ -43,9 +40,12 @@ void ablehnen(TZugWorte& w, std::string grund, const char* kurz) {
 // The engine offers every node as the next one, the node the way stands on too.
 void nichtVerbunden(TZugWorte& w, const TKantenTafel& kanten, int32_t a, int32_t b) {
   if (a == b) {
-    ablehnen(w, "derselbe Knoten", "derselbe");
+    ablehnen(w, uebersetzen("graphReise", "derselbe Knoten"), uebersetzen("graphReise", "derselbe"));
   } else {
-    ablehnen(w, knotenName(kanten, a) + " und " + knotenName(kanten, b) + " sind nicht verbunden", "keine Kante");
+    ablehnen(w,
+             text::arg(uebersetzen("graphReise", "%1 und %2 sind nicht verbunden"),
+                       {knotenName(kanten, a), knotenName(kanten, b)}),
+             uebersetzen("graphReise", "keine Kante"));
   }
 }
 
@@ -199,7 +199,8 @@ TZugWorte TReise2Backtrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   if (!verbunden || (wieder && zaehler == aktPos)) {
     nichtVerbunden(w, kanten, aktPos, zaehler);
   } else if (wieder) {
-    ablehnen(w, knotenName(kanten, zaehler) + " schon besucht", "besucht");
+    ablehnen(w, text::arg(uebersetzen("graphReise", "%1 schon besucht"), {knotenName(kanten, zaehler)}),
+             uebersetzen("graphReise", "besucht"));
   }
   return w;
 }
@@ -288,7 +289,7 @@ TZugWorte TEulerBack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   int32_t von = startPos;
   for (const int32_t nach : enden) {
     if ((von == aktPos && nach == zaehler) || (von == zaehler && nach == aktPos)) {
-      ablehnen(w, "Kante schon benutzt", "benutzt");
+      ablehnen(w, uebersetzen("graphReise", "Kante schon benutzt"), uebersetzen("graphReise", "benutzt"));
       return w;
     }
     von = nach;

@@ -19,6 +19,7 @@
 
 #include "backtracking/backclss.h"
 #include "graphs/myGraph.h"
+#include "lib/uebersetzung.h"
 
 // Which ordered pairs of node positions are joined by an edge, with their Euclidean lengths: a
 // table for the graphs a pupil draws, a hash set for the very large ones a file may bring.
@@ -89,8 +90,8 @@ int32_t knotenPosition(TEuklidGraph& g, TBase& nd);
 // of odd degree; when every degree is even, the first node with an edge; else, and when the
 // edges do not all hang together, none (−1).
 int32_t eulerStartKnotenSuchen(TEuklidGraph& g);
-// What the page says when there is no such start.
-inline constexpr const char* keineEulerlinie = "Es gibt keine Eulerlinie";
+// What the page says when there is no such start (translated in context "graphReise").
+inline constexpr const char* keineEulerlinie = TEXT_MERKEN("graphReise", "Es gibt keine Eulerlinie");
 
 // The shortest way from startPos to zielPos. The rating is the length in thousandths of a
 // pixel, so that ways whose lengths round to the same whole number are still told apart.

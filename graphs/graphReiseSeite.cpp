@@ -26,6 +26,7 @@
 #include "graphs/graphReise.h"
 #include "graphs/spannbaum.h"
 #include "lib/euklidgraphDatei.h"
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 namespace {
@@ -121,15 +122,11 @@ QIcon ziehenSymbol() {
 }
 
 const QString leer;
-const QString keineVerbindung = QStringLiteral("Es gibt keine Verbindung");
-
-const QString keineHamiltonlinie = QStringLiteral("Es gibt keine geschlossene Hamiltonlinie");
-
 
 }  // namespace
 
 TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetGraphReise", QStringLiteral("Reise (Graph) - Färbung "), QStringLiteral("Reise (Graphik) - Färbung")) {
+    : TSeite(h, "TabSheetGraphReise", tr("Reise (Graph) - Färbung "), tr("Reise (Graphik) - Färbung")) {
   QWidget* seite = blatt();
 
   PanelSpeedButtonReise2 = new QFrame(seite);
@@ -144,25 +141,25 @@ TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
     b->setCheckable(modus);
     return b;
   };
-  SpeedButtonReise2Neu = werkzeug("SpeedButtonReise2Neu", QStringLiteral("Neuer Graph"), symbole::dateiNeu(), 8, false);
+  SpeedButtonReise2Neu = werkzeug("SpeedButtonReise2Neu", tr("Neuer Graph"), symbole::dateiNeu(), 8, false);
   SpeedButtonReise2Oeffnen =
-      werkzeug("SpeedButtonReise2Oeffnen", QStringLiteral("Öffnen"), symbole::dateiOeffnen(), 32, false);
+      werkzeug("SpeedButtonReise2Oeffnen", tr("Öffnen"), symbole::dateiOeffnen(), 32, false);
   SpeedButtonReise2Speichern =
-      werkzeug("SpeedButtonReise2Speichern", QStringLiteral("Speichern"), symbole::dateiSpeichern(), 56, false);
+      werkzeug("SpeedButtonReise2Speichern", tr("Speichern"), symbole::dateiSpeichern(), 56, false);
   SpeedButtonIsoliertenKnotenEingeben = werkzeug(
-      "SpeedButtonIsoliertenKnotenEingeben", QStringLiteral("Isolierten Knoten eingeben"), isoliertSymbol(), 96, true);
+      "SpeedButtonIsoliertenKnotenEingeben", tr("Isolierten Knoten eingeben"), isoliertSymbol(), 96, true);
   SpeedButtonKnotenAufKanteEingeben = werkzeug(
-      "SpeedButtonKnotenAufKanteEingeben", QStringLiteral("Knoten auf Kante eingeben"), aufKanteSymbol(), 120, true);
+      "SpeedButtonKnotenAufKanteEingeben", tr("Knoten auf Kante eingeben"), aufKanteSymbol(), 120, true);
   SpeedButtonKnotenLoeschen =
-      werkzeug("SpeedButtonKnotenLoeschen", QStringLiteral("Knoten löschen"), knotenLoeschenSymbol(), 144, true);
+      werkzeug("SpeedButtonKnotenLoeschen", tr("Knoten löschen"), knotenLoeschenSymbol(), 144, true);
   SpeedButtonKanteEingeben =
-      werkzeug("SpeedButtonKanteEingeben", QStringLiteral("Kante eingeben"), kanteEingebenSymbol(), 168, true);
+      werkzeug("SpeedButtonKanteEingeben", tr("Kante eingeben"), kanteEingebenSymbol(), 168, true);
   SpeedButtonKantenSchnitt =
-      werkzeug("SpeedButtonKantenSchnitt", QStringLiteral("Schnitt zweier Kanten"), schnittSymbol(), 192, true);
+      werkzeug("SpeedButtonKantenSchnitt", tr("Schnitt zweier Kanten"), schnittSymbol(), 192, true);
   SpeedButtonKanteLoeschen =
-      werkzeug("SpeedButtonKanteLoeschen", QStringLiteral("Kante löschen"), kanteLoeschenSymbol(), 216, true);
+      werkzeug("SpeedButtonKanteLoeschen", tr("Kante löschen"), kanteLoeschenSymbol(), 216, true);
   SpeedButtonKnotenZiehen =
-      werkzeug("SpeedButtonKnotenZiehen", QStringLiteral("Knoten ziehen"), ziehenSymbol(), 240, true);
+      werkzeug("SpeedButtonKnotenZiehen", tr("Knoten ziehen"), ziehenSymbol(), 240, true);
 
   ImageReise = new TLeinwandWidget(TEuklidGraph::zeichenBreite, TEuklidGraph::zeichenHoehe, seite,
                                    QApplication::palette().color(QPalette::Button));
@@ -174,15 +171,29 @@ TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
   auto laufKnopf = [&](const char* name, const QString& caption, int x, int y) {
     return seitenbau::bitBtn(seite, name, caption, x, y, 81, 25);
   };
-  const QString demo = QStringLiteral("Demonstration");
-  BitBtnGraphReiseBest = laufKnopf("BitBtnGraphReiseBest", QStringLiteral("Beste Reise"), 320, 40);
-  BitBtnDemoGraphReiseBest = laufKnopf("BitBtnDemoGraphReiseBest", demo, 320, 72);
-  BitBtnEuler = laufKnopf("BitBtnEuler", QStringLiteral("Eulerlinie"), 440, 40);
-  BitBtnDemoEuler = laufKnopf("BitBtnDemoEuler", demo, 440, 72);
-  BitBtnHamilton = laufKnopf("BitBtnHamilton", QStringLiteral("Hamiltonlinie"), 544, 40);
-  BitBtnDemoHamilton = laufKnopf("BitBtnDemoHamilton", demo, 544, 72);
-  BitBtnFaerbung = laufKnopf("BitBtnFaerbung", QStringLiteral("Färbung"), 656, 40);
-  BitBtnDemoFaerbung = laufKnopf("BitBtnDemoFaerbung", demo, 656, 72);
+  const QString demo = tr("Demonstration");
+  // The exact searches, each above its demonstration. A caption that a translation makes longer
+  // than the button widens the pair, and the pairs after it move to the right as far as needed.
+  int rechts = 0;
+  auto exakterKnopf = [&](const char* name, const char* demoName, const QString& caption, int x) {
+    const QFontMetrics masse(seite->font());
+    const int noetig = std::max(masse.horizontalAdvance(caption), masse.horizontalAdvance(demo)) + 8;
+    const int breite = noetig > 81 ? noetig + 8 : 81;
+    x = std::max(x, rechts);
+    TBitBtn* b = laufKnopf(name, caption, x, 40);
+    TBitBtn* d = laufKnopf(demoName, demo, x, 72);
+    b->resize(breite, 25);
+    d->resize(breite, 25);
+    rechts = x + breite + 23;
+    return std::pair{b, d};
+  };
+  std::tie(BitBtnGraphReiseBest, BitBtnDemoGraphReiseBest) =
+      exakterKnopf("BitBtnGraphReiseBest", "BitBtnDemoGraphReiseBest", tr("Beste Reise"), 320);
+  std::tie(BitBtnEuler, BitBtnDemoEuler) = exakterKnopf("BitBtnEuler", "BitBtnDemoEuler", tr("Eulerlinie"), 440);
+  std::tie(BitBtnHamilton, BitBtnDemoHamilton) =
+      exakterKnopf("BitBtnHamilton", "BitBtnDemoHamilton", tr("Hamiltonlinie"), 544);
+  std::tie(BitBtnFaerbung, BitBtnDemoFaerbung) =
+      exakterKnopf("BitBtnFaerbung", "BitBtnDemoFaerbung", tr("Färbung"), 656);
   // The greedy methods in a row of their own between the exact searches and the drawing, each
   // run button with its demonstration beside it.
   int x = 320;
@@ -191,21 +202,21 @@ TGraphReiseSeite::TGraphReiseSeite(TSeitenHost& h)
     TBitBtn* b = laufKnopf(name, caption, x, 108);
     b->resize(std::max(81, masse.horizontalAdvance(caption) + 20), 25);
     TBitBtn* d = laufKnopf(demoName, demo, b->geometry().right() + 5, 108);
-    d->setToolTip(QStringLiteral("Demonstration ") + caption);
+    d->setToolTip(tr("Demonstration %1").arg(caption));
     x = d->geometry().right() + 24;
     return std::pair{b, d};
   };
   std::tie(BitBtnKuerzesteWege, BitBtnDemoKuerzesteWege) =
-      gierigerKnopf("BitBtnKuerzesteWege", "BitBtnDemoKuerzesteWege", QStringLiteral("Kürzeste Wege"));
+      gierigerKnopf("BitBtnKuerzesteWege", "BitBtnDemoKuerzesteWege", tr("Kürzeste Wege"));
   std::tie(BitBtnSpannbaumKruskal, BitBtnDemoSpannbaumKruskal) = gierigerKnopf(
-      "BitBtnSpannbaumKruskal", "BitBtnDemoSpannbaumKruskal", QStringLiteral("Spannbaum (Kruskal)"));
+      "BitBtnSpannbaumKruskal", "BitBtnDemoSpannbaumKruskal", tr("Spannbaum (Kruskal)"));
   std::tie(BitBtnSpannbaumPrim, BitBtnDemoSpannbaumPrim) =
-      gierigerKnopf("BitBtnSpannbaumPrim", "BitBtnDemoSpannbaumPrim", QStringLiteral("Spannbaum (Prim)"));
+      gierigerKnopf("BitBtnSpannbaumPrim", "BitBtnDemoSpannbaumPrim", tr("Spannbaum (Prim)"));
 
-  seitenbau::label(seite, "LabelKurzLaenge2", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 768, 184);
+  seitenbau::label(seite, "LabelKurzLaenge2", tr("Bisherige kürzeste Weglänge zum Ziel"), 768, 184);
   EditKurzLaenge2 = seitenbau::edit(seite, "EditKurzLaenge2", 768, 208, 57);
   EditKurzLaenge2->setReadOnly(true);
-  seitenbau::label(seite, "LabelLaenge2", QStringLiteral("Länge des aktuellen Weges"), 768, 248);
+  seitenbau::label(seite, "LabelLaenge2", tr("Länge des aktuellen Weges"), 768, 248);
   EditLaenge2 = seitenbau::edit(seite, "EditLaenge2", 768, 272, 57);
   EditLaenge2->setReadOnly(true);
 
@@ -287,18 +298,18 @@ void TGraphReiseSeite::TabSheetGraphReiseShow() {
   if (host.laufAktiv()) return;
   switch (myGraph->eingabeModus) {
     case TEingabeModus::isoKnotenEin:
-      meldung(QStringLiteral("Stelle anklicken ,an welcher ein Knoten eingefügt werden soll"));
+      meldung(tr("Stelle anklicken ,an welcher ein Knoten eingefügt werden soll"));
       break;
     case TEingabeModus::knotenAufKanteEin:
-      meldung(QStringLiteral("Stelle für neuen Knoten auf Kante anklicken"));
+      meldung(tr("Stelle für neuen Knoten auf Kante anklicken"));
       break;
-    case TEingabeModus::knotenLoesch: meldung(QStringLiteral("Zu löschenden Knoten anklicken")); break;
+    case TEingabeModus::knotenLoesch: meldung(tr("Zu löschenden Knoten anklicken")); break;
     case TEingabeModus::kanteEin:
-      meldung(QStringLiteral("Zwei Knoten anklicken, zwischen denen eine Kante eingefügt werden soll"));
+      meldung(tr("Zwei Knoten anklicken, zwischen denen eine Kante eingefügt werden soll"));
       break;
-    case TEingabeModus::kanteLoesch: meldung(QStringLiteral("Zu löschende Kante anklicken")); break;
-    case TEingabeModus::startZielmark: meldung(QStringLiteral("Start-, dann Zielknoten anklicken")); break;
-    case TEingabeModus::schnitt: meldung(QStringLiteral("Zwei Kanten anklicken, die geschnitten werden sollen")); break;
+    case TEingabeModus::kanteLoesch: meldung(tr("Zu löschende Kante anklicken")); break;
+    case TEingabeModus::startZielmark: meldung(tr("Start-, dann Zielknoten anklicken")); break;
+    case TEingabeModus::schnitt: meldung(tr("Zwei Kanten anklicken, die geschnitten werden sollen")); break;
     case TEingabeModus::nichts: meldung(leer); break;
     case TEingabeModus::ziehenBereit:
     case TEingabeModus::ziehenAktiv: break;  // the panel keeps its text
@@ -383,7 +394,7 @@ void TGraphReiseSeite::SpeedButtonReise2NeuClick() {
   myGraph->clear();
   auswahlInit();
   zeichnungErneuern();
-  bearbeitung.festhalten(QStringLiteral("Neuer Graph"));
+  bearbeitung.festhalten(tr("Neuer Graph"));
   TabSheetGraphReiseShow();
 }
 
@@ -463,7 +474,7 @@ void TGraphReiseSeite::SpeedButtonKantenSchnittClick() {
       myGraph->fehlerMeldung(TGraphMeldung::zuWenigKanten);
     } else {
       myGraph->eingabeModus = TEingabeModus::schnitt;
-      meldung(QStringLiteral("Zwei Kanten anklicken"));
+      meldung(tr("Zwei Kanten anklicken"));
     }
   }
   modusAnzeigen();
@@ -480,7 +491,7 @@ void TGraphReiseSeite::SpeedButtonKnotenZiehenClick() {
   auswahlInit();
   if (knotenPruefen(false)) {
     myGraph->eingabeModus = TEingabeModus::ziehenBereit;
-    meldung(QStringLiteral("Knoten ziehen"));
+    meldung(tr("Knoten ziehen"));
   }
   modusAnzeigen();
 }
@@ -534,12 +545,12 @@ void TGraphReiseSeite::ImageReiseMouseDown(int x, int y) {
   }
   if (!erfolgreich) return;
   zeichnungErneuern();
-  const QString was = modus == TEingabeModus::isoKnotenEin        ? QStringLiteral("Knoten einfügen")
-                      : modus == TEingabeModus::knotenAufKanteEin ? QStringLiteral("Knoten auf Kante einfügen")
-                      : modus == TEingabeModus::knotenLoesch      ? QStringLiteral("Knoten löschen")
-                      : modus == TEingabeModus::kanteEin          ? QStringLiteral("Kante einfügen")
-                      : modus == TEingabeModus::kanteLoesch       ? QStringLiteral("Kante löschen")
-                                                                  : QStringLiteral("Kanten schneiden");
+  const QString was = modus == TEingabeModus::isoKnotenEin        ? tr("Knoten einfügen")
+                      : modus == TEingabeModus::knotenAufKanteEin ? tr("Knoten auf Kante einfügen")
+                      : modus == TEingabeModus::knotenLoesch      ? tr("Knoten löschen")
+                      : modus == TEingabeModus::kanteEin          ? tr("Kante einfügen")
+                      : modus == TEingabeModus::kanteLoesch       ? tr("Kante löschen")
+                                                                  : tr("Kanten schneiden");
   bearbeitung.festhalten(was);
 }
 
@@ -569,7 +580,7 @@ void TGraphReiseSeite::ImageReiseMouseUp(int, int) {
   g.start.reset();
   g.graphAusgeben();
   // The whole drag is one action.
-  bearbeitung.festhalten(QStringLiteral("Knoten ziehen"));
+  bearbeitung.festhalten(tr("Knoten ziehen"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -702,7 +713,7 @@ void TGraphReiseSeite::startZielAuswaehlen(const TKnotenDaten& k) {
   }
   suchLauf(zielDemo, TReiseModus::bestReise, [this, s, z] {
     TReise2Backtrack r(*myGraph, s, z);
-    if (!kuerzestenWegZeigen(r)) host.dialoge().fehler(keineVerbindung);
+    if (!kuerzestenWegZeigen(r)) host.dialoge().fehler(tr("Es gibt keine Verbindung"));
     laufAbbruch = nullptr;
     myGraph->clickAnz = 0;
   });
@@ -726,7 +737,7 @@ void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
       zeichnungErneuern();
     } else if (!gefunden) {
       zeichnungErneuern();
-      host.dialoge().fehler(keineVerbindung);
+      host.dialoge().fehler(tr("Es gibt keine Verbindung"));
     } else {
       const QString laenge = QString::number(laengeGerundet(d.laenge()));
       EditLaenge2->setText(laenge);
@@ -736,14 +747,23 @@ void TGraphReiseSeite::kuerzesteWege(int32_t s, int32_t z) {
     laufAbbruch = nullptr;
     g.clickAnz = 0;
   }, [this, schritte] {
-    if (*schritte >= 0) schritteMelden("Dijkstra", *schritte, "wird ein Knoten aus der Warteschlange genommen");
+    if (*schritte >= 0) schritteMelden("Dijkstra", *schritte, false);
   });
 }
 
-void TGraphReiseSeite::schritteMelden(const std::string& verfahren, int64_t schritte, const char* schritt) {
+void TGraphReiseSeite::schritteMelden(const std::string& verfahren, int64_t schritte, bool kanten) {
   // The run has ended (and left the hint of the editing mode): the result comes after it.
   if (!host.aufSchirm(*this)) return;
-  meldung(QString::fromStdString(verfahren + " brauchte " + schritteText(schritte) + " (je Schritt " + schritt + ")"));
+  // One whole sentence for each case, so that a translation can say it as its language does.
+  QString muster;
+  if (kanten) {
+    muster = schritte == 1 ? tr("%1 brauchte %2 Schritt (je Schritt wird eine Kante geprüft)")
+                           : tr("%1 brauchte %2 Schritte (je Schritt wird eine Kante geprüft)");
+  } else {
+    muster = schritte == 1 ? tr("%1 brauchte %2 Schritt (je Schritt wird ein Knoten aus der Warteschlange genommen)")
+                           : tr("%1 brauchte %2 Schritte (je Schritt wird ein Knoten aus der Warteschlange genommen)");
+  }
+  meldung(muster.arg(QString::fromStdString(verfahren), QString::number(schritte)));
 }
 
 bool TGraphReiseSeite::linieVorbereiten(TReiseModus modus) {
@@ -765,7 +785,7 @@ void TGraphReiseSeite::eulerLinie(bool demo) {
   TMyGraph& g = *myGraph;
   const int32_t s = eulerStartKnotenSuchen(g);
   if (s < 0) {
-    host.dialoge().information(QString::fromUtf8(keineEulerlinie));
+    host.dialoge().information(QString::fromStdString(uebersetzen("graphReise", keineEulerlinie)));
     return;
   }
   suchLauf(demo, TReiseModus::eulerLinie, [this, s] {
@@ -794,7 +814,7 @@ void TGraphReiseSeite::hamiltonLinie(bool demo) {
   suchLauf(demo, TReiseModus::hamiltonLinie, [this] {
     // The line starts and ends at the first node of the list.
     THamiltonBack h(*myGraph, 0);
-    if (!kuerzestenWegZeigen(h)) host.dialoge().information(keineHamiltonlinie);
+    if (!kuerzestenWegZeigen(h)) host.dialoge().information(tr("Es gibt keine geschlossene Hamiltonlinie"));
     laufAbbruch = nullptr;
   });
 }
@@ -863,7 +883,7 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
     return std::make_unique<TPrim>(*myGraph);
   };
   if (!neuerBaum()->zusammenhaengend()) {
-    host.dialoge().information(QString::fromUtf8(TSpannbaum::nichtZusammenhaengend));
+    host.dialoge().information(QString::fromStdString(uebersetzen("TSpannbaum", TSpannbaum::nichtZusammenhaengend)));
     return;
   }
   // The steps and the method's name are told once the run has ended and given the panel back.
@@ -885,7 +905,7 @@ void TGraphReiseSeite::spannbaum(bool demo, bool kruskal) {
     *schritte = baum->abbruch ? -1 : baum->schritte;
     laufAbbruch = nullptr;
   }, [this, schritte, name] {
-    if (*schritte >= 0) schritteMelden(*name, *schritte, "wird eine Kante geprüft");
+    if (*schritte >= 0) schritteMelden(*name, *schritte, true);
   });
 }
 

@@ -109,8 +109,9 @@ class TGraphReiseSeite : public TSeite {
   // The shortest spanning tree by Kruskal (kruskal) or Prim; refused with a message when the
   // graph is empty, has a single node or more than one part.
   void spannbaum(bool demo, bool kruskal);
-  // After a greedy run: the panel says how many steps the method needed (on this page only).
-  void schritteMelden(const std::string& verfahren, int64_t schritte, const char* schritt);
+  // After a greedy run: the panel says how many steps the method needed (on this page only),
+  // and what one step does: check an edge (kanten) or take a node from the queue.
+  void schritteMelden(const std::string& verfahren, int64_t schritte, bool kanten);
   // What the Euler and the Hamilton line do before their search: refuse an empty graph or a
   // single node; else draw the graph plain, name the search, empty the length fields.
   bool linieVorbereiten(TReiseModus modus);

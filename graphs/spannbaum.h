@@ -19,6 +19,7 @@
 
 #include "backtracking/gierigeSuche.h"
 #include "graphs/graphReise.h"
+#include "lib/uebersetzung.h"
 
 // An edge of the tree, from a to b: as Kruskal met it in the graph, as Prim added b.
 struct TSpannKante {
@@ -33,8 +34,8 @@ class TSpannbaum : public TGierigeSuche {
 
   // Every node can be reached from every other over the edges (a spanning tree exists).
   bool zusammenhaengend() const;
-  // What the page says when it is not.
-  static constexpr const char* nichtZusammenhaengend = "Der Graph ist nicht zusammenhängend";
+  // What the page says when it is not (translated in context "TSpannbaum").
+  static constexpr const char* nichtZusammenhaengend = TEXT_MERKEN("TSpannbaum", "Der Graph ist nicht zusammenhängend");
   // Builds the tree. A demonstration draws each edge looked at, an accepted one green, a
   // rejected one red until the next step and then grey, with a pause after each step.
   virtual void suchen() = 0;

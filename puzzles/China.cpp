@@ -1,5 +1,7 @@
 #include "puzzles/China.h"
 
+#include "lib/uebersetzung.h"
+
 namespace {
 constexpr uint32_t zustaende = 59049;  // 3^10
 }  // namespace
@@ -28,10 +30,12 @@ void TChinaKiste::starteSucheBest() { versucheZugBest(*this, 0); }
 namespace {
 // The pair of boxes pos, pos + 1 (0-based) that moves, and where to when frei >= 0.
 TZugWorte kistenWorte(int32_t pos, int32_t frei) {
-  TZugWorte w{"Kisten " + std::to_string(pos + 1) + " und " + std::to_string(pos + 2),
-              std::to_string(pos + 1) + "–" + std::to_string(pos + 2), {}, {}};
-  if (frei >= 0) w.zug += " nach " + std::to_string(frei + 1) + " und " + std::to_string(frei + 2);
-  return w;
+  const std::string a = text::zahl(pos + 1);
+  const std::string b = text::zahl(pos + 2);
+  std::string zug = frei >= 0 ? text::arg(uebersetzen("TChinaKiste", "Kisten %1 und %2 nach %3 und %4"),
+                                          {a, b, text::zahl(frei + 1), text::zahl(frei + 2)})
+                              : text::arg(uebersetzen("TChinaKiste", "Kisten %1 und %2"), {a, b});
+  return {std::move(zug), a + "–" + b, {}, {}};
 }
 }  // namespace
 
@@ -49,14 +53,14 @@ TZugWorte TChinaKiste::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const bool rechtsLeer = kistenFeld[pos + 1] == TInhalt::frei;
   TZugWorte w = kistenWorte(zaehler, linksLeer || rechtsLeer ? -1 : freiStelle);
   if (linksLeer && rechtsLeer) {
-    w.grund = "beide leer";
-    w.grundKurz = "leer";
+    w.grund = uebersetzen("TChinaKiste", "beide leer");
+    w.grundKurz = uebersetzen("TChinaKiste", "leer");
   } else if (linksLeer || rechtsLeer) {
-    w.grund = "Kiste " + std::to_string(zaehler + (linksLeer ? 1 : 2)) + " ist leer";
-    w.grundKurz = "eine leer";
+    w.grund = text::arg(uebersetzen("TChinaKiste", "Kiste %1 ist leer"), {text::zahl(zaehler + (linksLeer ? 1 : 2))});
+    w.grundKurz = uebersetzen("TChinaKiste", "eine leer");
   } else if (inListe[nummerNach(zaehler)]) {
-    w.grund = "diese Reihe gab es schon";
-    w.grundKurz = "schon da";
+    w.grund = uebersetzen("TChinaKiste", "diese Reihe gab es schon");
+    w.grundKurz = uebersetzen("TChinaKiste", "schon da");
   }
   return w;
 }

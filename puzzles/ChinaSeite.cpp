@@ -42,10 +42,10 @@ void kistenZeileAusgeben(QTableWidget* g, int zeile, const TKistenFeld& k) {
 }  // namespace
 
 TChinaSeite::TChinaSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetChina", QStringLiteral("Chinakisten"), QStringLiteral("Chinakisten")) {
+    : TSeite(h, "TabSheetChina", tr("Chinakisten"), tr("Chinakisten")) {
   QWidget* seite = blatt();
   LabelChinaStart = seitenbau::label(
-      seite, "LabelChinaStart", QStringLiteral("Durch Anklicken Inhalte zyklisch verändern: A - B - \"leer\""), 24, 16,
+      seite, "LabelChinaStart", tr("Durch Anklicken Inhalte zyklisch verändern: A - B - \"leer\""), 24, 16,
       205, 30);
   LabelChinaStart->setWordWrap(true);
   StringGridChinaStart = kistenGitter(seite, "StringGridChinaStart", 24, 52, 1);
@@ -54,19 +54,23 @@ TChinaSeite::TChinaSeite(TSeitenHost& h)
   gitterGroesseSetzen();
 
   // Clear of the solution grid's scroll bar.
-  BitBtnChinaBest = seitenbau::bitBtn(seite, "BitBtnChinaBest", QStringLiteral("Beste Lösung"), 280, 52);
-  BitBtnDemoChinaBest = seitenbau::bitBtn(seite, "BitBtnDemoChinaBest", QStringLiteral("Demonstration"), 280, 84);
+  BitBtnChinaBest = seitenbau::bitBtn(seite, "BitBtnChinaBest", tr("Beste Lösung"), 280, 52);
+  BitBtnDemoChinaBest = seitenbau::bitBtn(seite, "BitBtnDemoChinaBest", tr("Demonstration"), 280, 84);
   MemoChina = seitenbau::memo(
       seite, "MemoChina", 416, 16, 321, 161,
-      {QStringLiteral("Von 10 Kisten sind zwei benachbarte Kisten leer."),
-       QStringLiteral("In vier Kisten liegen Gegenstände der Sorte A,"),
-       QStringLiteral("in vier weiteren Gegenstände der Sorte B."),
-       QStringLiteral("Zwei benachbarte Gegenstände können bei "),
-       QStringLiteral("Beibehaltung der Reihenfolge in die beiden leeren Kisten "), QStringLiteral("verschoben werden."),
-       QStringLiteral("Ziel ist es, mit möglichst wenig Verschiebungen"),
-       QStringLiteral("die Inhalte zu ordnen, d.h. Gegenstände gleicher "),
-       QStringLiteral("Sorte befinden sich in nebeneinander stehenden Kisten"),
-       QStringLiteral("und die beiden leeren Kisten befinden"), QStringLiteral("sich am Anfang oder am Ende.")});
+      // One text for the translation, its lines as they always were.
+      tr("Von 10 Kisten sind zwei benachbarte Kisten leer.\n"
+         "In vier Kisten liegen Gegenstände der Sorte A,\n"
+         "in vier weiteren Gegenstände der Sorte B.\n"
+         "Zwei benachbarte Gegenstände können bei \n"
+         "Beibehaltung der Reihenfolge in die beiden leeren Kisten \n"
+         "verschoben werden.\n"
+         "Ziel ist es, mit möglichst wenig Verschiebungen\n"
+         "die Inhalte zu ordnen, d.h. Gegenstände gleicher \n"
+         "Sorte befinden sich in nebeneinander stehenden Kisten\n"
+         "und die beiden leeren Kisten befinden\n"
+         "sich am Anfang oder am Ende.")
+          .split(QLatin1Char('\n')));
   MemoChina->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoChina->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -105,7 +109,7 @@ void TChinaSeite::StringGridChinaStartMouseDown(int spalte) {
   }
   stringGrid::textSetzen(StringGridChinaStart, 0, spalte, neu);
   StringGridChinaStart->item(0, spalte)->setTextAlignment(Qt::AlignCenter);
-  bearbeitung.festhalten(QStringLiteral("Startzeile ändern"));
+  bearbeitung.festhalten(tr("Startzeile ändern"));
 }
 
 bool TChinaSeite::startfeldLesen(TKistenFeld& k) const {
@@ -152,7 +156,7 @@ void TChinaSeite::chinaSuchen(bool demo) {
   TKistenFeld k{};
   if (!startfeldLesen(k)) {
     host.dialoge().fehler(
-        QStringLiteral("Das Startfeld muss vier A, vier B und zwei nebeneinander liegende Leerfelder enthalten"));
+        tr("Das Startfeld muss vier A, vier B und zwei nebeneinander liegende Leerfelder enthalten"));
     return;
   }
   const auto lauf = host.laufBeginnen(*this, {.demonstration = demo});
@@ -162,9 +166,9 @@ void TChinaSeite::chinaSuchen(bool demo) {
   chinaKiste->laufSteuerungSetzen(host.laufSteuerung());
   chinaKiste->anzeige = [this](const std::vector<TKistenFeld>& zeilen) { zuegeZeigen(zeilen); };
   if (chinaKiste->zielErreicht(0)) {
-    host.dialoge().information(QStringLiteral("Es gibt nichts zu verschieben"));
+    host.dialoge().information(tr("Es gibt nichts zu verschieben"));
   } else {
-    host.laufSteuerung().meldung("Bitte warten");
+    host.laufSteuerung().meldung(tr("Bitte warten").toStdString());
     bool erfolgreich = false;
     chinaKiste->sucheBesteLoesung(erfolgreich);
     if (chinaKiste->abbruch) {
@@ -172,7 +176,7 @@ void TChinaSeite::chinaSuchen(bool demo) {
     } else if (erfolgreich) {
       zuegeZeigen(chinaKiste->zuegeAusgeben(*chinaKiste->besteLoesung));
     } else {
-      host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+      host.dialoge().information(tr("Es gibt keine Lösung"));
     }
   }
   chinaKiste.reset();

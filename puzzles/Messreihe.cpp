@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "lib/uebersetzung.h"
 #include "lib/zufall.h"
 #include "puzzles/Dame.h"
 #include "puzzles/Springer.h"
@@ -14,16 +15,16 @@ using V = TMessVariante;
 
 const std::vector<TMessVarianteName>& alleVarianten() {
   static const std::vector<TMessVarianteName> liste{
-      {V::eine, "eine", "eine Lösung"},
-      {V::alle, "alle", "alle Lösungen"},
-      {V::ohneRegel, "eine", "ohne Warnsdorff-Regel"},
-      {V::warnsdorff, "warnsdorff", "mit Warnsdorff-Regel"},
-      {V::beste, "beste", "beste Reise mit Schranke"},
-      {V::rund, "rund", "alle Rundreisen"},
-      {V::spaltenweise, "spaltenweise", "spaltenweise"},
-      {V::zeilenweise, "zeilenweise", "zeilenweise"},
-      {V::blockweise, "blockweise", "blockweise"},
-      {V::wenigste, "wenigste", "wenigste Kandidaten zuerst"}};
+      {V::eine, "eine", TEXT_MERKEN("Messreihe", "eine Lösung")},
+      {V::alle, "alle", TEXT_MERKEN("Messreihe", "alle Lösungen")},
+      {V::ohneRegel, "eine", TEXT_MERKEN("Messreihe", "ohne Warnsdorff-Regel")},
+      {V::warnsdorff, "warnsdorff", TEXT_MERKEN("Messreihe", "mit Warnsdorff-Regel")},
+      {V::beste, "beste", TEXT_MERKEN("Messreihe", "beste Reise mit Schranke")},
+      {V::rund, "rund", TEXT_MERKEN("Messreihe", "alle Rundreisen")},
+      {V::spaltenweise, "spaltenweise", TEXT_MERKEN("Messreihe", "spaltenweise")},
+      {V::zeilenweise, "zeilenweise", TEXT_MERKEN("Messreihe", "zeilenweise")},
+      {V::blockweise, "blockweise", TEXT_MERKEN("Messreihe", "blockweise")},
+      {V::wenigste, "wenigste", TEXT_MERKEN("Messreihe", "wenigste Kandidaten zuerst")}};
   return liste;
 }
 
@@ -47,6 +48,10 @@ const std::vector<TMessVarianteName>& messVarianten(TMessAufgabe aufgabe) {
 
 const TMessVarianteName& messVariantenName(TMessVariante variante) {
   return alleVarianten()[static_cast<std::size_t>(variante)];
+}
+
+const std::string& messVariantenText(TMessVariante variante) {
+  return uebersetzen("Messreihe", messVariantenName(variante).name);
 }
 
 const char* messAufgabenWort(TMessAufgabe aufgabe) {
@@ -83,13 +88,15 @@ TMessBereich messBereich(TMessAufgabe aufgabe) {
 
 std::optional<std::string> messBereichPruefen(TMessAufgabe aufgabe, int32_t von, int32_t bis) {
   const TMessBereich b = messBereich(aufgabe);
-  const std::string grenzen = std::to_string(b.von) + " und " + std::to_string(b.bis);
-  const char* was = "Die Zahl der Sudokus";
-  if (aufgabe == TMessAufgabe::damen) was = "Die Zahl der Damen";
-  if (aufgabe == TMessAufgabe::springer) was = "Die Kantenlänge des Bretts";
-  if (aufgabe == TMessAufgabe::reise) was = "Die Zahl der Orte";
-  if (von < b.von || bis > b.bis) return std::string(was) + " muss zwischen " + grenzen + " liegen";
-  if (von > bis) return "„von“ darf nicht größer als „bis“ sein";
+  if (von < b.von || bis > b.bis) {
+    const char* muster = TEXT_MERKEN("Messreihe", "Die Zahl der Sudokus muss zwischen %1 und %2 liegen");
+    if (aufgabe == TMessAufgabe::damen) muster = TEXT_MERKEN("Messreihe", "Die Zahl der Damen muss zwischen %1 und %2 liegen");
+    if (aufgabe == TMessAufgabe::springer)
+      muster = TEXT_MERKEN("Messreihe", "Die Kantenlänge des Bretts muss zwischen %1 und %2 liegen");
+    if (aufgabe == TMessAufgabe::reise) muster = TEXT_MERKEN("Messreihe", "Die Zahl der Orte muss zwischen %1 und %2 liegen");
+    return text::arg(uebersetzen("Messreihe", muster), {text::zahl(b.von), text::zahl(b.bis)});
+  }
+  if (von > bis) return uebersetzen("Messreihe", "„von“ darf nicht größer als „bis“ sein");
   return std::nullopt;
 }
 

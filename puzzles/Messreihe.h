@@ -33,12 +33,14 @@ enum class TMessVariante {
 struct TMessVarianteName {
   TMessVariante variante;
   const char* wort;  // in the workload's arguments
-  const char* name;  // in the window
+  const char* name;  // in the window, in German (messVariantenText in the chosen language)
 };
 
 // The variants of a task in the order the window offers them.
 const std::vector<TMessVarianteName>& messVarianten(TMessAufgabe aufgabe);
 const TMessVarianteName& messVariantenName(TMessVariante variante);
+// The variant's name as the window shows it, in the chosen language.
+const std::string& messVariantenText(TMessVariante variante);
 const char* messAufgabenWort(TMessAufgabe aufgabe);
 std::optional<TMessAufgabe> messAufgabeLesen(const std::string& wort);
 std::optional<TMessVariante> messVarianteLesen(TMessAufgabe aufgabe, const std::string& wort);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grafik/Leinwand.h"
+#include "lib/uebersetzung.h"
 
 TRoemVerbundOne::TRoemVerbundOne(int32_t b, int32_t h, TSortenMenge menge)
     : posListe(std::make_unique<TListe>()),
@@ -41,8 +42,9 @@ void TRoemVerbundOne::starteSucheOne() {
 
 TZugWorte TRoemVerbundOne::worte(int32_t zaehler, puzzles::TIndex stelle) const {
   const TSorte& s = sortenFeld[static_cast<std::size_t>(zaehler)];
-  return {"Fliese " + std::to_string(s.breite) + " × " + std::to_string(s.hoehe) + " bei (" +
-              std::to_string((stelle.spalte - 1) * zellMass) + ", " + std::to_string((stelle.zeile - 1) * zellMass) + ")",
+  return {text::arg(uebersetzen("TRoemVerbundOne", "Fliese %1 × %2 bei (%3, %4)"),
+                    {text::zahl(s.breite), text::zahl(s.hoehe), text::zahl((stelle.spalte - 1) * zellMass),
+                     text::zahl((stelle.zeile - 1) * zellMass)}),
           std::to_string(s.breite) + "×" + std::to_string(s.hoehe), {}, {}};
 }
 
@@ -59,13 +61,15 @@ TZugWorte TRoemVerbundOne::wegWorte(int32_t zaehler, int32_t versuchNr) const {
 TZugWorte TRoemVerbundOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   if (zaehler < 0 || zaehler >= sortenAnzahl) return TBackOne::zugWorte(zaehler, versuchNr);
   TZugWorte w = worte(zaehler, aktPos);
-  const auto abgelehnt = [&w](std::string grund, const char* kurz) {
+  const auto abgelehnt = [&w](std::string grund, const std::string& kurz) {
     w.grund = std::move(grund);
     w.grundKurz = kurz;
     return w;
   };
-  if (!sortenMenge.enthaelt(zaehler)) return abgelehnt("nicht ausgewählt", "nicht gewählt");
-  if (!passtHin(zaehler)) return abgelehnt("passt nicht hin", "passt nicht");
+  if (!sortenMenge.enthaelt(zaehler))
+    return abgelehnt(uebersetzen("TRoemVerbundOne", "nicht ausgewählt"), uebersetzen("TRoemVerbundOne", "nicht gewählt"));
+  if (!passtHin(zaehler))
+    return abgelehnt(uebersetzen("TRoemVerbundOne", "passt nicht hin"), uebersetzen("TRoemVerbundOne", "passt nicht"));
   // The bond as zugMoeglich tests it, on a copy of the joints with the tile laid in.
   const TSortenGestalt& g = sortenGestalt[static_cast<std::size_t>(zaehler)];
   TFugenFeld f = fugenFeld;
@@ -73,8 +77,10 @@ TZugWorte TRoemVerbundOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   for (int32_t i = 0; i < g.anzahl; ++i)
     f.zelle(basis + g.versatz[static_cast<std::size_t>(i)]) = g.fuge[static_cast<std::size_t>(i)];
   if (!fugenLaengeErlaubt(f, aktPos, g))
-    return abgelehnt("Fuge länger als " + std::to_string(maxFugenZellen * zellMass), "Fuge zu lang");
-  if (!keineKreuzfuge(f, aktPos, g)) return abgelehnt("Kreuzfuge", "Kreuzfuge");
+    return abgelehnt(text::arg(uebersetzen("TRoemVerbundOne", "Fuge länger als %1"), {text::zahl(maxFugenZellen * zellMass)}),
+                     uebersetzen("TRoemVerbundOne", "Fuge zu lang"));
+  if (!keineKreuzfuge(f, aktPos, g))
+    return abgelehnt(uebersetzen("TRoemVerbundOne", "Kreuzfuge"), uebersetzen("TRoemVerbundOne", "Kreuzfuge"));
   return w;
 }
 

@@ -47,12 +47,12 @@ QIcon fliesenSymbol(int32_t sorte) {
 }  // namespace
 
 TRoemischSeite::TRoemischSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetVerbund", QStringLiteral("Verbund"), QStringLiteral("Verbund")) {
+    : TSeite(h, "TabSheetVerbund", tr("Verbund"), tr("Verbund")) {
   QWidget* seite = blatt();
 
-  LabelVerbundBreite = seitenbau::label(seite, "LabelVerbundBreite", QStringLiteral("Breite"), 24, 16);
+  LabelVerbundBreite = seitenbau::label(seite, "LabelVerbundBreite", tr("Breite"), 24, 16);
   SpinEditVerbundBreite = massEdit(seite, "SpinEditVerbundBreite", 24, 34, maxSpalten * zellMass, startBreite);
-  LabelVerbundHoehe = seitenbau::label(seite, "LabelVerbundHoehe", QStringLiteral("Höhe"), 104, 16);
+  LabelVerbundHoehe = seitenbau::label(seite, "LabelVerbundHoehe", tr("Höhe"), 104, 16);
   SpinEditVerbundHoehe = massEdit(seite, "SpinEditVerbundHoehe", 104, 34, 180, startHoehe);
 
   ImageVerbund = new TLeinwandWidget(startBreite, startHoehe, seite);
@@ -85,14 +85,16 @@ TRoemischSeite::TRoemischSeite(TSeitenHost& h)
   }
 
   MemoVerbund = seitenbau::memo(seite, "MemoVerbund", 576, 72, 265, 89,
-                                {QStringLiteral("Die Terrasse soll mit Fliesen aus der "),
-                                 QStringLiteral("nebenstehenden Auswahl"),
-                                 QStringLiteral("im römischen Verbund gefliest werden, d. h. "),
-                                 QStringLiteral("keine Fuge darf länger als 140 sein "),
-                                 QStringLiteral("und es dürfen keine Kreuzfugen entstehen.")});
-  BitBtnVerbundOne = seitenbau::bitBtn(seite, "BitBtnVerbundOne", QStringLiteral("Eine Lösung"), 576, 176);
-  BitBtnDemoVerbundOne = seitenbau::bitBtn(seite, "BitBtnDemoVerbundOne", QStringLiteral("Demonstration"), 576, 208);
-  BitBtnDemoVerbundOne->setToolTip(QStringLiteral("Demonstration einer Lösung"));
+                                // One text for the translation, its lines as they always were.
+                                tr("Die Terrasse soll mit Fliesen aus der \n"
+                                   "nebenstehenden Auswahl\n"
+                                   "im römischen Verbund gefliest werden, d. h. \n"
+                                   "keine Fuge darf länger als 140 sein \n"
+                                   "und es dürfen keine Kreuzfugen entstehen.")
+                                    .split(QLatin1Char('\n')));
+  BitBtnVerbundOne = seitenbau::bitBtn(seite, "BitBtnVerbundOne", tr("Eine Lösung"), 576, 176);
+  BitBtnDemoVerbundOne = seitenbau::bitBtn(seite, "BitBtnDemoVerbundOne", tr("Demonstration"), 576, 208);
+  BitBtnDemoVerbundOne->setToolTip(tr("Demonstration einer Lösung"));
 
   connect(SpinEditVerbundBreite, &QSpinBox::valueChanged, this, &TRoemischSeite::SpinEditVerbundBreiteChange);
   connect(SpinEditVerbundHoehe, &QSpinBox::valueChanged, this, &TRoemischSeite::SpinEditVerbundHoeheChange);
@@ -147,7 +149,7 @@ void TRoemischSeite::verbundSuchen(bool demo) {
   graphikRoemVerbund.reset();
   graphikRoemVerbund = std::make_unique<TGraphikRoemVerbundOne>(ImageVerbund->leinwand(), fliesenSortenMenge);
   graphikRoemVerbund->laufSteuerungSetzen(host.laufSteuerung());
-  host.laufSteuerung().meldung("Bitte warten");
+  host.laufSteuerung().meldung(tr("Bitte warten").toStdString());
   host.ereignisseSofortVerarbeiten();
   bool erfolgreich = false;
   graphikRoemVerbund->sucheEineLoesung(erfolgreich);
@@ -156,7 +158,7 @@ void TRoemischSeite::verbundSuchen(bool demo) {
   } else if (erfolgreich) {
     graphikRoemVerbund->ausgeben(*graphikRoemVerbund->aktuelleLoesung);
   } else {
-    host.dialoge().information(QStringLiteral("Es gibt keine Lösung"));
+    host.dialoge().information(tr("Es gibt keine Lösung"));
   }
   host.laufSteuerung().meldung(std::string());
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "lib/ganzeZahl.h"
+#include "lib/uebersetzung.h"
 
 namespace {
 constexpr uint32_t zustaende = 46656;  // 6^6
@@ -100,11 +101,11 @@ int32_t puzzleEingabePruefen(const std::array<std::string, 6>& zellen) {
 
 std::string puzzleEingabeFehler(int32_t code) {
   switch (code) {
-    case 1: return "Zulässig sind nur Zahlen von 1 bis 5";
-    case 2: return "Unzulässige Eingabe";
-    case 3: return "Kein leeres Feld vorhanden";
-    case 4: return "Es kommen nicht alle Zahlen von 1 bis 5 vor";
-    case 5: return "Das Leerzeichen muss gelöscht werden";
+    case 1: return uebersetzen("Schiebepuzzle", "Zulässig sind nur Zahlen von 1 bis 5");
+    case 2: return uebersetzen("Schiebepuzzle", "Unzulässige Eingabe");
+    case 3: return uebersetzen("Schiebepuzzle", "Kein leeres Feld vorhanden");
+    case 4: return uebersetzen("Schiebepuzzle", "Es kommen nicht alle Zahlen von 1 bis 5 vor");
+    case 5: return uebersetzen("Schiebepuzzle", "Das Leerzeichen muss gelöscht werden");
     default: return {};
   }
 }
@@ -164,11 +165,18 @@ bool TPuzzleBest::zugMoeglich(int32_t zaehler, int32_t versuchNr) {
 namespace {
 // The slide of move zaehler: the neighbour of the empty cell in the order left, above, right,
 // below moves the other way.
-constexpr const char* schiebeRichtung[4] = {"nach rechts", "nach unten", "nach links", "nach oben"};
+constexpr const char* steinSchieben[4] = {
+    TEXT_MERKEN("TPuzzleBest", "%1 nach rechts schieben"), TEXT_MERKEN("TPuzzleBest", "%1 nach unten schieben"),
+    TEXT_MERKEN("TPuzzleBest", "%1 nach links schieben"), TEXT_MERKEN("TPuzzleBest", "%1 nach oben schieben")};
+// A move whose tile is not known (beside the frame).
+constexpr const char* schieben[4] = {
+    TEXT_MERKEN("TPuzzleBest", "nach rechts schieben"), TEXT_MERKEN("TPuzzleBest", "nach unten schieben"),
+    TEXT_MERKEN("TPuzzleBest", "nach links schieben"), TEXT_MERKEN("TPuzzleBest", "nach oben schieben")};
 constexpr const char* schiebePfeil[4] = {"→", "↓", "←", "↑"};
 
 TZugWorte schiebeWorte(const std::string& stein, int32_t zaehler) {
-  return {(stein.empty() ? std::string() : stein + " ") + schiebeRichtung[zaehler] + " schieben",
+  return {stein.empty() ? uebersetzen("TPuzzleBest", schieben[zaehler])
+                        : text::arg(uebersetzen("TPuzzleBest", steinSchieben[zaehler]), {stein}),
           schiebePfeil[zaehler], {}, {}};
 }
 }  // namespace
@@ -191,18 +199,20 @@ TZugWorte TPuzzleBest::wegWorte(int32_t zaehler, int32_t versuchNr) const {
 
 TZugWorte TPuzzleBest::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   if (zaehler < 0 || zaehler > 3) return TBackOne::zugWorte(zaehler, versuchNr);
-  static constexpr const char* nachbar[4] = {"links vom", "über dem", "rechts vom", "unter dem"};
+  static constexpr const char* keinStein[4] = {
+      TEXT_MERKEN("TPuzzleBest", "kein Stein links vom leeren Feld"), TEXT_MERKEN("TPuzzleBest", "kein Stein über dem leeren Feld"),
+      TEXT_MERKEN("TPuzzleBest", "kein Stein rechts vom leeren Feld"), TEXT_MERKEN("TPuzzleBest", "kein Stein unter dem leeren Feld")};
   const TPuzzleKoordinaten neu = puzzleZiel(leerPos, zaehler);
   if (!imRahmen(neu)) {
     TZugWorte w = schiebeWorte({}, zaehler);
-    w.grund = std::string("kein Stein ") + nachbar[zaehler] + " leeren Feld";
-    w.grundKurz = "Rand";
+    w.grund = uebersetzen("TPuzzleBest", keinStein[zaehler]);
+    w.grundKurz = uebersetzen("TPuzzleBest", "Rand");
     return w;
   }
   TZugWorte w = schiebeWorte(puzzleFeld[static_cast<std::size_t>(neu.x)][static_cast<std::size_t>(neu.y)], zaehler);
   if (schonErreicht(nummerNach(neu), versuchNr)) {
-    w.grund = "Stellung schon erreicht";
-    w.grundKurz = "schon erreicht";
+    w.grund = uebersetzen("TPuzzleBest", "Stellung schon erreicht");
+    w.grundKurz = uebersetzen("TPuzzleBest", "schon erreicht");
   }
   return w;
 }
@@ -243,7 +253,7 @@ void TPuzzleBest::anzeigen(bool zurueck) {
   laufSteuerung().ereignisseVerarbeiten();
   if (!laufSteuerung().demoAktiv()) return;
   puzzleFeldAusgeben();
-  laufSteuerung().meldung(zurueck ? "Zug zurück" : "Nächster Zug");
+  laufSteuerung().meldung(zurueck ? uebersetzen("TPuzzleBest", "Zug zurück") : uebersetzen("TPuzzleBest", "Nächster Zug"));
   laufSteuerung().aufWeiterWarten(abbruch);
 }
 

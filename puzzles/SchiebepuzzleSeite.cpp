@@ -16,7 +16,7 @@ const QString marke = QStringLiteral(" <---");
 }  // namespace
 
 TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetPuzzle", QStringLiteral("Puzzle"), QStringLiteral("Puzzle")) {
+    : TSeite(h, "TabSheetPuzzle", tr("Puzzle"), tr("Puzzle")) {
   QWidget* seite = blatt();
   StringGridPuzzle = stringGrid::erzeugen(seite, "StringGridPuzzle", 24, 24, puzzleSpalten, puzzleZeilen, zelle, zelle);
   StringGridPuzzle->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -26,30 +26,35 @@ TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
   gross.setBold(true);
   StringGridPuzzle->setFont(gross);
 
-  BitBtnPuzzleMischen = seitenbau::bitBtn(seite, "BitBtnPuzzleMischen", QStringLiteral("Mischen"), 176, 24);
-  BitBtnPuzzleMischen->setToolTip(QStringLiteral("Mischen der zahlen im Gitter"));
-  BitBtnPuzzleReset = seitenbau::bitBtn(seite, "BitBtnPuzzleReset", QStringLiteral("Reset"), 176, 56);
-  BitBtnPuzzleReset->setToolTip(QStringLiteral("Setzen der Zielstellung"));
-  BitBtnPuzzleBest = seitenbau::bitBtn(seite, "BitBtnPuzzleBest", QStringLiteral("Beste Lösung"), 176, 104);
-  BitBtnPuzzleDemoBest = seitenbau::bitBtn(seite, "BitBtnPuzzleDemoBest", QStringLiteral("Demonstration"), 176, 136);
-  BitBtnPuzzleDemoBest->setToolTip(QStringLiteral("Demonstration der besten Lösung"));
+  BitBtnPuzzleMischen = seitenbau::bitBtn(seite, "BitBtnPuzzleMischen", tr("Mischen"), 176, 24);
+  BitBtnPuzzleMischen->setToolTip(tr("Mischen der zahlen im Gitter"));
+  BitBtnPuzzleReset = seitenbau::bitBtn(seite, "BitBtnPuzzleReset", tr("Reset"), 176, 56);
+  BitBtnPuzzleReset->setToolTip(tr("Setzen der Zielstellung"));
+  BitBtnPuzzleBest = seitenbau::bitBtn(seite, "BitBtnPuzzleBest", tr("Beste Lösung"), 176, 104);
+  BitBtnPuzzleDemoBest = seitenbau::bitBtn(seite, "BitBtnPuzzleDemoBest", tr("Demonstration"), 176, 136);
+  BitBtnPuzzleDemoBest->setToolTip(tr("Demonstration der besten Lösung"));
   MemoPuzzle = seitenbau::memo(seite, "MemoPuzzle", 24, 184, 273, 265, {}, true);
   MemoPuzzle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // Tag 1: the run switch leaves it alone; it is on only while a found solution can be played.
-  BitBtnPuzzleAusfuehren = new TBitBtn(QStringLiteral("Ausführen"), seite, 1);
+  BitBtnPuzzleAusfuehren = new TBitBtn(tr("Ausführen"), seite, 1);
   BitBtnPuzzleAusfuehren->setObjectName(QStringLiteral("BitBtnPuzzleAusfuehren"));
   BitBtnPuzzleAusfuehren->setGeometry(24, 460, 121, 25);
   BitBtnPuzzleAusfuehren->setEnabled(false);
   MemoPuzzleHinweis = seitenbau::memo(
       seite, "MemoPuzzleHinweis", 336, 24, 353, 161,
-      {QStringLiteral("Durch Schieben eines Feldes auf das jeweils leere Feld muss"),
-       QStringLiteral("folgende Stellung erreicht werden:"), QStringLiteral("1  2  3"), QStringLiteral("4  5"),
-       QStringLiteral("Die Nachbarfelder werden in der Reihenfolge links, oben, "),
-       QStringLiteral("rechts, unten verwendet."), QStringLiteral("Ein Zug wird zurückgenommen, wenn"),
-       QStringLiteral("- alle Nachbarfelder berücksichtugt wurden,"),
-       QStringLiteral("- eine Spielstellung bereits erreicht wurde,"),
-       QStringLiteral("- die Anzahl der Züge größer ist als die Anzahl der Züge "),
-       QStringLiteral("  einer bereits gefundenen Lösung.")},
+      // One text for the translation, its lines as they always were.
+      tr("Durch Schieben eines Feldes auf das jeweils leere Feld muss\n"
+         "folgende Stellung erreicht werden:\n"
+         "1  2  3\n"
+         "4  5\n"
+         "Die Nachbarfelder werden in der Reihenfolge links, oben, \n"
+         "rechts, unten verwendet.\n"
+         "Ein Zug wird zurückgenommen, wenn\n"
+         "- alle Nachbarfelder berücksichtugt wurden,\n"
+         "- eine Spielstellung bereits erreicht wurde,\n"
+         "- die Anzahl der Züge größer ist als die Anzahl der Züge \n"
+         "  einer bereits gefundenen Lösung.")
+          .split(QLatin1Char('\n')),
       true);
   MemoPuzzleHinweis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   MemoPuzzleHinweis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -62,7 +67,7 @@ TSchiebepuzzleSeite::TSchiebepuzzleSeite(TSeitenHost& h)
   connect(BitBtnPuzzleAusfuehren, &QPushButton::clicked, this, &TSchiebepuzzleSeite::BitBtnPuzzleAusfuehrenClick);
 
   stringGrid::bearbeitetSetzen(StringGridPuzzle, this, [this](const QString& neu) {
-    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Feld leeren") : QStringLiteral("Zahl eingeben"));
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? tr("Feld leeren") : tr("Zahl eingeben"));
   });
 
   zielstellungSetzen();
@@ -139,13 +144,13 @@ void TSchiebepuzzleSeite::zielstellungSetzen() {
 void TSchiebepuzzleSeite::BitBtnPuzzleResetClick() {
   zielstellungSetzen();
   BitBtnPuzzleAusfuehren->setEnabled(false);
-  bearbeitung.festhalten(QStringLiteral("Zielstellung setzen"));
+  bearbeitung.festhalten(tr("Zielstellung setzen"));
 }
 
 void TSchiebepuzzleSeite::BitBtnPuzzleMischenClick() {
   puzzleMischen();
   BitBtnPuzzleAusfuehren->setEnabled(false);
-  bearbeitung.festhalten(QStringLiteral("Mischen"));
+  bearbeitung.festhalten(tr("Mischen"));
 }
 
 void TSchiebepuzzleSeite::puzzleMischen() {
@@ -200,11 +205,11 @@ void TSchiebepuzzleSeite::BitBtnPuzzleDemoBestClick() {
 void TSchiebepuzzleSeite::puzzleLoesen(bool demo) {
   const auto lauf = host.laufBeginnen(*this, {.demonstration = demo, .knoepfe = TButtonSorte::abbrechen});
   if (puzzleBest->zielErreicht(0)) {
-    host.dialoge().information(QStringLiteral("Das Puzzle ist bereits fertig"));
+    host.dialoge().information(tr("Das Puzzle ist bereits fertig"));
   } else if (puzzleBest->anzTausch % 2 != 0) {
-    host.dialoge().information(QStringLiteral("Dieses Puzzle ist nicht lösbar"));
+    host.dialoge().information(tr("Dieses Puzzle ist nicht lösbar"));
   } else {
-    MemoPuzzle->appendPlainText(QStringLiteral("Es kann dauern"));
+    MemoPuzzle->appendPlainText(tr("Es kann dauern"));
     bool erfolgreich = false;
     puzzleBest->sucheBesteLoesung(erfolgreich);
     if (puzzleBest->abbruch) {
@@ -215,7 +220,7 @@ void TSchiebepuzzleSeite::puzzleLoesen(bool demo) {
       zeigePuzzleLoesung();
     } else {
       MemoPuzzle->clear();
-      host.dialoge().information(QStringLiteral("Dieses Puzzle kann ich nicht lösen"));
+      host.dialoge().information(tr("Dieses Puzzle kann ich nicht lösen"));
     }
   }
 }
@@ -225,7 +230,7 @@ void TSchiebepuzzleSeite::zeigePuzzleLoesung() {
   feldZeigen(puzzleBest->puzzleFeld);
   QStringList zeilen;
   for (const std::string& stein : puzzleSchiebeSteine(pFeld, posLeerFeld, *puzzleBest->besteLoesung))
-    zeilen << QString::fromStdString(stein) + QStringLiteral(" schieben");
+    zeilen << tr("%1 schieben").arg(QString::fromStdString(stein));
   MemoPuzzle->setPlainText(zeilen.join(QLatin1Char('\n')));
   BitBtnPuzzleAusfuehren->setEnabled(true);
 }

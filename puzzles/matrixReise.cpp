@@ -1,6 +1,7 @@
 #include "puzzles/matrixReise.h"
 
 #include "lib/ganzeZahl.h"
+#include "lib/uebersetzung.h"
 #include "lib/zufall.h"
 
 TReiseBacktrack::TReiseBacktrack(const TMatrix& m, int32_t sAnz, int32_t s, int32_t z)
@@ -19,10 +20,12 @@ void TReiseBacktrack::starteSucheBest() { versucheZugBest(*this, 0); }
 
 TZugWorte TReiseBacktrack::worte(int32_t von, int32_t zaehler) const {
   const int32_t c = zaehler + 1;
-  TZugWorte w{"von Ort " + std::to_string(von) + " nach Ort " + std::to_string(c), std::to_string(c), {}, {}};
   if (von >= 1 && von <= reiseMaxOrte && c >= 1 && c <= reiseMaxOrte && von != c && entfernung(von, c) != 0)
-    w.zug += ", Entfernung " + std::to_string(entfernung(von, c));
-  return w;
+    return {text::arg(uebersetzen("TReiseBacktrack", "von Ort %1 nach Ort %2, Entfernung %3"),
+                      {text::zahl(von), text::zahl(c), text::zahl(entfernung(von, c))}),
+            std::to_string(c), {}, {}};
+  return {text::arg(uebersetzen("TReiseBacktrack", "von Ort %1 nach Ort %2"), {text::zahl(von), text::zahl(c)}),
+          std::to_string(c), {}, {}};
 }
 
 TZugWorte TReiseBacktrack::wegWorte(int32_t zaehler, int32_t versuchNr) const {
@@ -39,28 +42,29 @@ TZugWorte TReiseBacktrack::zugWorte(int32_t zaehler, int32_t versuchNr) const {
   const bool wiederBesucht = (besucht & (1u << c)) && !(c == ziel && alleBesucht());
   if (c == aktPos && (wiederBesucht || entfernung(aktPos, c) == 0)) {
     // The search offers every place, the one it stands on too.
-    w.grund = "derselbe Ort";
-    w.grundKurz = "derselbe";
+    w.grund = uebersetzen("TReiseBacktrack", "derselbe Ort");
+    w.grundKurz = uebersetzen("TReiseBacktrack", "derselbe");
   } else if (wiederBesucht) {
-    w.grund = "schon besucht";
-    w.grundKurz = "besucht";
+    w.grund = uebersetzen("TReiseBacktrack", "schon besucht");
+    w.grundKurz = uebersetzen("TReiseBacktrack", "besucht");
   } else if (entfernung(aktPos, c) == 0) {
-    w.grund = "keine direkte Verbindung";
-    w.grundKurz = "keine Straße";
+    w.grund = uebersetzen("TReiseBacktrack", "keine direkte Verbindung");
+    w.grundKurz = uebersetzen("TReiseBacktrack", "keine Straße");
   }
   return w;
 }
 
 void TReiseBacktrack::gezogenZeigen() {
-  std::string zeile = "nach " + std::to_string(aktPos);
+  std::string zeile;
   if (anzeige.laenge) anzeige.laenge(aktWegLaenge);
-  if (aktPos == ziel) {
-    zeile += "- Ziel erreicht";
-    if (aktWegLaenge < bestLaenge) {
-      zeile += "- kürzerer Weg";
-      bestLaenge = aktWegLaenge;
-      if (anzeige.kurzLaenge) anzeige.kurzLaenge(bestLaenge);
-    }
+  if (aktPos != ziel) {
+    zeile = reiseNachZeile(aktPos);
+  } else if (aktWegLaenge < bestLaenge) {
+    zeile = text::arg(uebersetzen("matrixReise", "nach %1- Ziel erreicht- kürzerer Weg"), {text::zahl(aktPos)});
+    bestLaenge = aktWegLaenge;
+    if (anzeige.kurzLaenge) anzeige.kurzLaenge(bestLaenge);
+  } else {
+    zeile = text::arg(uebersetzen("matrixReise", "nach %1- Ziel erreicht"), {text::zahl(aktPos)});
   }
   if (anzeige.zeileAnhaengen) anzeige.zeileAnhaengen(zeile);
   laufSteuerung().aufWeiterWarten(abbruch);
@@ -80,9 +84,13 @@ std::vector<int32_t> reiseOrte(int32_t start, TListe& l) {
 
 std::vector<std::string> reiseZeilen(int32_t start, TListe& l) { return reiseZeilen(reiseOrte(start, l)); }
 
+std::string reiseVonZeile(int32_t ort) { return text::arg(uebersetzen("matrixReise", "von %1"), {text::zahl(ort)}); }
+
+std::string reiseNachZeile(int32_t ort) { return text::arg(uebersetzen("matrixReise", "nach %1"), {text::zahl(ort)}); }
+
 std::vector<std::string> reiseZeilen(const std::vector<int32_t>& orte) {
   std::vector<std::string> zeilen;
-  for (const int32_t ort : orte) zeilen.push_back((zeilen.empty() ? "von " : "nach ") + std::to_string(ort));
+  for (const int32_t ort : orte) zeilen.push_back(zeilen.empty() ? reiseVonZeile(ort) : reiseNachZeile(ort));
   return zeilen;
 }
 
@@ -90,12 +98,14 @@ std::optional<std::string> reiseMatrixPruefen(int32_t n, const std::function<std
   for (int32_t i = 1; i <= n; ++i) {
     for (int32_t j = 1; j <= n; ++j) {
       const std::optional<int32_t> wert = ganzeZahl::lesen(zelle(i, j));
-      const std::string ort = "In Zelle [" + std::to_string(i) + "," + std::to_string(j) +
-                              "] der Entfernungsmatrix darf nur eine";
       if (i == j) {
-        if (wert != 0) return ort + " 0 stehen";
+        if (wert != 0)
+          return text::arg(uebersetzen("matrixReise", "In Zelle [%1,%2] der Entfernungsmatrix darf nur eine 0 stehen"),
+                           {text::zahl(i), text::zahl(j)});
       } else if (!wert || *wert < 0 || *wert > 9999) {
-        return ort + " ganze Zahl von 1 bis 9999 stehen";
+        return text::arg(
+            uebersetzen("matrixReise", "In Zelle [%1,%2] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"),
+            {text::zahl(i), text::zahl(j)});
       }
     }
   }

@@ -117,7 +117,10 @@ __attribute__((always_inline)) inline void TReiseBacktrack::zugZurueck(int32_t z
 
 // The places of a way: the start, then the destination of each move.
 std::vector<int32_t> reiseOrte(int32_t start, TListe& l);
-// The way as the page lists it: "von " + the start, then "nach " + each further place.
+// The lines of a way as the page lists them: "von 3" for the start, "nach 5" for each further place.
+std::string reiseVonZeile(int32_t ort);
+std::string reiseNachZeile(int32_t ort);
+// The way as the page lists it: the start, then each further place.
 std::vector<std::string> reiseZeilen(int32_t start, TListe& l);
 // The same for the places of a way, the start first.
 std::vector<std::string> reiseZeilen(const std::vector<int32_t>& orte);

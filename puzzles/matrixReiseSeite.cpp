@@ -21,49 +21,49 @@ constexpr int zeilenHoehe = 24;
 }  // namespace
 
 TMatrixReiseSeite::TMatrixReiseSeite(TSeitenHost& h)
-    : TSeite(h, "TabSheetMatrixReise", QStringLiteral("Reise (Matrix)"), QStringLiteral("Reise (Matrix)")) {
+    : TSeite(h, "TabSheetMatrixReise", tr("Reise (Matrix)"), tr("Reise (Matrix)")) {
   QWidget* seite = blatt();
-  LabelReise = seitenbau::label(seite, "LabelReise", QStringLiteral("Bestimmung der kürzesten Reise von Start nach Ziel"),
+  LabelReise = seitenbau::label(seite, "LabelReise", tr("Bestimmung der kürzesten Reise von Start nach Ziel"),
                                 24, 12);
   QFont titel = LabelReise->font();
   titel.setBold(true);
   LabelReise->setFont(titel);
   LabelReise->adjustSize();
-  LabelMatrix = seitenbau::label(seite, "LabelMatrix", QStringLiteral("Entfernungsmatrix"), 24, 42);
+  LabelMatrix = seitenbau::label(seite, "LabelMatrix", tr("Entfernungsmatrix"), 24, 42);
   StringGridReise = stringGrid::erzeugen(seite, "StringGridReise", 24, 60, reiseMaxOrte + 1, reiseMaxOrte + 1,
                                          spaltenBreite, zeilenHoehe, 1, 1);
   StringGridReise->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
   stringGrid::tastenHandlerSetzen(StringGridReise,
                                   [this](QObject* q, QKeyEvent* t) { return StringGridReiseKeyDown(q, t); });
 
-  seitenbau::label(seite, "LabelSpinEditOrte", QStringLiteral("Orte"), 392, 42);
+  seitenbau::label(seite, "LabelSpinEditOrte", tr("Orte"), 392, 42);
   SpinEditOrte = seitenbau::spinEdit(seite, "SpinEditOrte", 392, 60, 57, 4, reiseMaxOrte, reiseMaxOrte);
-  seitenbau::label(seite, "LabelSpinEditStart", QStringLiteral("Start"), 464, 42);
+  seitenbau::label(seite, "LabelSpinEditStart", tr("Start"), 464, 42);
   SpinEditStart = seitenbau::spinEdit(seite, "SpinEditStart", 464, 60, 57, 1, reiseMaxOrte, 1);
-  seitenbau::label(seite, "LabelSpinEditZiel", QStringLiteral("Ziel"), 536, 42);
+  seitenbau::label(seite, "LabelSpinEditZiel", tr("Ziel"), 536, 42);
   SpinEditZiel = seitenbau::spinEdit(seite, "SpinEditZiel", 536, 60, 57, 1, reiseMaxOrte, 8);
 
-  BitBtnReiseBest = seitenbau::bitBtn(seite, "BitBtnReiseBest", QStringLiteral("Beste Reise"), 392, 100, 129);
-  BitBtnDemoReiseBest = seitenbau::bitBtn(seite, "BitBtnDemoReiseBest", QStringLiteral("Demonstration"), 529, 100, 129);
-  BitBtnDemoReiseBest->setToolTip(QStringLiteral("Demonstration Beste Reise"));
-  BitBtnRundreiseBest = seitenbau::bitBtn(seite, "BitBtnRundreiseBest", QStringLiteral("Beste Rundreise"), 392, 132, 129);
+  BitBtnReiseBest = seitenbau::bitBtn(seite, "BitBtnReiseBest", tr("Beste Reise"), 392, 100, 129);
+  BitBtnDemoReiseBest = seitenbau::bitBtn(seite, "BitBtnDemoReiseBest", tr("Demonstration"), 529, 100, 129);
+  BitBtnDemoReiseBest->setToolTip(tr("Demonstration Beste Reise"));
+  BitBtnRundreiseBest = seitenbau::bitBtn(seite, "BitBtnRundreiseBest", tr("Beste Rundreise"), 392, 132, 129);
   BitBtnDemoRundreiseBest =
-      seitenbau::bitBtn(seite, "BitBtnDemoRundreiseBest", QStringLiteral("Demonstration"), 529, 132, 129);
-  BitBtnDemoRundreiseBest->setToolTip(QStringLiteral("Demonstration beste Rundreise"));
+      seitenbau::bitBtn(seite, "BitBtnDemoRundreiseBest", tr("Demonstration"), 529, 132, 129);
+  BitBtnDemoRundreiseBest->setToolTip(tr("Demonstration beste Rundreise"));
 
   // The greedy round trip beside the exact one: a third row, the way and the lengths below it.
   BitBtnNaechsterNachbar =
-      seitenbau::bitBtn(seite, "BitBtnNaechsterNachbar", QStringLiteral("Nächster Nachbar"), 392, 164, 129);
+      seitenbau::bitBtn(seite, "BitBtnNaechsterNachbar", tr("Nächster Nachbar"), 392, 164, 129);
   BitBtnDemoNaechsterNachbar =
-      seitenbau::bitBtn(seite, "BitBtnDemoNaechsterNachbar", QStringLiteral("Demonstration"), 529, 164, 129);
-  BitBtnDemoNaechsterNachbar->setToolTip(QStringLiteral("Demonstration Nächster Nachbar"));
+      seitenbau::bitBtn(seite, "BitBtnDemoNaechsterNachbar", tr("Demonstration"), 529, 164, 129);
+  BitBtnDemoNaechsterNachbar->setToolTip(tr("Demonstration Nächster Nachbar"));
 
   MemoReise = seitenbau::memo(seite, "MemoReise", 392, 204, 266, 192, {}, true);
   MemoReise->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoReise->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  seitenbau::label(seite, "LabelLaenge", QStringLiteral("Länge des aktuellen Weges"), 392, 415);
+  seitenbau::label(seite, "LabelLaenge", tr("Länge des aktuellen Weges"), 392, 415);
   EditLaenge = seitenbau::edit(seite, "EditLaenge", 593, 412, 65);
-  seitenbau::label(seite, "LabelKurzLaenge", QStringLiteral("Bisherige kürzeste Weglänge zum Ziel"), 392, 443);
+  seitenbau::label(seite, "LabelKurzLaenge", tr("Bisherige kürzeste Weglänge zum Ziel"), 392, 443);
   EditKurzLaenge = seitenbau::edit(seite, "EditKurzLaenge", 593, 440, 65);
   for (QLineEdit* e : {EditLaenge, EditKurzLaenge}) {
     e->setReadOnly(true);
@@ -80,8 +80,7 @@ TMatrixReiseSeite::TMatrixReiseSeite(TSeitenHost& h)
   connect(BitBtnDemoNaechsterNachbar, &QPushButton::clicked, this, &TMatrixReiseSeite::BitBtnDemoNaechsterNachbarClick);
 
   stringGrid::bearbeitetSetzen(StringGridReise, this, [this](const QString& neu) {
-    bearbeitung.festhalten(neu.trimmed().isEmpty() ? QStringLiteral("Entfernung löschen")
-                                                   : QStringLiteral("Entfernung ändern"));
+    bearbeitung.festhalten(neu.trimmed().isEmpty() ? tr("Entfernung löschen") : tr("Entfernung ändern"));
   });
 
   reiseMatrixInitialisieren();
@@ -108,7 +107,7 @@ int TMatrixReiseSeite::orte() const { return SpinEditOrte->value(); }
 
 void TMatrixReiseSeite::reiseMatrixInitialisieren() {
   seitenEingabe = true;
-  StringGridReise->setItem(0, 0, stringGrid::festeZelle(QStringLiteral("Ort"), StringGridReise));
+  StringGridReise->setItem(0, 0, stringGrid::festeZelle(tr("Ort"), StringGridReise));
   for (int i = 1; i <= reiseMaxOrte; ++i) {
     StringGridReise->setItem(0, i, stringGrid::festeZelle(QString::number(i), StringGridReise));
     StringGridReise->setItem(i, 0, stringGrid::festeZelle(QString::number(i), StringGridReise));
@@ -200,7 +199,7 @@ void TMatrixReiseSeite::demonstrieren(bool rundreise) {
   host.demonstrieren([this, rundreise] {
     ausgabeLeeren();
     // The way grows below its start.
-    MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
+    MemoReise->setPlainText(QString::fromStdString(reiseVonZeile(SpinEditStart->value())));
     reiseSuchen(rundreise, true);
   });
 }
@@ -222,7 +221,7 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise, bool demo) {
   laufen(demo, [&](const TMatrix& matrix, int32_t n) {
     if (rundreise) SpinEditZiel->setValue(SpinEditStart->value());
     if (!rundreise && SpinEditStart->value() == SpinEditZiel->value()) {
-      host.dialoge().information(QStringLiteral("Da Start = Ziel, findet keine Reise statt"));
+      host.dialoge().information(tr("Da Start = Ziel, findet keine Reise statt"));
       return;
     }
     reiseBacktrack = std::make_unique<TReiseBacktrack>(matrix, n, SpinEditStart->value(), SpinEditZiel->value());
@@ -245,7 +244,7 @@ void TMatrixReiseSeite::reiseSuchen(bool rundreise, bool demo) {
       reiseAusgeben(*reiseBacktrack->besteLoesung);
       EditLaenge->setText(QString::number(reiseBacktrack->aktuellBesterWert));
     } else {
-      host.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+      host.dialoge().fehler(tr("Es gibt keine derartige Reise"));
     }
     reiseBacktrack.reset();
   });
@@ -282,7 +281,7 @@ void TMatrixReiseSeite::naechsterNachbar(bool demo) {
 
 void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
   ausgabeLeeren();
-  if (demo) MemoReise->setPlainText(QStringLiteral("von ") + QString::number(SpinEditStart->value()));
+  if (demo) MemoReise->setPlainText(QString::fromStdString(reiseVonZeile(SpinEditStart->value())));
   QString vergleich;
   laufen(demo, [&](const TMatrix& matrix, int32_t n) {
     // A round trip ends where it starts.
@@ -313,9 +312,9 @@ void TMatrixReiseSeite::naechsterNachbarSuchen(bool demo) {
         } else {
           EditLaenge->clear();
           if (erfolgreich) {
-            host.dialoge().information(QStringLiteral("Die Nächste-Nachbar-Regel findet hier keine Rundreise"));
+            host.dialoge().information(tr("Die Nächste-Nachbar-Regel findet hier keine Rundreise"));
           } else {
-            host.dialoge().fehler(QStringLiteral("Es gibt keine derartige Reise"));
+            host.dialoge().fehler(tr("Es gibt keine derartige Reise"));
           }
         }
       }

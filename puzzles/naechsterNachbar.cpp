@@ -1,5 +1,7 @@
 #include "puzzles/naechsterNachbar.h"
 
+#include "lib/uebersetzung.h"
+
 TNaechsterNachbar::TNaechsterNachbar(const TMatrix& m, int32_t sAnz, int32_t s) : matrix(m), staedteAnz(sAnz), start(s) {
   orte.push_back(s);
 }
@@ -28,19 +30,18 @@ void TNaechsterNachbar::gehen(int32_t nach) {
   laenge += entfernung(orte.back(), nach);
   orte.push_back(nach);
   if (zeigen()) {
-    if (anzeige.zeileAnhaengen) anzeige.zeileAnhaengen("nach " + std::to_string(nach));
+    if (anzeige.zeileAnhaengen) anzeige.zeileAnhaengen(reiseNachZeile(nach));
     if (anzeige.laenge) anzeige.laenge(laenge);
   }
   schrittFertig();
 }
 
 std::string naechsterNachbarVergleich(int32_t l, int32_t k) {
-  std::string vergleich = "gleich lang";
-  if (l != k) {
-    // Rounded to a whole percent, halves up.
-    const int64_t p = (200LL * (l - k) + k) / (2LL * k);
-    vergleich = std::to_string(p) + " % länger";
-  }
-  return "Nächster Nachbar: Länge " + std::to_string(l) + ", kürzeste Rundreise: " + std::to_string(k) + " (" +
-         vergleich + ")";
+  if (l == k)
+    return text::arg(uebersetzen("naechsterNachbar", "Nächster Nachbar: Länge %1, kürzeste Rundreise: %2 (gleich lang)"),
+                     {text::zahl(l), text::zahl(k)});
+  // Rounded to a whole percent, halves up.
+  const int64_t p = (200LL * (l - k) + k) / (2LL * k);
+  return text::arg(uebersetzen("naechsterNachbar", "Nächster Nachbar: Länge %1, kürzeste Rundreise: %2 (%3 % länger)"),
+                   {text::zahl(l), text::zahl(k), text::zahl(p)});
 }
