@@ -25,10 +25,10 @@ QString aufgabenName(TMessAufgabe aufgabe);
 QString groessenName(TMessAufgabe aufgabe);
 QString variantenName(TMessVariante variante);
 
-// A count with the thousands separated: "35.538".
+// A count with the thousands separated, in the program's language: "35.538" ("35,538").
 QString zahl(int64_t wert);
-// A number with a decimal comma and the given number of places, without thousands separators
-// (as spreadsheets read it): "4,1".
+// A number with the given number of places, without thousands separators, in the program's
+// language: "4,1" ("4.1"). The CSV file has its own German numbers.
 QString dezimal(double wert, int stellen);
 // How many times as many moves as the size before; nothing when there were none before.
 std::optional<double> faktor(int64_t vorher, int64_t jetzt);
