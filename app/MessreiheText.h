@@ -1,6 +1,7 @@
 #pragma once
-// The series of measurements in words and numbers: German number formats for the table and for
-// a CSV file that a German spreadsheet reads as numbers, and the sentence that sums up the growth.
+// The series of measurements in words and numbers: the table's numbers in the program's
+// language, a CSV file that a German spreadsheet reads as numbers, and the sentence that sums up
+// the growth.
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 //
 // The reader takes nothing on trust: every length is checked against the bytes that really
 // arrive (nothing is allocated ahead for a length the stream does not back), nesting is bounded,
-// and every failure ends the operation with a TStromFehler carrying the German text the user
-// sees.
+// and every failure ends the operation with a TStromFehler carrying the text the user sees, in
+// the program's language.
 
 #include <cstdint>
 #include <iosfwd>
