@@ -1,6 +1,7 @@
 #include "app/Arbeitsblatt.h"
 
 #include <QProgressDialog>
+#include <QCoreApplication>
 #include <limits>
 
 #include "app/DateiSpeichern.h"
@@ -29,11 +30,11 @@ void TSudokuArbeitsblatt::ausgeben() {
   {
     // The generator's trial solves are no search of the user's: their moves are not counted.
     const auto lauf = host.laufBeginnen(seite, {.knoepfe = TButtonSorte::abbrechen, .zaehlerZeigen = false});
-    host.laufSteuerung().meldung("Bitte warten");
-    QProgressDialog fortschritt(QStringLiteral("Die Sudokus für das Arbeitsblatt werden erzeugt …"),
-                                QStringLiteral("Abbrechen"), 0, wunsch->anzahl, host.hauptfenster());
+    host.laufSteuerung().meldung(QCoreApplication::translate("TSudokuArbeitsblatt", "Bitte warten").toStdString());
+    QProgressDialog fortschritt(QCoreApplication::translate("TSudokuArbeitsblatt", "Die Sudokus für das Arbeitsblatt werden erzeugt …"),
+                                QCoreApplication::translate("TSudokuArbeitsblatt", "Abbrechen"), 0, wunsch->anzahl, host.hauptfenster());
     fortschritt.setObjectName(QStringLiteral("ProgressArbeitsblatt"));
-    fortschritt.setWindowTitle(QStringLiteral("Sudoku-Arbeitsblatt"));
+    fortschritt.setWindowTitle(QCoreApplication::translate("TSudokuArbeitsblatt", "Sudoku-Arbeitsblatt"));
     fortschritt.setWindowModality(Qt::WindowModal);
     fortschritt.setMinimumDuration(500);
     fortschritt.setAutoClose(false);
@@ -55,7 +56,7 @@ void TSudokuArbeitsblatt::ausgeben() {
   if (abbruch || static_cast<int32_t>(sudokus.size()) < wunsch->anzahl) return;
 
   if (wunsch->drucker) {
-    host.dialoge().drucken(QStringLiteral("Sudoku-Arbeitsblatt"), QPageLayout::Portrait,
+    host.dialoge().drucken(QCoreApplication::translate("TSudokuArbeitsblatt", "Sudoku-Arbeitsblatt"), QPageLayout::Portrait,
                            [&](QPagedPaintDevice& geraet) { sudokuBlatt::malen(geraet, sudokus, wunsch->loesungen, angaben); });
   } else if (auto grund = dateiSpeichern::schreiben(datei, sudokuBlatt::pdf(sudokus, wunsch->loesungen, angaben))) {
     host.dialoge().fehler(*grund);

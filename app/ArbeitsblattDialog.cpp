@@ -20,7 +20,7 @@ constexpr std::optional<TStufe> stufen[] = {std::nullopt, TStufe::leicht, TStufe
 
 TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("DialogArbeitsblatt"));
-  setWindowTitle(QStringLiteral("Sudoku-Arbeitsblatt"));
+  setWindowTitle(tr("Sudoku-Arbeitsblatt"));
 
   SpinEditArbeitsblattAnzahl = new QSpinBox(this);
   SpinEditArbeitsblattAnzahl->setObjectName(QStringLiteral("SpinEditArbeitsblattAnzahl"));
@@ -30,9 +30,9 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   ComboBoxArbeitsblattStufe = new QComboBox(this);
   ComboBoxArbeitsblattStufe->setObjectName(QStringLiteral("ComboBoxArbeitsblattStufe"));
   for (const auto& s : stufen)
-    ComboBoxArbeitsblattStufe->addItem(s ? QString::fromLatin1(stufenName(*s)) : QStringLiteral("beliebig"));
+    ComboBoxArbeitsblattStufe->addItem(s ? QString::fromLatin1(stufenName(*s)) : tr("beliebig"));
 
-  CheckBoxArbeitsblattOhneRaten = new QCheckBox(QStringLiteral("ohne Raten lösbar"), this);
+  CheckBoxArbeitsblattOhneRaten = new QCheckBox(tr("ohne Raten lösbar"), this);
   CheckBoxArbeitsblattOhneRaten->setObjectName(QStringLiteral("CheckBoxArbeitsblattOhneRaten"));
   CheckBoxArbeitsblattOhneRaten->setChecked(TArbeitsblattWunsch{}.ohneRaten);
 
@@ -42,13 +42,13 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   SpinEditArbeitsblattStartwert->setRange(1, 999999);
   SpinEditArbeitsblattStartwert->setValue(1000 + zufall::zahl(9000));
 
-  CheckBoxArbeitsblattLoesungen = new QCheckBox(QStringLiteral("Lösungen anhängen"), this);
+  CheckBoxArbeitsblattLoesungen = new QCheckBox(tr("Lösungen anhängen"), this);
   CheckBoxArbeitsblattLoesungen->setObjectName(QStringLiteral("CheckBoxArbeitsblattLoesungen"));
   CheckBoxArbeitsblattLoesungen->setChecked(true);
 
-  RadioButtonArbeitsblattPdf = new QRadioButton(QStringLiteral("PDF-Datei"), this);
+  RadioButtonArbeitsblattPdf = new QRadioButton(tr("PDF-Datei"), this);
   RadioButtonArbeitsblattPdf->setObjectName(QStringLiteral("RadioButtonArbeitsblattPdf"));
-  RadioButtonArbeitsblattDrucker = new QRadioButton(QStringLiteral("Drucker"), this);
+  RadioButtonArbeitsblattDrucker = new QRadioButton(tr("Drucker"), this);
   RadioButtonArbeitsblattDrucker->setObjectName(QStringLiteral("RadioButtonArbeitsblattDrucker"));
   RadioButtonArbeitsblattPdf->setChecked(true);
   auto* ziel = new QHBoxLayout;
@@ -57,16 +57,16 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   ziel->addStretch();
 
   auto* formular = new QFormLayout;
-  formular->addRow(QStringLiteral("Anzahl der Sudokus:"), SpinEditArbeitsblattAnzahl);
-  formular->addRow(QStringLiteral("Schwierigkeitsgrad:"), ComboBoxArbeitsblattStufe);
+  formular->addRow(tr("Anzahl der Sudokus:"), SpinEditArbeitsblattAnzahl);
+  formular->addRow(tr("Schwierigkeitsgrad:"), ComboBoxArbeitsblattStufe);
   formular->addRow(QString(), CheckBoxArbeitsblattOhneRaten);
-  formular->addRow(QStringLiteral("Startwert:"), SpinEditArbeitsblattStartwert);
+  formular->addRow(tr("Startwert:"), SpinEditArbeitsblattStartwert);
   formular->addRow(QString(), CheckBoxArbeitsblattLoesungen);
-  formular->addRow(QStringLiteral("Ausgabe:"), ziel);
+  formular->addRow(tr("Ausgabe:"), ziel);
 
   auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Erzeugen"));
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  knoepfe->button(QDialogButtonBox::Ok)->setText(tr("Erzeugen"));
+  knoepfe->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
   connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -118,9 +118,9 @@ QByteArray pdf(const QString& titel, const TSeite& seite) {
 
 TAusgabe::TAusgabe(TForm1& f, QWidget* werkzeugleiste, int x) : QObject(&f), form(f) {
   SpeedButtonBildSpeichern = werkzeugKnopf(werkzeugleiste, "SpeedButtonBildSpeichern",
-                                           QStringLiteral("Bild der Seite speichern"), bildSymbol(), x);
+                                           tr("Bild der Seite speichern"), bildSymbol(), x);
   SpeedButtonDrucken =
-      werkzeugKnopf(werkzeugleiste, "SpeedButtonDrucken", QStringLiteral("Seite drucken"), druckerSymbol(), x + 27);
+      werkzeugKnopf(werkzeugleiste, "SpeedButtonDrucken", tr("Seite drucken"), druckerSymbol(), x + 27);
   connect(SpeedButtonBildSpeichern, &QToolButton::clicked, this, &TAusgabe::SpeedButtonBildSpeichernClick);
   connect(SpeedButtonDrucken, &QToolButton::clicked, this, &TAusgabe::SpeedButtonDruckenClick);
 }

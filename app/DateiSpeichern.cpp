@@ -1,6 +1,7 @@
 #include "app/DateiSpeichern.h"
 
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -15,14 +16,14 @@ namespace {
 std::optional<QString> deutscherGrund(int fehler) {
   switch (fehler) {
     case EACCES:
-    case EPERM: return QStringLiteral("Keine Berechtigung, hier zu schreiben");
+    case EPERM: return QCoreApplication::translate("dateiSpeichern", "Keine Berechtigung, hier zu schreiben");
     case ENOSPC:
-    case EDQUOT: return QStringLiteral("Der Datenträger ist voll");
-    case EFBIG: return QStringLiteral("Die Datei wird größer, als das System erlaubt");
+    case EDQUOT: return QCoreApplication::translate("dateiSpeichern", "Der Datenträger ist voll");
+    case EFBIG: return QCoreApplication::translate("dateiSpeichern", "Die Datei wird größer, als das System erlaubt");
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("Der Ordner existiert nicht");
-    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt");
-    case EISDIR: return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner");
+    case ENOTDIR: return QCoreApplication::translate("dateiSpeichern", "Der Ordner existiert nicht");
+    case EROFS: return QCoreApplication::translate("dateiSpeichern", "Der Datenträger ist schreibgeschützt");
+    case EISDIR: return QCoreApplication::translate("dateiSpeichern", "Unter diesem Namen gibt es schon einen Ordner");
     default: return std::nullopt;
   }
 }
@@ -44,7 +45,9 @@ int grundDesOrts(const QString& dateiname) {
 }
 
 
-QString nichtGespeichert(const QString& grund) { return QStringLiteral("Die Datei kann nicht gespeichert werden: ") + grund; }
+QString nichtGespeichert(const QString& grund) {
+  return QCoreApplication::translate("dateiSpeichern", "Die Datei kann nicht gespeichert werden: %1").arg(grund);
+}
 }  // namespace
 
 std::optional<QString> vorabPruefen(const QString& dateiname) {

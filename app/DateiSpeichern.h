@@ -9,8 +9,8 @@
 
 namespace dateiSpeichern {
 
-// Nothing on success, else the text for the user's error box with the reason: in German for
-// the common causes (no right to write, a full or read-only medium, a file over the size limit,
+// Nothing on success, else the text for the user's error box with the reason: in the program's
+// language for the common causes (no right to write, a full or read-only medium, a file over the size limit,
 // a missing folder), else as the system words it.
 std::optional<QString> schreiben(const QString& dateiname, const QByteArray& inhalt);
 

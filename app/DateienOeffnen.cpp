@@ -41,7 +41,7 @@ void TForm1::dateienOeffnen(const QStringList& dateien) {
       const std::string name = QFile::encodeName(datei).toStdString();
       const auto grund = leseDatei::oeffnen(name, f);
       dialoge().fehler(QString::fromStdString(
-          leseDatei::meldung(name, grund.value_or("ist weder ein Labyrinth noch ein Sudoku noch ein Graph"))));
+          leseDatei::meldung(name, grund.value_or(tr("ist weder ein Labyrinth noch ein Sudoku noch ein Graph").toStdString()))));
       continue;
     }
     // The page is shown first, so that its question about a changed drawing or its refusal

@@ -1,6 +1,7 @@
 #include "app/Dialoge.h"
 
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -16,7 +17,8 @@
 namespace dateiDialoge {
 
 QString qtFilter(const TDateiDialogArt& art) {
-  const QStringList teile = QString::fromUtf8(art.filter).split(QLatin1Char('|'));
+  // The filters are marked for translation where they are declared.
+  const QStringList teile = QCoreApplication::translate("dateiDialoge", art.filter).split(QLatin1Char('|'));
   QStringList filter;
   for (int i = 0; i + 1 < teile.size(); i += 2) {
     // In Qt "*.*" needs a dot in the name; "all files" must mean all files.
@@ -51,10 +53,10 @@ bool TQtDialoge::frage(const QString& text) {
 
 TDialoge::TAntwort TQtDialoge::frageMitAbbrechen(const QString& text) {
   QMessageBox box(QMessageBox::Question, titel, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, fenster);
-  // German whatever translations are installed.
-  box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
-  box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+  // In the program's language whatever translations of Qt are installed.
+  box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("TQtDialoge", "Ja"));
+  box.button(QMessageBox::No)->setText(QCoreApplication::translate("TQtDialoge", "Nein"));
+  box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("TQtDialoge", "Abbrechen"));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
@@ -65,7 +67,7 @@ TDialoge::TAntwort TQtDialoge::frageMitAbbrechen(const QString& text) {
 }
 
 bool aenderungenSichern(TDialoge& dialoge, const std::function<bool()>& speichern) {
-  switch (dialoge.frageMitAbbrechen(QStringLiteral("Die Zeichnung wurde geändert. Vorher speichern?"))) {
+  switch (dialoge.frageMitAbbrechen(QCoreApplication::translate("TQtDialoge", "Die Zeichnung wurde geändert. Vorher speichern?"))) {
     case TDialoge::TAntwort::ja: return speichern();
     case TDialoge::TAntwort::nein: return true;
     case TDialoge::TAntwort::abbrechen: break;

@@ -24,21 +24,21 @@ struct TDateiDialogArt {
 
 namespace dateiDialoge {
 inline constexpr TDateiDialogArt OpenDialogLaby{"OpenDialogLaby",
-                                                "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*", "*.lab"};
+                                                QT_TRANSLATE_NOOP("dateiDialoge", "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*"), "*.lab"};
 inline constexpr TDateiDialogArt SaveDialogLaby{"SaveDialogLaby",
-                                                "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*", "*.lab"};
-inline constexpr TDateiDialogArt OpenDialogGraphReise{"OpenDialogGraphReise", "Graph-Dateien|*.gph|Alle Dateien|*.*",
+                                                QT_TRANSLATE_NOOP("dateiDialoge", "Labyrinth-Dateien (*.lab)|*.lab|Alle Dateien (*.*)|*.*"), "*.lab"};
+inline constexpr TDateiDialogArt OpenDialogGraphReise{"OpenDialogGraphReise", QT_TRANSLATE_NOOP("dateiDialoge", "Graph-Dateien|*.gph|Alle Dateien|*.*"),
                                                       "*.gph"};
-inline constexpr TDateiDialogArt SaveDialogGraphReise{"SaveDialogGraphReise", "Graph-Dateien|*.gph|Alle Dateien|*.*",
+inline constexpr TDateiDialogArt SaveDialogGraphReise{"SaveDialogGraphReise", QT_TRANSLATE_NOOP("dateiDialoge", "Graph-Dateien|*.gph|Alle Dateien|*.*"),
                                                       "*.gph"};
 inline constexpr TDateiDialogArt OpenDialogSudoku{"OpenDialogSudoku",
-                                                  "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
+                                                  QT_TRANSLATE_NOOP("dateiDialoge", "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*"), "*.sud"};
 inline constexpr TDateiDialogArt SaveDialogSudoku{"SaveDialogSudoku",
-                                                  "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*", "*.sud"};
-inline constexpr TDateiDialogArt SaveDialogBild{"SaveDialogBild", "PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf",
+                                                  QT_TRANSLATE_NOOP("dateiDialoge", "Sudoku-Dateien(*.sud)|*.sud|Alle Dateien(*.*)|*.*"), "*.sud"};
+inline constexpr TDateiDialogArt SaveDialogBild{"SaveDialogBild", QT_TRANSLATE_NOOP("dateiDialoge", "PNG-Bild (*.png)|*.png|PDF-Dokument (*.pdf)|*.pdf"),
                                                 "*.png"};
 inline constexpr TDateiDialogArt SaveDialogArbeitsblatt{"SaveDialogArbeitsblatt",
-                                                        "PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*", "*.pdf"};
+                                                        QT_TRANSLATE_NOOP("dateiDialoge", "PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"), "*.pdf"};
 
 // The filter in Qt's form: "Description (patterns);;…", with "*.*" meaning every file.
 QString qtFilter(const TDateiDialogArt& art);

@@ -32,9 +32,10 @@
 
 namespace {
 constexpr TDateiDialogArt OpenDialogMessreiheListe{
-    "OpenDialogMessreiheListe", "Sudoku-Listen (*.txt)|*.txt|Alle Dateien (*.*)|*.*", "*.txt"};
+    "OpenDialogMessreiheListe", QT_TRANSLATE_NOOP("dateiDialoge", "Sudoku-Listen (*.txt)|*.txt|Alle Dateien (*.*)|*.*"), "*.txt"};
 constexpr TDateiDialogArt SaveDialogMessreiheCsv{"SaveDialogMessreiheCsv",
-                                                 "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*", "*.csv"};
+                                                 QT_TRANSLATE_NOOP("dateiDialoge", "CSV-Dateien (*.csv)|*.csv|Alle Dateien (*.*)|*.*"),
+                                                 "*.csv"};
 
 constexpr TMessAufgabe aufgaben[] = {TMessAufgabe::damen, TMessAufgabe::springer, TMessAufgabe::reise,
                                      TMessAufgabe::sudoku};
@@ -50,13 +51,13 @@ enum TSpalte { spalteVariante, spalteGroesse, spalteZuege, spalteZurueck, spalte
 TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::function<bool()> hauptLaufAktiv)
     : QWidget(hauptfenster, Qt::Window), dialoge(dialoge), hauptLaufAktiv(std::move(hauptLaufAktiv)) {
   setObjectName(QStringLiteral("FormMessreihe"));
-  setWindowTitle(QStringLiteral("Messreihe"));
+  setWindowTitle(tr("Messreihe"));
   resize(1040, 660);
   auto* spalte = new QVBoxLayout(this);
 
   // The task and its sizes.
   auto* zeile1 = new QHBoxLayout;
-  zeile1->addWidget(new QLabel(QStringLiteral("Aufgabe:")));
+  zeile1->addWidget(new QLabel(tr("Aufgabe:")));
   ComboBoxMessreiheAufgabe = new QComboBox;
   ComboBoxMessreiheAufgabe->setObjectName(QStringLiteral("ComboBoxMessreiheAufgabe"));
   for (const TMessAufgabe a : aufgaben) ComboBoxMessreiheAufgabe->addItem(messreiheText::aufgabenName(a));
@@ -69,17 +70,17 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
   auto* bereich = new QWidget;
   auto* bereichZeile = new QHBoxLayout(bereich);
   bereichZeile->setContentsMargins(12, 0, 0, 0);
-  bereichZeile->addWidget(new QLabel(QStringLiteral("von")));
+  bereichZeile->addWidget(new QLabel(tr("von")));
   SpinEditMessreiheVon = spinEdit("SpinEditMessreiheVon");
   bereichZeile->addWidget(SpinEditMessreiheVon);
-  bereichZeile->addWidget(new QLabel(QStringLiteral("bis")));
+  bereichZeile->addWidget(new QLabel(tr("bis")));
   SpinEditMessreiheBis = spinEdit("SpinEditMessreiheBis");
   bereichZeile->addWidget(SpinEditMessreiheBis);
   zeile1->addWidget(bereich);
   auto* startwertTeil = new QWidget;
   auto* startwertZeile = new QHBoxLayout(startwertTeil);
   startwertZeile->setContentsMargins(12, 0, 0, 0);
-  startwertZeile->addWidget(new QLabel(QStringLiteral("Startwert der Zufallsmatrizen:")));
+  startwertZeile->addWidget(new QLabel(tr("Startwert der Zufallsmatrizen:")));
   SpinEditMessreiheStartwert = spinEdit("SpinEditMessreiheStartwert");
   SpinEditMessreiheStartwert->setRange(0, 999999);
   SpinEditMessreiheStartwert->setValue(1);
@@ -91,12 +92,12 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
   sudokuZeile->setContentsMargins(12, 0, 0, 0);
   ComboBoxMessreiheQuelle = new QComboBox;
   ComboBoxMessreiheQuelle->setObjectName(QStringLiteral("ComboBoxMessreiheQuelle"));
-  ComboBoxMessreiheQuelle->addItems({QStringLiteral("Sudoku-Liste (.txt)"), QStringLiteral("erzeugte Sudokus")});
+  ComboBoxMessreiheQuelle->addItems({tr("Sudoku-Liste (.txt)"), tr("erzeugte Sudokus")});
   sudokuZeile->addWidget(ComboBoxMessreiheQuelle);
-  BitBtnMessreiheDatei = new QPushButton(QStringLiteral("Liste öffnen …"));
+  BitBtnMessreiheDatei = new QPushButton(tr("Liste öffnen …"));
   BitBtnMessreiheDatei->setObjectName(QStringLiteral("BitBtnMessreiheDatei"));
   sudokuZeile->addWidget(BitBtnMessreiheDatei);
-  LabelMessreiheDatei = new QLabel(QStringLiteral("keine Liste geöffnet"));
+  LabelMessreiheDatei = new QLabel(tr("keine Liste geöffnet"));
   LabelMessreiheDatei->setObjectName(QStringLiteral("LabelMessreiheDatei"));
   sudokuZeile->addWidget(LabelMessreiheDatei);
   auto* erzeugtTeil = new QWidget;
@@ -106,11 +107,11 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
   SpinEditMessreiheAnzahl->setRange(1, 100);
   SpinEditMessreiheAnzahl->setValue(10);
   erzeugtZeile->addWidget(SpinEditMessreiheAnzahl);
-  erzeugtZeile->addWidget(new QLabel(QStringLiteral("Sudokus der Stufe")));
+  erzeugtZeile->addWidget(new QLabel(tr("Sudokus der Stufe")));
   ComboBoxMessreiheStufe = new QComboBox;
   ComboBoxMessreiheStufe->setObjectName(QStringLiteral("ComboBoxMessreiheStufe"));
   ComboBoxMessreiheStufe->addItems(
-      {QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer"), QStringLiteral("beliebig")});
+      {tr("leicht"), tr("mittel"), tr("schwer"), tr("beliebig")});
   erzeugtZeile->addWidget(ComboBoxMessreiheStufe);
   sudokuZeile->addWidget(erzeugtTeil);
   zeile1->addWidget(sudokuTeil);
@@ -119,7 +120,7 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
 
   // The variants: each one series.
   auto* zeile2 = new QHBoxLayout;
-  zeile2->addWidget(new QLabel(QStringLiteral("Vergleichen:")));
+  zeile2->addWidget(new QLabel(tr("Vergleichen:")));
   for (std::size_t i = 0; i < hoechstensVarianten; ++i) {
     auto* c = new QCheckBox;
     c->setObjectName(QStringLiteral("CheckBoxMessreiheVariante%1").arg(i + 1));
@@ -136,8 +137,8 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
-  BitBtnMessreiheStart = knopf("BitBtnMessreiheStart", QStringLiteral("Start"));
-  BitBtnMessreiheStopp = knopf("BitBtnMessreiheStopp", QStringLiteral("Stopp"));
+  BitBtnMessreiheStart = knopf("BitBtnMessreiheStart", tr("Start"));
+  BitBtnMessreiheStopp = knopf("BitBtnMessreiheStopp", tr("Stopp"));
   BitBtnMessreiheStopp->setEnabled(false);
   zeile3->addWidget(BitBtnMessreiheStart);
   zeile3->addWidget(BitBtnMessreiheStopp);
@@ -146,18 +147,18 @@ TFormMessreihe::TFormMessreihe(QWidget* hauptfenster, TDialoge& dialoge, std::fu
   ProgressBarMessreihe->setRange(0, 1);
   ProgressBarMessreihe->setValue(0);
   zeile3->addWidget(ProgressBarMessreihe, 1);
-  zeile3->addWidget(new QLabel(QStringLiteral("Anzeige:")));
+  zeile3->addWidget(new QLabel(tr("Anzeige:")));
   ComboBoxMessreiheWert = new QComboBox;
   ComboBoxMessreiheWert->setObjectName(QStringLiteral("ComboBoxMessreiheWert"));
   for (const TMessWert w : {TMessWert::zuege, TMessWert::zuruecknahmen, TMessWert::loesungen, TMessWert::zeit})
     ComboBoxMessreiheWert->addItem(messreiheDiagramm::wertName(w));
   zeile3->addWidget(ComboBoxMessreiheWert);
-  CheckBoxMessreiheLogarithmisch = new QCheckBox(QStringLiteral("logarithmische Achse"));
+  CheckBoxMessreiheLogarithmisch = new QCheckBox(tr("logarithmische Achse"));
   CheckBoxMessreiheLogarithmisch->setObjectName(QStringLiteral("CheckBoxMessreiheLogarithmisch"));
   CheckBoxMessreiheLogarithmisch->setChecked(true);
   zeile3->addWidget(CheckBoxMessreiheLogarithmisch);
-  BitBtnMessreiheCsv = knopf("BitBtnMessreiheCsv", QStringLiteral("Als CSV speichern"));
-  BitBtnMessreiheBild = knopf("BitBtnMessreiheBild", QStringLiteral("Bild speichern"));
+  BitBtnMessreiheCsv = knopf("BitBtnMessreiheCsv", tr("Als CSV speichern"));
+  BitBtnMessreiheBild = knopf("BitBtnMessreiheBild", tr("Bild speichern"));
   zeile3->addWidget(BitBtnMessreiheCsv);
   zeile3->addWidget(BitBtnMessreiheBild);
   spalte->addLayout(zeile3);
@@ -265,17 +266,17 @@ void TFormMessreihe::BitBtnMessreiheStartClick() {
   if (laeuft()) return;
   // One search at a time: the engine's free lists serve one search of the one thread.
   if (hauptLaufAktiv && hauptLaufAktiv()) {
-    dialoge.information(QStringLiteral("Im Hauptfenster läuft eine Suche. Die Messreihe kann erst danach beginnen."));
+    dialoge.information(tr("Im Hauptfenster läuft eine Suche. Die Messreihe kann erst danach beginnen."));
     return;
   }
   const TMessAufgabe a = aufgabe();
   const std::vector<TMessVariante> varianten = gewaehlteVarianten();
   if (varianten.empty()) {
-    dialoge.information(QStringLiteral("Bitte mindestens eine Variante zum Vergleichen wählen."));
+    dialoge.information(tr("Bitte mindestens eine Variante zum Vergleichen wählen."));
     return;
   }
   if (a == TMessAufgabe::sudoku && ComboBoxMessreiheQuelle->currentIndex() == 0 && sudokuListe.empty()) {
-    dialoge.information(QStringLiteral("Bitte zuerst eine Sudoku-Liste öffnen."));
+    dialoge.information(tr("Bitte zuerst eine Sudoku-Liste öffnen."));
     return;
   }
   if (a != TMessAufgabe::sudoku) {
@@ -394,11 +395,11 @@ void TFormMessreihe::zeileAnhaengen(const TMessreiheZeile& z) {
 
 void TFormMessreihe::diagrammZeichnen() {
   StringGridMessreihe->setHorizontalHeaderLabels(
-      {QStringLiteral("Variante"), gemesseneAufgabe == TMessAufgabe::sudoku ? QStringLiteral("Zeile") : QStringLiteral("Größe"),
-       QStringLiteral("Züge"), QStringLiteral("Zurücknahmen"), QStringLiteral("Lösungen"), QStringLiteral("Zeit (ms)"),
-       QStringLiteral("Faktor")});
+      {tr("Variante"), gemesseneAufgabe == TMessAufgabe::sudoku ? tr("Zeile") : tr("Größe"),
+       tr("Züge"), tr("Zurücknahmen"), tr("Lösungen"), tr("Zeit (ms)"),
+       tr("Faktor")});
   QChart& chart = *ChartMessreihe->chart();
-  chart.setTitle(QStringLiteral("Messreihe: %1").arg(messreiheText::aufgabenName(gemesseneAufgabe)));
+  chart.setTitle(tr("Messreihe: %1").arg(messreiheText::aufgabenName(gemesseneAufgabe)));
   messreiheDiagramm::zeichnen(chart, gemesseneAufgabe, gemesseneVarianten, gemessenVon, gemessenBis, zeilen,
                               static_cast<TMessWert>(std::max(ComboBoxMessreiheWert->currentIndex(), 0)),
                               CheckBoxMessreiheLogarithmisch->isChecked());
@@ -411,7 +412,7 @@ void TFormMessreihe::BitBtnMessreiheStoppClick() {
 void TFormMessreihe::BitBtnMessreiheCsvClick() {
   if (laeuft()) return;
   if (zeilen.empty()) {
-    dialoge.information(QStringLiteral("Es gibt noch keine Messwerte."));
+    dialoge.information(tr("Es gibt noch keine Messwerte."));
     return;
   }
   const QString name = dialoge.dateiSpeichern(SaveDialogMessreiheCsv);
@@ -459,14 +460,14 @@ void TFormMessreihe::BitBtnMessreiheDateiClick() {
     return;
   }
   std::optional<std::string> fehler = sudokuZeilen::listeLesen(f, liste, messMaxSudokus);
-  if (!fehler && liste.empty()) fehler = "Die Datei enthält kein Sudoku";
+  if (!fehler && liste.empty()) fehler = tr("Die Datei enthält kein Sudoku").toStdString();
   if (fehler) {
     dialoge.fehler(QStringLiteral("%1: %2").arg(QFileInfo(name).fileName(), QString::fromStdString(*fehler)));
     return;
   }
   // Replaced only after a complete, valid read.
   sudokuListe = std::move(liste);
-  LabelMessreiheDatei->setText(QStringLiteral("%1 (%2 Sudokus)").arg(QFileInfo(name).fileName()).arg(sudokuListe.size()));
+  LabelMessreiheDatei->setText(tr("%1 (%2 Sudokus)").arg(QFileInfo(name).fileName()).arg(sudokuListe.size()));
 }
 
 void TFormMessreihe::closeEvent(QCloseEvent* event) {

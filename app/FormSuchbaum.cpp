@@ -117,7 +117,7 @@ QString zahlGruppiert(int64_t zahl) {
 TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
     : QWidget(hauptfenster, Qt::Window), aufzeichnung(a) {
   setObjectName(QStringLiteral("FormSuchbaum"));
-  setWindowTitle(QStringLiteral("Suchbaum"));
+  setWindowTitle(tr("Suchbaum"));
   resize(1000, 700);
 
   auto* teiler = new QSplitter(Qt::Horizontal, this);
@@ -125,12 +125,12 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
   auto* linksLayout = new QVBoxLayout(links);
   linksLayout->setContentsMargins(6, 6, 6, 6);
   auto* leiste = new QHBoxLayout;
-  SpeedButtonGroesser = knopf("SpeedButtonSuchbaumGroesser", QStringLiteral("+"), QStringLiteral("Vergrößern"), links);
-  SpeedButtonKleiner = knopf("SpeedButtonSuchbaumKleiner", QStringLiteral("−"), QStringLiteral("Verkleinern"), links);
-  SpeedButtonEinpassen = knopf("SpeedButtonSuchbaumEinpassen", QStringLiteral("Einpassen"),
-                               QStringLiteral("Den ganzen Baum zeigen, auch während er wächst"), links);
+  SpeedButtonGroesser = knopf("SpeedButtonSuchbaumGroesser", QStringLiteral("+"), tr("Vergrößern"), links);
+  SpeedButtonKleiner = knopf("SpeedButtonSuchbaumKleiner", QStringLiteral("−"), tr("Verkleinern"), links);
+  SpeedButtonEinpassen = knopf("SpeedButtonSuchbaumEinpassen", tr("Einpassen"),
+                               tr("Den ganzen Baum zeigen, auch während er wächst"), links);
   SpeedButtonEinpassen->setCheckable(true);
-  CheckBoxAbgelehnte = new QCheckBox(QStringLiteral("Abgelehnte Züge zeigen"), links);
+  CheckBoxAbgelehnte = new QCheckBox(tr("Abgelehnte Züge zeigen"), links);
   CheckBoxAbgelehnte->setObjectName(QStringLiteral("CheckBoxAbgelehnte"));
   CheckBoxAbgelehnte->setChecked(true);
   leiste->addWidget(SpeedButtonGroesser);
@@ -172,7 +172,7 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
   // Room for four lines whatever the sentence: the tree above must not jump from pause to pause.
   LabelSuchEreignis->setFixedHeight(4 * QFontMetrics(ereignisSchrift).lineSpacing() + 2 * 4 + 4);
   linksLayout->addWidget(LabelSuchEreignis);
-  linksLayout->addWidget(new QLabel(QStringLiteral("Ablauf:"), links));
+  linksLayout->addWidget(new QLabel(tr("Ablauf:"), links));
   ListBoxAblauf = new QListWidget(links);
   ListBoxAblauf->setObjectName(QStringLiteral("ListBoxAblauf"));
   ListBoxAblauf->setFocusPolicy(Qt::NoFocus);
@@ -188,22 +188,22 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
   auto* rechtsLayout = new QVBoxLayout(rechts);
   rechtsLayout->setContentsMargins(6, 6, 6, 6);
 
-  auto* legende = new QGroupBox(QStringLiteral("Farben"), rechts);
+  auto* legende = new QGroupBox(tr("Farben"), rechts);
   auto* legendeLayout = new QVBoxLayout(legende);
   legendeLayout->setSpacing(2);
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeWeg(), TMuster::voll, QStringLiteral("auf dem aktuellen Weg"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeZurueck(), TMuster::voll, QStringLiteral("zurückgenommen"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLoesung(), TMuster::ring, QStringLiteral("Teil einer Lösung"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeWeg(), TMuster::voll, tr("auf dem aktuellen Weg"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeZurueck(), TMuster::voll, tr("zurückgenommen"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLoesung(), TMuster::ring, tr("Teil einer Lösung"), legende));
   legendeLayout->addWidget(
-      legendenZeile(TSuchbaumBild::farbeSchranke(), TMuster::voll, QStringLiteral("durch die Schranke abgeschnitten"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeAbgelehnt(), TMuster::kreuz, QStringLiteral("abgelehnte Kandidaten (✗ 3: drei; Klick öffnet sie)"), legende));
-  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLetzter(), TMuster::voll, QStringLiteral("zuletzt geschehen"), legende));
-  auto* zahlHinweis = new QLabel(QStringLiteral("Im Knoten: der Zug; Klick zeigt seinen Weg"), legende);
+      legendenZeile(TSuchbaumBild::farbeSchranke(), TMuster::voll, tr("durch die Schranke abgeschnitten"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeAbgelehnt(), TMuster::kreuz, tr("abgelehnte Kandidaten (✗ 3: drei; Klick öffnet sie)"), legende));
+  legendeLayout->addWidget(legendenZeile(TSuchbaumBild::farbeLetzter(), TMuster::voll, tr("zuletzt geschehen"), legende));
+  auto* zahlHinweis = new QLabel(tr("Im Knoten: der Zug; Klick zeigt seinen Weg"), legende);
   zahlHinweis->setWordWrap(true);
   legendeLayout->addWidget(zahlHinweis);
   rechtsLayout->addWidget(legende);
 
-  LabelSuchWeg = new QLabel(QStringLiteral("Aktueller Weg:"), rechts);
+  LabelSuchWeg = new QLabel(tr("Aktueller Weg:"), rechts);
   LabelSuchWeg->setObjectName(QStringLiteral("LabelSuchWeg"));
   rechtsLayout->addWidget(LabelSuchWeg);
   ListBoxSuchWeg = new QListWidget(rechts);
@@ -216,7 +216,7 @@ TFormSuchbaum::TFormSuchbaum(TSuchAufzeichnung& a, QWidget* hauptfenster)
   LabelSuchZahlen->setObjectName(QStringLiteral("LabelSuchZahlen"));
   LabelSuchZahlen->setTextFormat(Qt::PlainText);
   rechtsLayout->addWidget(LabelSuchZahlen);
-  rechtsLayout->addWidget(new QLabel(QStringLiteral("Knoten je Tiefe:"), rechts));
+  rechtsLayout->addWidget(new QLabel(tr("Knoten je Tiefe:"), rechts));
   balken = new TTiefenBalken(rechts);
   rechtsLayout->addWidget(balken);
 
@@ -318,20 +318,20 @@ void TFormSuchbaum::hinweisZeigen() {
   const auto& z = aufzeichnung.zahlen();
   QString text;
   if (aufzeichnung.ohneSuche()) {
-    text = QStringLiteral("Dieses Verfahren probiert nicht und nimmt nichts zurück: es hat keinen Suchbaum.");
+    text = tr("Dieses Verfahren probiert nicht und nimmt nichts zurück: es hat keinen Suchbaum.");
   } else if (ohneAufzeichnung && !aufzeichnung.laeuft()) {
-    text = QStringLiteral("Der Suchbaum wird ab der nächsten Suche aufgezeichnet.");
+    text = tr("Der Suchbaum wird ab der nächsten Suche aufgezeichnet.");
   } else if (aufzeichnung.unterbrochen()) {
-    text = QStringLiteral("Das Fenster war während der Suche geschlossen: Der Baum endet dort.");
+    text = tr("Das Fenster war während der Suche geschlossen: Der Baum endet dort.");
   } else if (!aufzeichnung.hatBaum()) {
-    if (!schonGelaufen) text = QStringLiteral("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
+    if (!schonGelaufen) text = tr("Noch keine Suche: Der Baum erscheint, sobald eine Suche läuft.");
   } else {
     QStringList teile;
     if (z.gezogen > z.zuegeGespeichert)
-      teile << QStringLiteral("Die Suche hat %1 Züge gemacht; gezeichnet sind die ersten %2.")
+      teile << tr("Die Suche hat %1 Züge gemacht; gezeichnet sind die ersten %2.")
                    .arg(zahlGruppiert(z.gezogen), zahlGruppiert(z.zuegeGespeichert));
     if (CheckBoxAbgelehnte->isChecked() && z.abgelehnt > z.abgelehnteGespeichert)
-      teile << QStringLiteral("Von %1 abgelehnten Kandidaten sind die ersten %2 gespeichert.")
+      teile << tr("Von %1 abgelehnten Kandidaten sind die ersten %2 gespeichert.")
                    .arg(zahlGruppiert(z.abgelehnt), zahlGruppiert(z.abgelehnteGespeichert));
     text = teile.join(QLatin1Char(' '));
   }
@@ -353,17 +353,17 @@ void TFormSuchbaum::ablaufZeigen() {
 }
 
 void TFormSuchbaum::wegZeigen() {
-  LabelSuchWeg->setText(QStringLiteral("Aktueller Weg:"));
+  LabelSuchWeg->setText(tr("Aktueller Weg:"));
   QStringList zeilen;
   const std::string& start = aufzeichnung.startText();
   if (!start.empty()) {
     const int32_t startNummer = aufzeichnung.wegNummer(-1);
     zeilen << (startNummer > 0 ? QStringLiteral("%1. %2").arg(startNummer).arg(QString::fromStdString(start))
-                               : QStringLiteral("Start: %1").arg(QString::fromStdString(start)));
+                               : tr("Start: %1").arg(QString::fromStdString(start)));
   }
   for (const auto& schritt : aufzeichnung.weg()) {
     const QString text = schritt.mitWorten ? QString::fromStdString(schritt.text)
-                                           : QStringLiteral("Kandidat %1").arg(schritt.zaehler + 1);
+                                           : tr("Kandidat %1").arg(schritt.zaehler + 1);
     zeilen << QStringLiteral("%1. %2").arg(aufzeichnung.wegNummer(schritt.versuchNr)).arg(text);
   }
   // Only the lines that changed: the path grows and shrinks at its end.
@@ -386,7 +386,7 @@ void TFormSuchbaum::knotenWegZeigen(int32_t knoten) {
     wegZeigen();
     return;
   }
-  LabelSuchWeg->setText(QStringLiteral("Weg zum gewählten Knoten:"));
+  LabelSuchWeg->setText(tr("Weg zum gewählten Knoten:"));
   const auto& alle = aufzeichnung.alleKnoten();
   for (int32_t k : aufzeichnung.wegZu(knoten)) {
     const auto& n = alle[static_cast<size_t>(k)];
@@ -396,8 +396,8 @@ void TFormSuchbaum::knotenWegZeigen(int32_t knoten) {
 
 void TFormSuchbaum::zahlenZeigen() {
   const auto& z = aufzeichnung.zahlen();
-  LabelSuchZahlen->setText(QStringLiteral("Züge: %1\nzurückgenommen: %2\nabgelehnt: %3\nLösungen: %4\n"
-                                          "durch die Schranke abgeschnitten: %5\ngrößte Tiefe: %6\nKnoten: %7")
+  LabelSuchZahlen->setText(tr("Züge: %1\nzurückgenommen: %2\nabgelehnt: %3\nLösungen: %4\n"
+                              "durch die Schranke abgeschnitten: %5\ngrößte Tiefe: %6\nKnoten: %7")
                                .arg(zahlGruppiert(z.gezogen), zahlGruppiert(z.zurueckgenommen), zahlGruppiert(z.abgelehnt),
                                     zahlGruppiert(z.ziele), zahlGruppiert(z.geschnitten), zahlGruppiert(z.tiefste),
                                     zahlGruppiert(z.knotenGesamt)));

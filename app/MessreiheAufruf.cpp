@@ -29,7 +29,7 @@ TMessreiheAufruf::TMessreiheAufruf(TForm1& f, QWidget* werkzeugleiste, int x) : 
   // Only the picture on the button, as its neighbours; the name is in the tip.
   ActionMessreihe = new QAction(diagrammSymbol(), QString(), &f);
   ActionMessreihe->setObjectName(QStringLiteral("ActionMessreihe"));
-  ActionMessreihe->setToolTip(QStringLiteral("Messreihe: wie die Suche mit der Aufgabe wächst"));
+  ActionMessreihe->setToolTip(tr("Messreihe: wie die Suche mit der Aufgabe wächst"));
   SpeedButtonMessreihe = werkzeugKnopf(werkzeugleiste, "SpeedButtonMessreihe", ActionMessreihe->toolTip(),
                                        ActionMessreihe->icon(), x);
   SpeedButtonMessreihe->setDefaultAction(ActionMessreihe);

@@ -1,6 +1,7 @@
 #include "app/MessreiheDiagramm.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -21,12 +22,12 @@ double wert(const TMessPunkt& p, TMessWert was) {
 
 QString wertName(TMessWert was) {
   switch (was) {
-    case TMessWert::zuege: return QStringLiteral("Züge");
-    case TMessWert::zuruecknahmen: return QStringLiteral("Zurücknahmen");
-    case TMessWert::loesungen: return QStringLiteral("Lösungen");
+    case TMessWert::zuege: return QCoreApplication::translate("messreiheDiagramm", "Züge");
+    case TMessWert::zuruecknahmen: return QCoreApplication::translate("messreiheDiagramm", "Zurücknahmen");
+    case TMessWert::loesungen: return QCoreApplication::translate("messreiheDiagramm", "Lösungen");
     case TMessWert::zeit: break;
   }
-  return QStringLiteral("Zeit (ms)");
+  return QCoreApplication::translate("messreiheDiagramm", "Zeit (ms)");
 }
 
 void zeichnen(QChart& chart, TMessAufgabe aufgabe, const std::vector<TMessVariante>& varianten, int32_t von, int32_t bis,

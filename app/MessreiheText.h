@@ -1,6 +1,7 @@
 #pragma once
-// The series of measurements in words and numbers: German number formats for the table and for
-// a CSV file that a German spreadsheet reads as numbers, and the sentence that sums up the growth.
+// The series of measurements in words and numbers: the table's numbers in the program's
+// language, a CSV file that a German spreadsheet reads as numbers, and the sentence that sums up
+// the growth.
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,10 @@ QString aufgabenName(TMessAufgabe aufgabe);
 QString groessenName(TMessAufgabe aufgabe);
 QString variantenName(TMessVariante variante);
 
-// A count with the thousands separated: "35.538".
+// A count with the thousands separated, in the program's language: "35.538" ("35,538").
 QString zahl(int64_t wert);
-// A number with a decimal comma and the given number of places, without thousands separators
-// (as spreadsheets read it): "4,1".
+// A number with the given number of places, without thousands separators, in the program's
+// language: "4,1" ("4.1"). The CSV file has its own German numbers.
 QString dezimal(double wert, int stellen);
 // How many times as many moves as the size before; nothing when there were none before.
 std::optional<double> faktor(int64_t vorher, int64_t jetzt);

@@ -32,9 +32,9 @@ TRueckgaengig::TRueckgaengig(QWidget* f, QWidget* leiste, int x, std::function<b
     connect(a, &QAction::triggered, &gruppe, ausfuehren);
     return a;
   };
-  ActionRueckgaengig = aktion("ActionRueckgaengig", QStringLiteral("Rückgängig"), symbole::rueckgaengig(),
+  ActionRueckgaengig = aktion("ActionRueckgaengig", tr("Rückgängig"), symbole::rueckgaengig(),
                               tasten(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}), &QUndoGroup::undo);
-  ActionWiederholen = aktion("ActionWiederholen", QStringLiteral("Wiederholen"), symbole::wiederholen(),
+  ActionWiederholen = aktion("ActionWiederholen", tr("Wiederholen"), symbole::wiederholen(),
                              tasten(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                                          QKeySequence(Qt::CTRL | Qt::Key_Y)}),
                              &QUndoGroup::redo);
@@ -66,15 +66,16 @@ void TRueckgaengig::seiteGezeigt(TSeite* seite) { gruppe.setActiveStack(seite ? 
 
 void TRueckgaengig::aktualisieren() {
   const bool frei = !laufAktiv();
-  auto setzen = [&](QAction* a, TSpeedButton* knopf, bool kann, const QString& was) {
+  // The tip names the action the page passed: "Rückgängig: Wand setzen".
+  auto setzen = [&](QAction* a, TSpeedButton* knopf, bool kann, const QString& was, const QString& muster) {
     a->setEnabled(frei && kann);
-    a->setToolTip(kann && !was.isEmpty() ? a->text() + QStringLiteral(": ") + was : a->text());
+    a->setToolTip(kann && !was.isEmpty() ? muster.arg(was) : a->text());
     knopf->setToolTip(a->toolTip());
     // Set every time: the run's lock enables every tool button again when it ends.
     knopf->setEnabled(a->isEnabled());
   };
-  setzen(ActionRueckgaengig, SpeedButtonRueckgaengig, gruppe.canUndo(), gruppe.undoText());
-  setzen(ActionWiederholen, SpeedButtonWiederholen, gruppe.canRedo(), gruppe.redoText());
+  setzen(ActionRueckgaengig, SpeedButtonRueckgaengig, gruppe.canUndo(), gruppe.undoText(), tr("Rückgängig: %1"));
+  setzen(ActionWiederholen, SpeedButtonWiederholen, gruppe.canRedo(), gruppe.redoText(), tr("Wiederholen: %1"));
 
   bool geaendert = false;
   for (const TSeite* s : seiten) geaendert = geaendert || s->geaendert();

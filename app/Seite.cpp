@@ -12,7 +12,7 @@ TSeite::~TSeite() {
   if (!blattWidget->parent()) delete blattWidget;
 }
 
-QString TSeite::laufText() const { return QStringLiteral("Aktive Registerkarte: ") + laufNameText; }
+QString TSeite::laufText() const { return tr("Aktive Registerkarte: %1").arg(laufNameText); }
 
 void TSeite::gezeigt() {
   host.meldungAnzeigen();

@@ -1,5 +1,6 @@
 #include "app/SuchbaumBild.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,13 +20,13 @@ constexpr double keinOrt = std::numeric_limits<double>::quiet_NaN();
 const QPointF keinPunkt(keinOrt, keinOrt);
 
 QString zustandText(const TKnoten& k) {
-  if (k.art == TArt::abgelehnt) return QStringLiteral("abgelehnt");
+  if (k.art == TArt::abgelehnt) return QCoreApplication::translate("TSuchbaumBild", "abgelehnt");
   QStringList teile;
-  if (k.eltern < 0) teile << QStringLiteral("Wurzel");
-  if (k.aufWeg) teile << QStringLiteral("auf dem aktuellen Weg");
-  if (k.zurueck) teile << QStringLiteral("zurückgenommen");
-  if (k.loesung) teile << QStringLiteral("Teil einer Lösung");
-  if (k.geschnitten) teile << QStringLiteral("durch die Schranke abgeschnitten");
+  if (k.eltern < 0) teile << QCoreApplication::translate("TSuchbaumBild", "Wurzel");
+  if (k.aufWeg) teile << QCoreApplication::translate("TSuchbaumBild", "auf dem aktuellen Weg");
+  if (k.zurueck) teile << QCoreApplication::translate("TSuchbaumBild", "zurückgenommen");
+  if (k.loesung) teile << QCoreApplication::translate("TSuchbaumBild", "Teil einer Lösung");
+  if (k.geschnitten) teile << QCoreApplication::translate("TSuchbaumBild", "durch die Schranke abgeschnitten");
   return teile.join(QStringLiteral(", "));
 }
 
@@ -341,12 +342,12 @@ bool TSuchbaumBild::event(QEvent* ereignis) {
     if (i >= 0) {
       const TKnoten& k = knoten[static_cast<size_t>(i)];
       text = QString::fromStdString(aufzeichnung.text(i));
-      if (k.eltern >= 0) text += QStringLiteral("\nTiefe %1, Kandidat %2").arg(k.versuchNr + 1).arg(k.zaehler + 1);
+      if (k.eltern >= 0) text += QStringLiteral("\n") + tr("Tiefe %1, Kandidat %2").arg(k.versuchNr + 1).arg(k.zaehler + 1);
       const QString zustand = zustandText(k);
       if (!zustand.isEmpty()) text += QStringLiteral("\n") + zustand;
     } else if (ab >= 0) {
       const TKnoten& k = knoten[static_cast<size_t>(ab)];
-      text = k.abgelehnte == 1 ? QStringLiteral("1 abgelehnter Kandidat") : QStringLiteral("%1 abgelehnte Kandidaten").arg(k.abgelehnte);
+      text = k.abgelehnte == 1 ? tr("1 abgelehnter Kandidat") : tr("%1 abgelehnte Kandidaten").arg(k.abgelehnte);
       int gezeigt = 0;
       for (int32_t kind : aufzeichnung.kinder(ab)) {
         const TKnoten& kk = knoten[static_cast<size_t>(kind)];
@@ -357,7 +358,7 @@ bool TSuchbaumBild::event(QEvent* ereignis) {
         }
         text += QStringLiteral("\n") + QString::fromStdString(aufzeichnung.text(kind));
       }
-      text += QStringLiteral("\nKlick: aufklappen");
+      text += QStringLiteral("\n") + tr("Klick: aufklappen");
     }
     if (text.isEmpty()) {
       QToolTip::hideText();

@@ -24,7 +24,7 @@ const char* const mail = KNOBELWERK_MAIL;
 
 TAboutBox::TAboutBox(QWidget* parent, const char* webseite, const char* mail) : QDialog(parent) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("Info"));
+  setWindowTitle(tr("Info"));
   setFixedSize(503, 432);
   setModal(false);
 
@@ -51,17 +51,17 @@ TAboutBox::TAboutBox(QWidget* parent, const char* webseite, const char* mail) : 
   name->setFont(gross);
   name->setGeometry(168, 24, 300, 28);
 
-  auto* version = new QLabel(QStringLiteral("Version 8"), panel);
+  auto* version = new QLabel(tr("Version %1").arg(8), panel);
   version->setObjectName(QStringLiteral("Version"));
   version->setGeometry(168, 60, 300, 18);
 
-  auto* hinweis = new QLabel(QStringLiteral("Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko"), panel);
+  auto* hinweis = new QLabel(tr("Keine Garantie auf Fehlerfreiheit Benutzung auf eigenes Risiko"), panel);
   hinweis->setObjectName(QStringLiteral("Label1"));
   hinweis->setWordWrap(true);
   hinweis->setGeometry(16, 120, 450, 40);
 
-  auto* lizenz = new QLabel(QStringLiteral("Freie Software unter der GNU General Public License, Version 3 oder "
-                                           "(nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later)."),
+  auto* lizenz = new QLabel(tr("Freie Software unter der GNU General Public License, Version 3 oder "
+                                "(nach Ihrer Wahl) jeder späteren Version (GPL-3.0-or-later)."),
                             panel);
   lizenz->setObjectName(QStringLiteral("LabelLizenz"));
   lizenz->setWordWrap(true);
@@ -85,7 +85,7 @@ TAboutBox::TAboutBox(QWidget* parent, const char* webseite, const char* mail) : 
   }
 
   auto* schliessen = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                     QStringLiteral("&Schließen"), this);
+                                     tr("&Schließen"), this);
   schliessen->setObjectName(QStringLiteral("BitBtnSchliessen"));
   schliessen->setGeometry(211, 392, 81, 25);
   connect(schliessen, &QPushButton::clicked, this, &QDialog::close);

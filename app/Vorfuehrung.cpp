@@ -1,6 +1,7 @@
 #include "app/Vorfuehrung.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QSettings>
 #include <QSlider>
 #include <algorithm>
@@ -23,18 +24,18 @@ QString gruppiert(int64_t zahl) {
 TVorfuehrung::TVorfuehrung(QWidget* inhalt) : QObject(inhalt) {
   setObjectName(QStringLiteral("Vorfuehrung"));
   // Tag 1: like the run buttons, it stays usable while a run locks the window.
-  BitBtnAutomatisch = new TBitBtn(QStringLiteral("Automatisch"), inhalt, 1);
+  BitBtnAutomatisch = new TBitBtn(tr("Automatisch"), inhalt, 1);
   BitBtnAutomatisch->setObjectName(QStringLiteral("BitBtnAutomatisch"));
   BitBtnAutomatisch->setCheckable(true);
   BitBtnAutomatisch->setFocusPolicy(Qt::NoFocus);
-  BitBtnAutomatisch->setToolTip(QStringLiteral("Die Demonstration läuft von selbst weiter (Leertaste)"));
+  BitBtnAutomatisch->setToolTip(tr("Die Demonstration läuft von selbst weiter (Leertaste)"));
   BitBtnAutomatisch->setGeometry(368, 32, 97, 25);
 
   TrackBarTempo = new QSlider(Qt::Horizontal, inhalt);
   TrackBarTempo->setObjectName(QStringLiteral("TrackBarTempo"));
   TrackBarTempo->setRange(tempoMin, tempoMax);
   TrackBarTempo->setFocusPolicy(Qt::NoFocus);
-  TrackBarTempo->setToolTip(QStringLiteral("Schritte je Sekunde"));
+  TrackBarTempo->setToolTip(tr("Schritte je Sekunde"));
   TrackBarTempo->setGeometry(566, 34, 100, 21);
 
   LabelTempo = new QLabel(inhalt);
@@ -77,9 +78,9 @@ std::chrono::milliseconds TVorfuehrung::verzoegerung() const {
 
 void TVorfuehrung::tempoTextSetzen() {
   const int t = tempo();
-  LabelTempo->setText(t >= tempoMax ? QStringLiteral("so schnell wie möglich")
-                      : t == 1      ? QStringLiteral("1 Schritt je Sekunde")
-                                    : QStringLiteral("%1 Schritte je Sekunde").arg(t));
+  LabelTempo->setText(t >= tempoMax ? tr("so schnell wie möglich")
+                      : t == 1      ? tr("1 Schritt je Sekunde")
+                                    : tr("%1 Schritte je Sekunde").arg(t));
 }
 
 void TVorfuehrung::merken() const {
@@ -89,8 +90,13 @@ void TVorfuehrung::merken() const {
 }
 
 QString TVorfuehrung::zaehlerText(const TZugZaehler& zaehler, std::optional<double> sekunden) {
-  QString text = QStringLiteral("Züge: %1, zurückgenommen: %2").arg(gruppiert(zaehler.gemacht), gruppiert(zaehler.zurueckgenommen));
-  if (sekunden) text += QStringLiteral(", %1 s").arg(QString::number(*sekunden, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')));
+  QString text = tr("Züge: %1, zurückgenommen: %2").arg(gruppiert(zaehler.gemacht), gruppiert(zaehler.zurueckgenommen));
+  if (sekunden) {
+    // The decimal sign of the program's language: "1,5 s" ("1.5 s").
+    QLocale hier;
+    hier.setNumberOptions(QLocale::OmitGroupSeparator);
+    text += QStringLiteral(", %1 s").arg(hier.toString(*sekunden, 'f', 1));
+  }
   return text;
 }
 

@@ -63,7 +63,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   auto* toolbar = new QFrame(inhalt);
   toolbar->setObjectName(QStringLiteral("ToolBar1"));
   toolbar->setGeometry(0, 0, 1111, 29);
-  SpeedButtonInfo = werkzeugKnopf(toolbar, "SpeedButtonInfo", QStringLiteral("Information"), symbole::information(), 2);
+  SpeedButtonInfo = werkzeugKnopf(toolbar, "SpeedButtonInfo", tr("Information"), symbole::information(), 2);
   // Picture, printing and the view size for the classroom, beside the info button.
   new TAusgabe(*this, toolbar, 29);
   new TAnsicht(*this, toolbar, 83);
@@ -75,7 +75,7 @@ TForm1::TForm1(std::unique_ptr<TDialoge> dialoge) : dialogeObj(std::move(dialoge
   }
   // Undo and redo between two separators: they act on the page on show, not on a run.
   rueckgaengig = new TRueckgaengig(this, toolbar, 157, [this] { return protokollObj && laufAktiv(); });
-  SpeedButtonBeenden = werkzeugKnopf(toolbar, "SpeedButtonBeenden", QStringLiteral("Beenden"), symbole::beenden(), 217);
+  SpeedButtonBeenden = werkzeugKnopf(toolbar, "SpeedButtonBeenden", tr("Beenden"), symbole::beenden(), 217);
   connect(SpeedButtonInfo, &QToolButton::clicked, this, &TForm1::SpeedButtonInfoClick);
   connect(SpeedButtonBeenden, &QToolButton::clicked, this, &TForm1::SpeedButtonBeendenClick);
 
@@ -137,11 +137,11 @@ QWidget* TForm1::laufKnoepfeBauen(QWidget* inhalt) {
     b->setEnabled(false);
     return b;
   };
-  BitBtnZurueck = laufButton("BitBtnZurueck", QStringLiteral("Zurück"), symbole::zurueck(), 8, 81);
-  BitBtnZurueck->setToolTip(QStringLiteral("Einen Schritt der Demonstration zurück (Rücktaste)"));
-  BitBtnWeiter = laufButton("BitBtnWeiter", QStringLiteral("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 93, 89);
-  BitBtnEnde = laufButton("BitBtnEnde", QStringLiteral("Ende"), symbole::alle(), 186, 89);
-  BitBtnAbbrechen = laufButton("BitBtnAbbrechen", QStringLiteral("Abbrechen"),
+  BitBtnZurueck = laufButton("BitBtnZurueck", tr("Zurück"), symbole::zurueck(), 8, 81);
+  BitBtnZurueck->setToolTip(tr("Einen Schritt der Demonstration zurück (Rücktaste)"));
+  BitBtnWeiter = laufButton("BitBtnWeiter", tr("Weiter"), style()->standardIcon(QStyle::SP_DialogOkButton), 93, 89);
+  BitBtnEnde = laufButton("BitBtnEnde", tr("Ende"), symbole::alle(), 186, 89);
+  BitBtnAbbrechen = laufButton("BitBtnAbbrechen", tr("Abbrechen"),
                                style()->standardIcon(QStyle::SP_DialogCancelButton), 279, 81);
   connect(BitBtnZurueck, &QPushButton::clicked, this, &TForm1::BitBtnZurueckClick);
   connect(BitBtnWeiter, &QPushButton::clicked, this, &TForm1::BitBtnWeiterClick);
@@ -152,12 +152,12 @@ QWidget* TForm1::laufKnoepfeBauen(QWidget* inhalt) {
   vorfuehrung = new TVorfuehrung(inhalt);
   QCoreApplication::instance()->installEventFilter(this);
 
-  BitBtnSuchbaum = new TBitBtn(QStringLiteral("Suchbaum"), inhalt, 1);
+  BitBtnSuchbaum = new TBitBtn(tr("Suchbaum"), inhalt, 1);
   BitBtnSuchbaum->setObjectName(QStringLiteral("BitBtnSuchbaum"));
   BitBtnSuchbaum->setCheckable(true);
   BitBtnSuchbaum->setFocusPolicy(Qt::NoFocus);
   BitBtnSuchbaum->setIcon(symbole::suchbaum());
-  BitBtnSuchbaum->setToolTip(QStringLiteral("Zeigt den Baum der versuchten Züge jeder Suche"));
+  BitBtnSuchbaum->setToolTip(tr("Zeigt den Baum der versuchten Züge jeder Suche"));
   BitBtnSuchbaum->setGeometry(470, 32, 89, 25);
   FormSuchbaum = new TFormSuchbaum(suchAufzeichnung, this);
   connect(BitBtnSuchbaum, &QPushButton::toggled, this, &TForm1::BitBtnSuchbaumClick);

@@ -1,6 +1,7 @@
 #include "backtracking/backclss.h"
 
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 
 TBackOne::TBackOne() : aktuelleLoesung(std::make_unique<TListe>()), lauf(&TLaufSteuerung::still()) {}
 
@@ -12,7 +13,7 @@ std::string TBackOne::zugText(int32_t zaehler, int32_t versuchNr) const {
 }
 
 TZugWorte TBackOne::zugWorte(int32_t zaehler, int32_t versuchNr) const {
-  return {"Kandidat " + std::to_string(zaehler + 1) + " in Tiefe " + std::to_string(versuchNr + 1),
+  return {text::arg(uebersetzen("TBackOne", "Kandidat %1 in Tiefe %2"), {text::zahl(zaehler + 1), text::zahl(versuchNr + 1)}),
           std::to_string(zaehler + 1), {}, {}};
 }
 
@@ -55,8 +56,9 @@ std::string TBackAll::schrankeText() const {
   // ratings only read the puzzle's state.
   auto& s = const_cast<TBackAll&>(*this);
   const int32_t wert = s.bewerteLoesung(*s.aktuelleLoesung);
-  return std::to_string(wert) + (minimieren ? " ist nicht kleiner als " : " ist nicht größer als ") +
-         std::to_string(aktuellBesterWert);
+  return text::arg(minimieren ? uebersetzen("TBackAll", "%1 ist nicht kleiner als %2")
+                               : uebersetzen("TBackAll", "%1 ist nicht größer als %2"),
+                   {text::zahl(wert), text::zahl(aktuellBesterWert)});
 }
 
 void TBackAll::besteUebernehmen() {
@@ -74,7 +76,7 @@ void TBackAll::merkeLoesung() {
     // A search with more solutions than a list holds reports that once, not for every
     // further solution; the copy is dropped, rating and best solution carry on.
     listeVollGemeldet = true;
-    meldung::info("Die Liste ist voll - maximal 65535 Elemente");
+    meldung::info(uebersetzen("TBackAll", "Die Liste ist voll - maximal 65535 Elemente"));
   }
   if (besser()) besteUebernehmen();
 }

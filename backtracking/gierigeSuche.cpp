@@ -1,6 +1,7 @@
 #include "backtracking/gierigeSuche.h"
 
 #include "backtracking/suchBeobachter.h"
+#include "lib/uebersetzung.h"
 
 void TGierigeSuche::schrittFertig() {
   // The first step tells the Suchbaum window that this run builds no tree.
@@ -14,5 +15,6 @@ void TGierigeSuche::schrittFertig() {
 }
 
 std::string schritteText(int64_t schritte) {
-  return std::to_string(schritte) + (schritte == 1 ? " Schritt" : " Schritte");
+  if (schritte == 1) return uebersetzen("gierigeSuche", "1 Schritt");
+  return text::arg(uebersetzen("gierigeSuche", "%1 Schritte"), {text::zahl(schritte)});
 }

@@ -13,7 +13,7 @@ class TSuchAufzeichnung;
 
 namespace suchAblauf {
 // The pseudo-code of the search, one line each (indented by two spaces per level).
-const std::vector<std::string>& zeilen(TSuchArt art);
+std::vector<std::string> zeilen(TSuchArt art);
 // The line an event belongs to.
 int32_t zeile(TSuchArt art, TSuchEreignis ereignis);
 // The line of the last event recorded, -1 when there is none.

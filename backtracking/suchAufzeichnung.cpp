@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backtracking/laufSteuerung.h"
+#include "lib/uebersetzung.h"
 
 TSuchAufzeichnung::TSuchAufzeichnung(int32_t grenze)
     : maxZuege(std::max<int32_t>(0, grenze)), maxAbgelehnte(std::max<int32_t>(0, grenze) * abgelehnteJeZug) {}
@@ -60,7 +61,8 @@ void TSuchAufzeichnung::sucheBeginnt(const TBackOne& l, TSuchArt a) {
   TKnoten wurzel;
   wurzel.aufWeg = true;
   wurzel.kurz = woerter.ablegen("S");
-  wurzel.zug = woerter.ablegen(start.empty() ? std::string_view("Start") : std::string_view(start));
+  wurzel.zug =
+      woerter.ablegen(start.empty() ? std::string_view(uebersetzen("TSuchAufzeichnung", "Start")) : std::string_view(start));
   knoten.push_back(wurzel);
 }
 

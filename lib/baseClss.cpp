@@ -9,12 +9,13 @@
 #include "lib/graphclss.h"
 #include "lib/listClss.h"
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 namespace {
 [[noreturn]] void nichtUeberschrieben(const char* operation) {
-  meldung::abbrechen(std::string("TBase.") + operation +
-                     " wurde nicht überschrieben - das Programm wird daher abgebrochen");
+  meldung::abbrechen(text::arg(
+      uebersetzen("TBase", "TBase.%1 wurde nicht überschrieben - das Programm wird daher abgebrochen"), {operation}));
 }
 
 template <typename T>

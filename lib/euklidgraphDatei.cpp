@@ -116,7 +116,8 @@ namespace {
 // What is wrong with the content, as the words after "Die Datei": nothing when it is a graph,
 // which is then in ziel.
 std::optional<std::string> inhaltLesen(std::istream& quelle, TEuklidGraph& ziel) {
-  const std::string keiner = std::string(keinGraph).substr(std::string("Die Datei ").size());
+  // keinGraph without "Die Datei ".
+  const std::string& keiner = uebersetzen("euklidGraphDatei", "enthält keinen gültigen Graphen");
   TGelesen g;
   bool weitereDaten = false;
   try {
@@ -125,14 +126,14 @@ std::optional<std::string> inhaltLesen(std::istream& quelle, TEuklidGraph& ziel)
     weitereDaten = !r.amEnde();
   } catch (const TStromFehler& f) {
     // The bytes ran out: a cut-short file, in words a teacher understands.
-    if (std::string(f.what()) == stromFehler::lesefehler) return std::string(zuKurz);
+    if (stromFehler::istLesefehler(f)) return uebersetzen("euklidGraphDatei", zuKurz);
     return keiner + " (" + f.what() + ")";
   } catch (const TKeinGraph&) {
     return keiner;
   }
   if (!ganzerGraphGueltig(g)) return keiner;
   // A graph file is its one list section: anything after it is another kind of file.
-  if (weitereDaten) return std::string(zuLang);
+  if (weitereDaten) return uebersetzen("euklidGraphDatei", zuLang);
   namenAngleichen(*g.eintraege);
   ziel.clear();
   ziel.concat(g.eintraege);
@@ -142,7 +143,7 @@ std::optional<std::string> inhaltLesen(std::istream& quelle, TEuklidGraph& ziel)
 }  // namespace
 
 std::optional<std::string> lesen(std::istream& quelle, TEuklidGraph& ziel) {
-  if (auto was = inhaltLesen(quelle, ziel)) return "Die Datei " + *was;
+  if (auto was = inhaltLesen(quelle, ziel)) return text::arg(uebersetzen("euklidGraphDatei", "Die Datei %1"), {*was});
   return std::nullopt;
 }
 

@@ -20,14 +20,16 @@
 #include <string>
 
 #include "lib/euklidgraphclss.h"
+#include "lib/uebersetzung.h"
 
 namespace euklidGraphDatei {
 
 inline constexpr const char* keinGraph = "Die Datei enthält keinen gültigen Graphen";
 // The words after the file's name for a file that ends inside the graph, and for one that goes
 // on after it.
-inline constexpr const char* zuKurz = "ist zu kurz und enthält keinen vollständigen Graphen";
-inline constexpr const char* zuLang = "ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten";
+inline constexpr const char* zuKurz = TEXT_MERKEN("euklidGraphDatei", "ist zu kurz und enthält keinen vollständigen Graphen");
+inline constexpr const char* zuLang =
+    TEXT_MERKEN("euklidGraphDatei", "ist keine Graph-Datei: Nach dem Graphen folgen weitere Daten");
 
 // Loads the file into ziel. Nothing on success; else the text for the user, on one line and
 // without a final full stop, naming the file ("Die Datei „netz.gph“ ist zu kurz und enthält

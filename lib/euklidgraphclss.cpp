@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 namespace {
@@ -454,7 +455,8 @@ std::optional<TStr3> TEuklidGraph::neuerKnotenName() {
     if (n.empty()) {
       if (count() < namenAnzahl) {
         // Naming all nodes anew frees the names after the last of them.
-        meldung::info("Die Knoten werden neu bezeichnet, weil der größte Knotenname (Z99) bereits vergeben ist");
+        meldung::info(uebersetzen(
+            "TEuklidGraph", "Die Knoten werden neu bezeichnet, weil der größte Knotenname (Z99) bereits vergeben ist"));
         knotenNeuBezeichnen();
         knotenName = empty() ? TStr3(u"A") : folgenderName(knotenName);
         return knotenName;
@@ -664,27 +666,28 @@ bool TEuklidGraph::schnittKnotenEinfuegen(const TKantenDaten& kante1, const TKan
 std::string TEuklidGraph::fehlerText(TGraphMeldung meldung) const {
   auto kantenName = [](const TKantenDaten& k) { return utf8AusUtf16(k.k1.name + k.k2.name); };
   switch (meldung) {
-    case TGraphMeldung::graphLeer: return "Der Graph ist leer";
-    case TGraphMeldung::nurEinKnoten: return "Der Graph hat nur einen Knoten";
-    case TGraphMeldung::zuWenigKnotenFuerFlaechen: return "Der Graph muss mindestens 3 Knoten besitzen";
-    case TGraphMeldung::zuWenigKanten: return "Es müssen mindestens zwei Kanten vorhanden sein";
-    case TGraphMeldung::zuNahAmRand: return "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander";
-    case TGraphMeldung::kantenSchneidenSichNicht: return "Die ausgewählten Kanten schneiden sich nicht";
+    case TGraphMeldung::graphLeer: return uebersetzen("TEuklidGraph", "Der Graph ist leer");
+    case TGraphMeldung::nurEinKnoten: return uebersetzen("TEuklidGraph", "Der Graph hat nur einen Knoten");
+    case TGraphMeldung::zuWenigKnotenFuerFlaechen: return uebersetzen("TEuklidGraph", "Der Graph muss mindestens 3 Knoten besitzen");
+    case TGraphMeldung::zuWenigKanten: return uebersetzen("TEuklidGraph", "Es müssen mindestens zwei Kanten vorhanden sein");
+    case TGraphMeldung::zuNahAmRand: return uebersetzen("TEuklidGraph", "Die Position ist zu nah am Rand oder Knoten liegen zu eng beieinander");
+    case TGraphMeldung::kantenSchneidenSichNicht: return uebersetzen("TEuklidGraph", "Die ausgewählten Kanten schneiden sich nicht");
     case TGraphMeldung::kantenSchneidenSichImKnoten:
-      return "Die ausgewählten Kanten schneiden sich bereits im Knoten " +
-             (ziel ? utf8AusUtf16(ziel->knotenDaten.name) : std::string());
-    case TGraphMeldung::kantenGleich: return "Der ausgewählten Kanten müssen verschieden sein";
-    case TGraphMeldung::knotenGleich: return "Die ausgewählten Knoten müssen verschieden sein";
-    case TGraphMeldung::kantenAufeinander: return "Die ausgewählten Kanten liegen aufeinander";
-    case TGraphMeldung::kanteVorhanden: return "Die Kante ist bereits vorhanden";
-    case TGraphMeldung::namenVergeben: return "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden";
+      return text::arg(uebersetzen("TEuklidGraph", "Die ausgewählten Kanten schneiden sich bereits im Knoten %1"),
+                       {ziel ? utf8AusUtf16(ziel->knotenDaten.name) : std::string()});
+    case TGraphMeldung::kantenGleich: return uebersetzen("TEuklidGraph", "Der ausgewählten Kanten müssen verschieden sein");
+    case TGraphMeldung::knotenGleich: return uebersetzen("TEuklidGraph", "Die ausgewählten Knoten müssen verschieden sein");
+    case TGraphMeldung::kantenAufeinander: return uebersetzen("TEuklidGraph", "Die ausgewählten Kanten liegen aufeinander");
+    case TGraphMeldung::kanteVorhanden: return uebersetzen("TEuklidGraph", "Die Kante ist bereits vorhanden");
+    case TGraphMeldung::namenVergeben: return uebersetzen("TEuklidGraph", "Alle Knotennamen von A bis Z99 sind vergeben: es kann kein weiterer Knoten eingefügt werden");
     case TGraphMeldung::kantenUeberschneidung:
-      return "Die Kante " + kantenName(schnittKante1) + " läuft über die Kante " + kantenName(schnittKante2) + ". " +
-             "Eine der beiden Kanten entfernen oder Kanten zum Schnitt bringen " +
-             "oder durch Ziehen den Graphen überschneidungsfrei machen.";
+      return text::arg(uebersetzen("TEuklidGraph",
+                                   "Die Kante %1 läuft über die Kante %2. Eine der beiden Kanten entfernen oder Kanten "
+                                   "zum Schnitt bringen oder durch Ziehen den Graphen überschneidungsfrei machen."),
+                       {kantenName(schnittKante1), kantenName(schnittKante2)});
     case TGraphMeldung::entartetesPolygon:
-      return "Der Graph enthält das entartete Polygon " + (entartet ? utf8AusUtf16(knotenListeToStr(*entartet)) : "") +
-             ".";
+      return text::arg(uebersetzen("TEuklidGraph", "Der Graph enthält das entartete Polygon %1."),
+                       {entartet ? utf8AusUtf16(knotenListeToStr(*entartet)) : std::string()});
     case TGraphMeldung::keine: break;
   }
   return {};

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 namespace {
@@ -153,12 +154,12 @@ std::unique_ptr<TBase> TGraph::copy() {
 }
 
 std::unique_ptr<TBase> TGraph::computeQuality(TBase&, TBase&) {
-  meldung::abbrechen("Es wird fälschlicherweise TGraph.computeQuality aufgerufen");
+  meldung::abbrechen(text::arg(uebersetzen("TGraph", "Es wird fälschlicherweise TGraph.%1 aufgerufen"), {"computeQuality"}));
 }
 
-void TGraph::drawNode(TBase&) { meldung::abbrechen("Es wird fälschlicherweise TGraph.drawNode aufgerufen"); }
+void TGraph::drawNode(TBase&) { meldung::abbrechen(text::arg(uebersetzen("TGraph", "Es wird fälschlicherweise TGraph.%1 aufgerufen"), {"drawNode"})); }
 
-void TGraph::drawEdge(TBase&, TBase&) { meldung::abbrechen("Es wird fälschlicherweise TGraph.drawEdge aufgerufen"); }
+void TGraph::drawEdge(TBase&, TBase&) { meldung::abbrechen(text::arg(uebersetzen("TGraph", "Es wird fälschlicherweise TGraph.%1 aufgerufen"), {"drawEdge"})); }
 
 bool TGraph::knotenSchluessel(TBase& nd, uint64_t& schluessel) {
   if (typeid(nd) != typeid(TInteger)) return false;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "lib/uebersetzung.h"
+
 namespace leseDatei {
 
 namespace {
@@ -11,11 +13,11 @@ namespace {
 std::string grundAusFehler(int fehler) {
   switch (fehler) {
     case ENOENT:
-    case ENOTDIR: return "gibt es nicht";
-    case EISDIR: return "ist ein Ordner";
+    case ENOTDIR: return uebersetzen("leseDatei", "gibt es nicht");
+    case EISDIR: return uebersetzen("leseDatei", "ist ein Ordner");
     case EACCES:
-    case EPERM: return "darf nicht gelesen werden";
-    default: return "kann nicht geöffnet werden";
+    case EPERM: return uebersetzen("leseDatei", "darf nicht gelesen werden");
+    default: return uebersetzen("leseDatei", "kann nicht geöffnet werden");
   }
 }
 }  // namespace
@@ -27,7 +29,7 @@ std::optional<std::string> oeffnen(const std::string& dateiname, std::ifstream& 
   const std::filesystem::file_type art = std::filesystem::status(dateiname, fehler).type();
   if (art == std::filesystem::file_type::directory) return grundAusFehler(EISDIR);
   if (!fehler && art != std::filesystem::file_type::regular && art != std::filesystem::file_type::not_found)
-    return "ist keine reguläre Datei";
+    return uebersetzen("leseDatei", "ist keine reguläre Datei");
   errno = 0;
   datei.open(dateiname, std::ios::binary);
   if (datei) return std::nullopt;
@@ -35,7 +37,7 @@ std::optional<std::string> oeffnen(const std::string& dateiname, std::ifstream& 
 }
 
 std::string meldung(const std::string& dateiname, const std::string& was) {
-  return "Die Datei „" + dateiname + "“ " + was;
+  return text::arg(uebersetzen("leseDatei", "Die Datei „%1“ %2"), {dateiname, was});
 }
 
 }  // namespace leseDatei

@@ -4,8 +4,8 @@
 // named pipe without a writer would block the reader for good, a device such as /dev/zero never
 // ends, and a folder cannot be read at all.
 //
-// Every reader words its refusal the same way, naming the file and saying in German what is
-// wrong with it: "Die Datei „x.sud“ gibt es nicht".
+// Every reader words its refusal the same way, naming the file and saying in the program's
+// language what is wrong with it: "Die Datei „x.sud“ gibt es nicht".
 
 #include <fstream>
 #include <optional>

@@ -5,6 +5,7 @@
 
 #include "lib/leseDatei.h"
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 #include "lib/wertStrom.h"
 
 TListe::TListe() = default;
@@ -34,7 +35,7 @@ TBase* TListe::getElemFirst() {
 TBase* TListe::getElemLast() { return getElemN(static_cast<int32_t>(count()) - 1); }
 
 bool TListe::vollMelden() {
-  meldung::info("Die Liste ist voll - maximal 65535 Elemente");
+  meldung::info(uebersetzen("TListe", "Die Liste ist voll - maximal 65535 Elemente"));
   return false;
 }
 
@@ -209,11 +210,12 @@ void TListe::load(const std::string& dateiname) {
     loadNodes(r);
     weitereDaten = !r.amEnde();
   } catch (const TStromFehler& f) {
-    const std::string grund = f.what();
-    throw TStromFehler(leseDatei::meldung(dateiname, grund == stromFehler::lesefehler
-                                                         ? "ist zu kurz und enthält keine vollständige Liste"
-                                                         : "enthält keine gültige Liste (" + grund + ")"));
+    throw TStromFehler(leseDatei::meldung(
+        dateiname, stromFehler::istLesefehler(f)
+                       ? uebersetzen("TListe", "ist zu kurz und enthält keine vollständige Liste")
+                       : text::arg(uebersetzen("TListe", "enthält keine gültige Liste (%1)"), {f.what()})));
   }
   if (weitereDaten)
-    throw TStromFehler(leseDatei::meldung(dateiname, "ist keine Listen-Datei: Nach der Liste folgen weitere Daten"));
+    throw TStromFehler(leseDatei::meldung(
+        dateiname, uebersetzen("TListe", "ist keine Listen-Datei: Nach der Liste folgen weitere Daten")));
 }

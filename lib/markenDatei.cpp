@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "lib/leseDatei.h"
+#include "lib/uebersetzung.h"
 
 namespace markenDatei {
 
@@ -20,19 +21,20 @@ std::optional<std::string> lesen(const std::string& dateiname, int anzahl, const
   // Sudoku and carries the same mark), not a Sudoku with something after it.
   std::vector<unsigned char> bytes(groesse + 1);
   datei.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (datei.bad()) return leseDatei::meldung(dateiname, "kann nicht gelesen werden");
+  if (datei.bad()) return leseDatei::meldung(dateiname, uebersetzen("markenDatei", "kann nicht gelesen werden"));
   const auto gelesen = static_cast<std::size_t>(datei.gcount());
   if (gelesen >= 4 && !istMarke({bytes[0], bytes[1], bytes[2], bytes[3]}))
-    return leseDatei::meldung(dateiname, "wurde nicht mit diesem Programm erstellt");
+    return leseDatei::meldung(dateiname, uebersetzen("markenDatei", "wurde nicht mit diesem Programm erstellt"));
   if (gelesen < groesse) {
-    return leseDatei::meldung(dateiname, "ist zu kurz (" + std::to_string(gelesen) + " statt " +
-                                             std::to_string(groesse) + " Bytes) und enthält kein vollständiges " + was);
+    return leseDatei::meldung(
+        dateiname, text::arg(uebersetzen("markenDatei", "ist zu kurz (%1 statt %2 Bytes) und enthält kein vollständiges %3"),
+                             {text::zahl(static_cast<long long>(gelesen)), text::zahl(static_cast<long long>(groesse)), was}));
   }
   if (gelesen > groesse) {
     datei.seekg(0, std::ios::end);
     const auto laenge = static_cast<long long>(datei.tellg());
-    return leseDatei::meldung(dateiname, "ist keine " + was + "-Datei (" + std::to_string(laenge) + " statt " +
-                                             std::to_string(groesse) + " Bytes)");
+    return leseDatei::meldung(dateiname, text::arg(uebersetzen("markenDatei", "ist keine %1-Datei (%2 statt %3 Bytes)"),
+                                                   {was, text::zahl(laenge), text::zahl(static_cast<long long>(groesse))}));
   }
   inhalt.assign(bytes.begin() + 4, bytes.begin() + static_cast<std::ptrdiff_t>(groesse));
   return std::nullopt;

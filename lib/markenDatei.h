@@ -1,8 +1,8 @@
 #pragma once
 // The program's own binary files (mazes, Sudokus) begin with the mark 31679 as a little-endian
 // 32-bit number, followed by a fixed number of bytes. Reading treats the file as hostile: it
-// reads at most one byte more than expected, and every failure comes back as a German text for the
-// user that names the file.
+// reads at most one byte more than expected, and every failure comes back as a text for the user
+// (in the program's language) that names the file.
 
 #include <cstdint>
 #include <optional>

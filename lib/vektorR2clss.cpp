@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "lib/meldung.h"
+#include "lib/uebersetzung.h"
 
 constinit TEuklidGeoR2 euklidGeoR2(true);
 
@@ -135,55 +136,55 @@ bool istKanteVon(TPunktePaarR2 strecke, const std::vector<TVektorR2>& e) {
 const char* fehlerText(int32_t nummer) {
   switch (nummer) {
     case 1:
-      return "Kreise müssen positive Radien haben";
+      return TEXT_MERKEN("TEuklidGeoR2", "Kreise müssen positive Radien haben");
     case 2:
-      return "Nicht alle Koeffizienten der linken Seite einer Geradengleichung dürfen 0 sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Nicht alle Koeffizienten der linken Seite einer Geradengleichung dürfen 0 sein");
     case 3:
-      return "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein bzw. die Punkte, welche die Gerade "
-             "festlegen, müssen verschieden sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Der Richtungsvektor einer Geraden darf nicht der Nullvektor sein bzw. die Punkte, welche die Gerade "
+             "festlegen, müssen verschieden sein");
     case 4:
-      return "Der Normalenvektor hat nicht die Länge 1";
+      return TEXT_MERKEN("TEuklidGeoR2", "Der Normalenvektor hat nicht die Länge 1");
     case 5:
-      return "Nullvektor nicht erlaubt";
+      return TEXT_MERKEN("TEuklidGeoR2", "Nullvektor nicht erlaubt");
     case 6:
-      return "Für eine Strecke werden zwei verschiedene Punkte benötigt";
+      return TEXT_MERKEN("TEuklidGeoR2", "Für eine Strecke werden zwei verschiedene Punkte benötigt");
     case 7:
-      return "Die angegebenen Punkte erzeugen keinen eindeutigen Kreis";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die angegebenen Punkte erzeugen keinen eindeutigen Kreis");
     case 8:
-      return "Es dürfen keine identischen Punkte vorkommen";
+      return TEXT_MERKEN("TEuklidGeoR2", "Es dürfen keine identischen Punkte vorkommen");
     case 9:
-      return "Die angegebenen Punkte erzeugen kein Dreieck";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die angegebenen Punkte erzeugen kein Dreieck");
     case 10:
-      return "Der Richtungsvektor einer Halbgeraden darf nicht der Nullvektor sein bzw. die Punkte, welche die "
-             "Halbgerade festlegen, müssen verschieden sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Der Richtungsvektor einer Halbgeraden darf nicht der Nullvektor sein bzw. die Punkte, welche die "
+             "Halbgerade festlegen, müssen verschieden sein");
     case 11:
-      return "Die Liste muss mehr als einen Punkt enthalten";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Liste muss mehr als einen Punkt enthalten");
     case 12:
-      return "Die Liste muss mindestens zwei verschiedene Punkte enthalten";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Liste muss mindestens zwei verschiedene Punkte enthalten");
     case 13:
-      return "Die Punkte dürfen nicht alle auf einer Geraden liegen";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Punkte dürfen nicht alle auf einer Geraden liegen");
     case 14:
-      return "Die Punkte müssen alle verschieden sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Punkte müssen alle verschieden sein");
     case 15:
-      return "Die verbindenden Kanten sind nicht überschneidungsfrei";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die verbindenden Kanten sind nicht überschneidungsfrei");
     case 16:
-      return "Ein Polygon hat mindestens 3 Ecken";
+      return TEXT_MERKEN("TEuklidGeoR2", "Ein Polygon hat mindestens 3 Ecken");
     case 17:
-      return "Die beiden Punkte definieren kein Rechteck";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die beiden Punkte definieren kein Rechteck");
     case 19:
-      return "Achsenlängen müssen positiv sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Achsenlängen müssen positiv sein");
     case 20:
-      return "Die Punkte definieren keine Ellipse";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Punkte definieren keine Ellipse");
     case 21:
-      return "Die angegebenen Parameter definieren keine Ellipse";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die angegebenen Parameter definieren keine Ellipse");
     case 22:
-      return "Die angegebenen Parameter definieren keinen Kreis";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die angegebenen Parameter definieren keinen Kreis");
     case 23:
-      return "Die Brennpunkte müssen in einer Koordinate übereinstimmen und in einer Koordinate verschieden sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Brennpunkte müssen in einer Koordinate übereinstimmen und in einer Koordinate verschieden sein");
     case 24:
-      return "Die Hauptachse muss länger als der halbe Abstand zwischen den Brennpunkten sein";
+      return TEXT_MERKEN("TEuklidGeoR2", "Die Hauptachse muss länger als der halbe Abstand zwischen den Brennpunkten sein");
     case 25:
-      return "Es existiert keine Winkelhalbierende, da die Geraden echt parallel oder identisch sind";
+      return TEXT_MERKEN("TEuklidGeoR2", "Es existiert keine Winkelhalbierende, da die Geraden echt parallel oder identisch sind");
     default:
       return nullptr;
   }
@@ -432,7 +433,7 @@ void TEuklidGeoR2::fehlerAnzeigen(int32_t fehlerNummer) {
   // A number without a text changes nothing and shows nothing: an old text would mislead.
   const char* text = fehlerText(fehlerNummer);
   if (!text) return;
-  errorText = text;
+  errorText = uebersetzen("TEuklidGeoR2", text);
   if (anzeigen) meldung::fehler(errorText);
 }
 

@@ -11,8 +11,13 @@
 #include "lib/baseClss.h"
 #include "lib/leseDatei.h"
 
+TStromFehler::TStromFehler(const char* grund) : std::runtime_error(uebersetzen("stromFehler", grund)) {}
+
 namespace stromFehler {
-std::string klasseNichtGefunden(const std::string& name) { return "Klasse " + name + " nicht gefunden"; }
+bool istLesefehler(const TStromFehler& f) { return f.what() == uebersetzen("stromFehler", lesefehler); }
+std::string klasseNichtGefunden(const std::string& name) {
+  return text::arg(uebersetzen("stromFehler", "Klasse %1 nicht gefunden"), {name});
+}
 std::string dateiNichtGeoeffnet(const std::string& name, const std::string& grund) {
   return leseDatei::meldung(name, grund);
 }

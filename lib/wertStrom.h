@@ -6,8 +6,8 @@
 //
 // The reader takes nothing on trust: every length is checked against the bytes that really
 // arrive (nothing is allocated ahead for a length the stream does not back), nesting is bounded,
-// and every failure ends the operation with a TStromFehler carrying the German text the user
-// sees.
+// and every failure ends the operation with a TStromFehler carrying the text the user sees, in
+// the program's language.
 
 #include <cstdint>
 #include <iosfwd>
@@ -16,18 +16,24 @@
 #include <string>
 #include <string_view>
 
+#include "lib/uebersetzung.h"
+
 class TBase;
 
 // A failure while reading or writing a value stream; what() is the text for the user.
 class TStromFehler : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // One of the reasons of stromFehler below, in the user's language.
+  explicit TStromFehler(const char* grund);
+  explicit TStromFehler(const std::string& text) : std::runtime_error(text) {}
 };
 
 namespace stromFehler {
-inline constexpr const char* ungueltigerWert = "Ungültiger Eigenschaftswert";
-inline constexpr const char* lesefehler = "Stream-Lesefehler";
-inline constexpr const char* schreibfehler = "Stream-Schreibfehler";
+inline constexpr const char* ungueltigerWert = TEXT_MERKEN("stromFehler", "Ungültiger Eigenschaftswert");
+inline constexpr const char* lesefehler = TEXT_MERKEN("stromFehler", "Stream-Lesefehler");
+inline constexpr const char* schreibfehler = TEXT_MERKEN("stromFehler", "Stream-Schreibfehler");
+// The bytes ran out: the file is cut short.
+bool istLesefehler(const TStromFehler& f);
 std::string klasseNichtGefunden(const std::string& name);
 std::string dateiNichtGeoeffnet(const std::string& name, const std::string& grund);
 }  // namespace stromFehler

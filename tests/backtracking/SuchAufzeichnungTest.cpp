@@ -11,10 +11,11 @@
 
 namespace {
 
-// Two candidates per level; the rules are lambdas over the counters played so far.
+// Two candidates per level (or up to letzter); the rules are lambdas over the counters played so far.
 class TMiniSuche : public TBacktrack {
  public:
   explicit TMiniSuche(bool m) : TBacktrack(m) {}
+  int32_t letzter = 1;
   std::vector<int32_t> gespielt;
   std::function<bool(const std::vector<int32_t>&, int32_t)> moeglich;
   std::function<bool(const std::vector<int32_t>&)> ziel;
@@ -33,7 +34,7 @@ class TMiniSuche : public TBacktrack {
   }
   bool zugMoeglich(int32_t z, int32_t) override { return moeglich(gespielt, z); }
   bool zielErreicht(int32_t) override { return ziel(gespielt); }
-  bool allesVersucht(int32_t z) override { return z == 1; }
+  bool allesVersucht(int32_t z) override { return z == letzter; }
   int32_t bewerteLoesung(TListe&) override { return bewertung(gespielt); }
   // The words depend on the state (the moves played before), as a real puzzle's do.
   TZugWorte zugWorte(int32_t z, int32_t v) const override {
@@ -337,6 +338,40 @@ TEST(SuchAufzeichnung, SchrankeNenntDieWerte) {
   const std::string& satz = lauf.saetze.back();
   EXPECT_NE(satz.find("Schranke: 1 ist nicht kleiner als 1"), std::string::npos) << satz;
   EXPECT_NE(lauf.zeilen.back().find("zurück"), std::string::npos);
+}
+
+// Four refusals are named; the sentence counts the others.
+TEST(SuchAufzeichnung, SatzZaehltWeitereAbgelehnte) {
+  struct TAbgelehnteFall {
+    int32_t abgelehnt;
+    const char* satz;
+  };
+  const TAbgelehnteFall faelle[] = {
+      {2, "Gezogen: Kandidat 2 nach 0 Zügen in Tiefe 0; vorher abgelehnt: 0 (geht nicht), 1 (geht nicht)."},
+      {4, "Gezogen: Kandidat 4 nach 0 Zügen in Tiefe 0; vorher abgelehnt: 0 (geht nicht), 1 (geht nicht), "
+          "2 (geht nicht), 3 (geht nicht)."},
+      {5, "Gezogen: Kandidat 5 nach 0 Zügen in Tiefe 0; vorher abgelehnt: 0 (geht nicht), 1 (geht nicht), "
+          "2 (geht nicht), 3 (geht nicht) und 1 weiterer."},
+      {7, "Gezogen: Kandidat 7 nach 0 Zügen in Tiefe 0; vorher abgelehnt: 0 (geht nicht), 1 (geht nicht), "
+          "2 (geht nicht), 3 (geht nicht) und 3 weitere."},
+  };
+  for (const TAbgelehnteFall& f : faelle) {
+    SCOPED_TRACE(f.abgelehnt);
+    TMiniSuche s(true);
+    s.letzter = f.abgelehnt;
+    // The first candidates are refused, the last one is the goal.
+    s.moeglich = [&f](const std::vector<int32_t>&, int32_t z) { return z >= f.abgelehnt; };
+    s.ziel = [](const std::vector<int32_t>& g) { return g.size() == 1; };
+    TSuchAufzeichnung a;
+    TVorfuehrSteuerung lauf(a);
+    s.laufSteuerungSetzen(lauf);
+    s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
+    bool erfolgreich = false;
+    s.sucheEineLoesung(erfolgreich);
+    ASSERT_TRUE(erfolgreich);
+    ASSERT_FALSE(lauf.saetze.empty());
+    EXPECT_EQ(lauf.saetze.front(), f.satz);
+  }
 }
 
 // Every event belongs to the line of the engine's loop that makes it, in each search.
