@@ -12,6 +12,7 @@
 
 #include "lib/zufall.h"
 #include "sudoku/SudokuBlatt.h"
+#include "sudoku/Sudgenerator.h"
 
 namespace {
 // The levels in the order of the list; the first means any level.
@@ -30,7 +31,7 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget* eltern) : QDialog(eltern) {
   ComboBoxArbeitsblattStufe = new QComboBox(this);
   ComboBoxArbeitsblattStufe->setObjectName(QStringLiteral("ComboBoxArbeitsblattStufe"));
   for (const auto& s : stufen)
-    ComboBoxArbeitsblattStufe->addItem(s ? QString::fromLatin1(stufenName(*s)) : tr("beliebig"));
+    ComboBoxArbeitsblattStufe->addItem(s ? QString::fromStdString(TSudokuGenerator::stufenText(*s)) : tr("beliebig"));
 
   CheckBoxArbeitsblattOhneRaten = new QCheckBox(tr("ohne Raten lösbar"), this);
   CheckBoxArbeitsblattOhneRaten->setObjectName(QStringLiteral("CheckBoxArbeitsblattOhneRaten"));

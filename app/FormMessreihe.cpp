@@ -20,7 +20,9 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "app/Ausgabe.h"
 #include "app/DateiSpeichern.h"
@@ -242,7 +244,7 @@ void TFormMessreihe::aufgabeGewechselt() {
   for (std::size_t i = 0; i < CheckBoxMessreiheVariante.size(); ++i) {
     QCheckBox* c = CheckBoxMessreiheVariante[i];
     c->setVisible(i < varianten.size());
-    if (i < varianten.size()) c->setText(QString::fromUtf8(varianten[i].name));
+    if (i < varianten.size()) c->setText(QCoreApplication::translate("Messreihe", varianten[i].name));
     c->setChecked(true);
   }
   if (a == TMessAufgabe::sudoku) return;
@@ -340,8 +342,10 @@ void TFormMessreihe::messreiheAusfuehren(TMessung& m) {
     sudokus = sudokuListe;
   } else {
     ProgressBarMessreihe->setRange(0, 0);  // busy while the generator works
-    const std::optional<TStufe> stufe =
-        sudokuBlatt::stufeLesen(ComboBoxMessreiheStufe->currentText().toStdString());
+    // By position: the list's texts are in the user's language.
+    static constexpr std::optional<TStufe> stufen[] = {TStufe::leicht, TStufe::mittel, TStufe::schwer,
+                                                       std::nullopt};
+    const std::optional<TStufe> stufe = stufen[std::clamp(ComboBoxMessreiheStufe->currentIndex(), 0, 3)];
     int32_t nr = 0;
     for (const TSudokuFeld& f : m.sudokusErzeugen(SpinEditMessreiheAnzahl->value(), stufe)) sudokus.push_back({++nr, f});
     if (m.abgebrochen()) return;

@@ -2816,6 +2816,13 @@ and graphs (.gph); a file without an extension is recognised by its content.
     </message>
 </context>
 <context>
+    <name>labyDatei</name>
+    <message>
+        <source>Labyrinth</source>
+        <translation>maze</translation>
+    </message>
+</context>
+<context>
     <name>leseDatei</name>
     <message>
         <source>gibt es nicht</source>

@@ -42,7 +42,7 @@ const std::set<QString> deutscheWoerter = {
     "gegenstand", "farbe",   "farben",      "ansicht",   "sprache",    "hilfe",      "drucken",  "arbeitsblatt",
     "messreihe", "suchbaum", "ablauf",      "tiefe",     "abgelehnt",  "gezogen",    "anzahl",   "zeit",
     "sekunden",  "bitte",    "fehler",      "gesetzt",   "aufgabe",    "eingabe",    "schranke", "wege",
-    "weg",       "ziel",     "mischen",     "graph",     "stadt",      "städte",     "reise",    "zahl",
+    "weg",       "ziel",     "mischen",     "stadt",      "städte",     "reise",    "zahl",
     "zahlen",    "wand",     "wände",       "lösen",     "erzeugen",   "löschen",    "bild",     "sie",
     "ich",       "wir",      "dem",         "den",       "des",        "sich",       "auch",     "nur",
     "noch",      "schon",    "wenn",        "dann",      "bei",        "nach",       "aus",      "über",
