@@ -1,14 +1,21 @@
 #include "lib/uebersetzung.h"
 
 #include <atomic>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
 namespace {
+// The translator and how often one was set: every set starts the caches anew, also when the
+// same translator comes back with other texts (the tests' translators do).
 std::atomic<text::TUebersetzer> aktuellerUebersetzer{nullptr};
+std::atomic<uint64_t> gesetzt{0};
 }  // namespace
 
-void text::uebersetzerSetzen(TUebersetzer uebersetzer) { aktuellerUebersetzer.store(uebersetzer); }
+void text::uebersetzerSetzen(TUebersetzer uebersetzer) {
+  aktuellerUebersetzer.store(uebersetzer);
+  gesetzt.fetch_add(1);
+}
 
 const std::string& uebersetzen(const char* kontext, const char* quelle) {
   // Per thread, so that a search on another thread needs no lock; a translator set later
@@ -19,15 +26,16 @@ const std::string& uebersetzen(const char* kontext, const char* quelle) {
     }
   };
   struct TCache {
-    text::TUebersetzer fuer = nullptr;
+    uint64_t stand = 0;
     std::unordered_map<std::pair<const char*, const char*>, std::string, TSchluesselHash> texte;
   };
   thread_local TCache cache;
-  const text::TUebersetzer u = aktuellerUebersetzer.load();
-  if (cache.fuer != u) {
+  const uint64_t stand = gesetzt.load();
+  if (cache.stand != stand) {
     cache.texte.clear();
-    cache.fuer = u;
+    cache.stand = stand;
   }
+  const text::TUebersetzer u = aktuellerUebersetzer.load();
   auto [it, neu] = cache.texte.try_emplace(std::make_pair(kontext, quelle));
   if (neu) it->second = u ? u(kontext, quelle) : std::string(quelle);
   return it->second;

@@ -56,7 +56,12 @@ if grep -rla 'example\.\(org\|com\|net\)' "$usr"; then exit 1; fi
 # Started from elsewhere, where no picture lies.
 cd "$tmp"
 [ "$("$usr/bin/knobelwerk" --version)" = "Knobelwerk $version" ]
-"$usr/bin/knobelwerk" --help | grep -q '^Aufruf: knobelwerk'
+# The help speaks the language asked for; without a choice the system's (German for German
+# locales, English for all others).
+"$usr/bin/knobelwerk" --help --sprache de | grep -q '^Aufruf: knobelwerk'
+"$usr/bin/knobelwerk" --help --sprache en | grep -q '^Usage: knobelwerk'
+XDG_CONFIG_HOME="$tmp/leer" LC_ALL= LC_MESSAGES= LANG=de_AT.UTF-8 "$usr/bin/knobelwerk" --help | grep -q '^Aufruf: knobelwerk'
+XDG_CONFIG_HOME="$tmp/leer" LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8 "$usr/bin/knobelwerk" --help | grep -q '^Usage: knobelwerk'
 
 # The window of the installed program finds its pictures in the installed data folder; the
 # same window started from a folder without them says that they are missing.
@@ -79,7 +84,7 @@ if grep "$fehlend" "$tmp/fremd.txt"; then exit 1; fi
 
 # Without any display: an unknown option is refused before the window system is needed.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$usr/bin/knobelwerk" -x > /dev/null 2> "$tmp/option.txt" ||
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$usr/bin/knobelwerk" --sprache de -x > /dev/null 2> "$tmp/option.txt" ||
   status=$?
 [ "$status" -eq 2 ]
 grep -q '^knobelwerk: Unbekannte Option "x"' "$tmp/option.txt"

@@ -14,33 +14,29 @@
 #include "puzzles/Schlechte.h"
 #include "puzzles/Springer.h"
 #include "puzzles/Zahl.h"
+#include "support/PruefUebersetzer.h"
 
 namespace {
 
-// A translator that puts the values of some patterns in another order, as a translation may,
-// and marks every other text it is asked for with « », so that a text that passes it by (glued
-// together from pieces, or never asked for) shows as unmarked German.
-std::string uebersetzer(const char* kontext, const char* quelle) {
-  static const std::map<std::pair<std::string, std::string>, std::string> umgestellt = {
-      {{"TDameAll", "Dame in Zeile %1, Spalte %2"}, "queen column %2 row %1"},
-      {{"TDameAll", "bedroht von der Dame in Zeile %1, Spalte %2"}, "attacked by column %2 row %1"},
-      {{"TSpringerAll", "Springer %1 nach links, %2 nach oben"}, "knight up %2 left %1"},
-      {{"TSpringerAll", "Springer auf %1"}, "knight on %1"},
-      {{"TZahlOne", "%1 ist nicht durch %2 teilbar"}, "%2 does not divide %1"},
-      {{"TRucksackAll", "zu schwer: %1 + %2 > %3"}, "%3 < %1 + %2"},
-      {{"TRucksackAll", "Geschenk: %1"}, "gift %1"},
-      {{"TPythBacktrack", "%1 liefert %2"}, "%2 from %1"},
-      {{"TPythBacktrack", "%1, %2 und %3 schon bekannt"}, "known: %3 %2 %1"},
-      {{"TPythBacktrack", "Die Sätze sind in folgender\nReihenfolge anzuwenden:"}, "Apply\nthe theorems\nin this order:"},
-  };
-  const auto it = umgestellt.find({kontext, quelle});
-  return it != umgestellt.end() ? it->second : "«" + std::string(quelle) + "»";
-}
+// Some patterns put their values in another order, as a translation may; every other text is
+// marked with « », so that a text that passes the translation by shows as unmarked German.
+const pruefUebersetzer::TTafel umgestellt = {
+    {{"TDameAll", "Dame in Zeile %1, Spalte %2"}, "queen column %2 row %1"},
+    {{"TDameAll", "bedroht von der Dame in Zeile %1, Spalte %2"}, "attacked by column %2 row %1"},
+    {{"TSpringerAll", "Springer %1 nach links, %2 nach oben"}, "knight up %2 left %1"},
+    {{"TSpringerAll", "Springer auf %1"}, "knight on %1"},
+    {{"TZahlOne", "%1 ist nicht durch %2 teilbar"}, "%2 does not divide %1"},
+    {{"TRucksackAll", "zu schwer: %1 + %2 > %3"}, "%3 < %1 + %2"},
+    {{"TRucksackAll", "Geschenk: %1"}, "gift %1"},
+    {{"TPythBacktrack", "%1 liefert %2"}, "%2 from %1"},
+    {{"TPythBacktrack", "%1, %2 und %3 schon bekannt"}, "known: %3 %2 %1"},
+    {{"TPythBacktrack", "Die Sätze sind in folgender\nReihenfolge anzuwenden:"}, "Apply\nthe theorems\nin this order:"},
+};
 
 class RaetselUebersetzung : public ::testing::Test {
  protected:
-  void SetUp() override { text::uebersetzerSetzen(&uebersetzer); }
-  void TearDown() override { text::uebersetzerSetzen(nullptr); }
+  void SetUp() override { pruefUebersetzer::einsetzen(umgestellt, "«", "»"); }
+  void TearDown() override { pruefUebersetzer::entfernen(); }
 };
 
 std::string worte(const TZugWorte& w) { return w.zug + " | " + w.kurz + " | " + w.grund + " | " + w.grundKurz; }

@@ -19,35 +19,32 @@
 #include "puzzles/matrixReise.h"
 #include "puzzles/naechsterNachbar.h"
 #include "support/GraphBau.h"
+#include "support/PruefUebersetzer.h"
 
 namespace {
 
-std::string pruefUebersetzer(const char* kontext, const char* quelle) {
-  static const std::map<std::pair<std::string, std::string>, std::string> tafel{
-      {{"TChinaKiste", "Kisten %1 und %2 nach %3 und %4"}, "to %3+%4: boxes %1+%2"},
-      {{"TChinaKiste", "Kiste %1 ist leer"}, "empty: %1"},
-      {{"TRoemVerbundOne", "Fliese %1 × %2 bei (%3, %4)"}, "(%3|%4) tile %2 high, %1 wide"},
-      {{"TRoemVerbundOne", "nicht ausgewählt"}, "not selected"},
-      {{"TPuzzleBest", "%1 nach rechts schieben"}, "right: %1"},
-      {{"TPuzzleBest", "nach oben schieben"}, "up"},
-      {{"TPuzzleBest", "kein Stein unter dem leeren Feld"}, "nothing below"},
-      {{"Schiebepuzzle", "Es kommen nicht alle Zahlen von 1 bis 5 vor"}, "not all of 1 to 5"},
-      {{"TReiseBacktrack", "von Ort %1 nach Ort %2, Entfernung %3"}, "%3 from %1 to %2"},
-      {{"matrixReise", "von %1"}, "from %1"},
-      {{"matrixReise", "nach %1"}, "to %1"},
-      {{"matrixReise", "In Zelle [%1,%2] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"},
-       "row %2, column %1: 1 to 9999"},
-      {{"naechsterNachbar", "Nächster Nachbar: Länge %1, kürzeste Rundreise: %2 (%3 % länger)"},
-       "%3 % over %2 (%1)"},
-      {{"Messreihe", "Die Zahl der Damen muss zwischen %1 und %2 liegen"}, "queens: %1 to %2"},
-      {{"Messreihe", "wenigste Kandidaten zuerst"}, "fewest first"},
-      {{"graphReise", "Kante %1–%2"}, "edge %2/%1"},
-      {{"graphReise", "Knoten %1"}, "node %1"},
-      {{"graphReise", "%1 und %2 sind nicht verbunden"}, "no edge %2-%1"},
-  };
-  const auto it = tafel.find({kontext, quelle});
-  return it == tafel.end() ? std::string("?") + quelle : it->second;
-}
+const pruefUebersetzer::TTafel tafel{
+    {{"TChinaKiste", "Kisten %1 und %2 nach %3 und %4"}, "to %3+%4: boxes %1+%2"},
+    {{"TChinaKiste", "Kiste %1 ist leer"}, "empty: %1"},
+    {{"TRoemVerbundOne", "Fliese %1 × %2 bei (%3, %4)"}, "(%3|%4) tile %2 high, %1 wide"},
+    {{"TRoemVerbundOne", "nicht ausgewählt"}, "not selected"},
+    {{"TPuzzleBest", "%1 nach rechts schieben"}, "right: %1"},
+    {{"TPuzzleBest", "nach oben schieben"}, "up"},
+    {{"TPuzzleBest", "kein Stein unter dem leeren Feld"}, "nothing below"},
+    {{"Schiebepuzzle", "Es kommen nicht alle Zahlen von 1 bis 5 vor"}, "not all of 1 to 5"},
+    {{"TReiseBacktrack", "von Ort %1 nach Ort %2, Entfernung %3"}, "%3 from %1 to %2"},
+    {{"matrixReise", "von %1"}, "from %1"},
+    {{"matrixReise", "nach %1"}, "to %1"},
+    {{"matrixReise", "In Zelle [%1,%2] der Entfernungsmatrix darf nur eine ganze Zahl von 1 bis 9999 stehen"},
+     "row %2, column %1: 1 to 9999"},
+    {{"naechsterNachbar", "Nächster Nachbar: Länge %1, kürzeste Rundreise: %2 (%3 % länger)"},
+     "%3 % over %2 (%1)"},
+    {{"Messreihe", "Die Zahl der Damen muss zwischen %1 und %2 liegen"}, "queens: %1 to %2"},
+    {{"Messreihe", "wenigste Kandidaten zuerst"}, "fewest first"},
+    {{"graphReise", "Kante %1–%2"}, "edge %2/%1"},
+    {{"graphReise", "Knoten %1"}, "node %1"},
+    {{"graphReise", "%1 und %2 sind nicht verbunden"}, "no edge %2-%1"},
+};
 
 struct Fall {
   const char* name;
@@ -59,8 +56,8 @@ std::ostream& operator<<(std::ostream& aus, const Fall& f) { return aus << f.nam
 
 class UebersetzteWorte : public ::testing::TestWithParam<Fall> {
  protected:
-  void SetUp() override { text::uebersetzerSetzen(&pruefUebersetzer); }
-  void TearDown() override { text::uebersetzerSetzen(nullptr); }
+  void SetUp() override { pruefUebersetzer::einsetzen(tafel, "?"); }
+  void TearDown() override { pruefUebersetzer::entfernen(); }
 };
 
 TEST_P(UebersetzteWorte, GanzerSatzInSeinemKontext) {
