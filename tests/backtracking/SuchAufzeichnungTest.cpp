@@ -65,18 +65,23 @@ struct TFall {
   std::vector<std::string> ereignisse;  // "<versuchNr> <zaehler> <event>"
 };
 
-std::vector<std::string> aufzeichnen(TMiniSuche& s, TSucheArt art, TSuchAufzeichnung& a) {
-  std::vector<std::string> zeilen;
-  a.protokoll = [&zeilen](TSuchEreignis e, int32_t z, int32_t v) {
-    zeilen.push_back(std::to_string(v) + " " + std::to_string(z) + " " + ereignisName(e));
-  };
-  TLaufSteuerung::still().beobachter = &a;
+bool suchen(TMiniSuche& s, TSucheArt art) {
   bool erfolgreich = false;
   switch (art) {
     case TSucheArt::eine: s.sucheEineLoesung(erfolgreich); break;
     case TSucheArt::alle: s.sucheAlleLoesungen(erfolgreich); break;
     case TSucheArt::beste: s.sucheBesteLoesung(erfolgreich); break;
   }
+  return erfolgreich;
+}
+
+std::vector<std::string> aufzeichnen(TMiniSuche& s, TSucheArt art, TSuchAufzeichnung& a) {
+  std::vector<std::string> zeilen;
+  a.protokoll = [&zeilen](TSuchEreignis e, int32_t z, int32_t v) {
+    zeilen.push_back(std::to_string(v) + " " + std::to_string(z) + " " + ereignisName(e));
+  };
+  TLaufSteuerung::still().beobachter = &a;
+  suchen(s, art);
   TLaufSteuerung::still().beobachter = nullptr;
   return zeilen;
 }
@@ -300,18 +305,26 @@ class TVorfuehrSteuerung : public TLaufSteuerung {
   std::vector<std::string> zeilen;
 };
 
+// The search as a demonstration that pauses after every move and take-back, recorded.
+struct TDemoLauf {
+  TSuchAufzeichnung a;
+  TVorfuehrSteuerung lauf{a};
+  bool vorfuehren(TMiniSuche& s, TSucheArt art) {
+    s.laufSteuerungSetzen(lauf);
+    s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
+    return suchen(s, art);
+  }
+};
+
 // At every pause of a demonstration: one sentence on what happened since the last pause (the
 // refusals just before included) and the Ablauf line of the last event.
 TEST(SuchAufzeichnung, SatzUndAblaufzeileJePause) {
   TMiniSuche s(true);
   faelle()[0].einrichten(s);
-  TSuchAufzeichnung a;
-  TVorfuehrSteuerung lauf(a);
-  s.laufSteuerungSetzen(lauf);
-  s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
-  bool erfolgreich = false;
-  s.sucheEineLoesung(erfolgreich);
-  ASSERT_TRUE(erfolgreich);
+  TDemoLauf demo;
+  const auto& a = demo.a;
+  const auto& lauf = demo.lauf;
+  ASSERT_TRUE(demo.vorfuehren(s, TSucheArt::eine));
   ASSERT_GE(lauf.saetze.size(), 3u);
   EXPECT_EQ(lauf.saetze[0], "Gezogen: Kandidat 0 nach 0 Zügen in Tiefe 0.");
   EXPECT_EQ(lauf.saetze[1], "Gezogen: Kandidat 0 nach 1 Zügen in Tiefe 1.");
@@ -328,12 +341,9 @@ TEST(SuchAufzeichnung, SatzUndAblaufzeileJePause) {
 TEST(SuchAufzeichnung, SchrankeNenntDieWerte) {
   TMiniSuche s(true);
   faelle()[3].einrichten(s);
-  TSuchAufzeichnung a;
-  TVorfuehrSteuerung lauf(a);
-  s.laufSteuerungSetzen(lauf);
-  s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
-  bool erfolgreich = false;
-  s.sucheBesteLoesung(erfolgreich);
+  TDemoLauf demo;
+  const auto& lauf = demo.lauf;
+  demo.vorfuehren(s, TSucheArt::beste);
   // The pause after taking back the cut move: "schranke" then "zurueck".
   const std::string& satz = lauf.saetze.back();
   EXPECT_NE(satz.find("Schranke: 1 ist nicht kleiner als 1"), std::string::npos) << satz;
@@ -362,15 +372,10 @@ TEST(SuchAufzeichnung, SatzZaehltWeitereAbgelehnte) {
     // The first candidates are refused, the last one is the goal.
     s.moeglich = [&f](const std::vector<int32_t>&, int32_t z) { return z >= f.abgelehnt; };
     s.ziel = [](const std::vector<int32_t>& g) { return g.size() == 1; };
-    TSuchAufzeichnung a;
-    TVorfuehrSteuerung lauf(a);
-    s.laufSteuerungSetzen(lauf);
-    s.nachSchritt = [&] { lauf.aufWeiterWarten(s.abbruch); };
-    bool erfolgreich = false;
-    s.sucheEineLoesung(erfolgreich);
-    ASSERT_TRUE(erfolgreich);
-    ASSERT_FALSE(lauf.saetze.empty());
-    EXPECT_EQ(lauf.saetze.front(), f.satz);
+    TDemoLauf demo;
+    ASSERT_TRUE(demo.vorfuehren(s, TSucheArt::eine));
+    ASSERT_FALSE(demo.lauf.saetze.empty());
+    EXPECT_EQ(demo.lauf.saetze.front(), f.satz);
   }
 }
 
